@@ -1,5 +1,7 @@
 #include "engine/routines/routines.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
   entry.deactivations = entry.object->DeactivationCount();
   const std::uint64_t id = entry.id;
   entries_.push_back(std::move(entry));
+  indexById_[id] = entries_.size() - 1;
   Resume(entries_.size() - 1);
   return IsRunning(RoutineHandle{id}) ? RoutineHandle{id} : RoutineHandle{};
 }
@@ -49,16 +52,14 @@ RoutineHandle Routines::StartNested(Routine::Handle waiting, Routine routine) {
 }
 
 std::size_t Routines::IndexOf(std::uint64_t id) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].id == id && entries_[i].handle) return i;
-  }
-  return kNotFound;
+  auto it = indexById_.find(id);
+  return it == indexById_.end() ? kNotFound : it->second;
 }
 
 void Routines::Stop(RoutineHandle routine) {
   const std::size_t index = IndexOf(routine.id);
   if (index == kNotFound) return;
-  if (routine.id == runningId_ || entries_[index].stopRequested) {
+  if (Executing(routine.id)) {
     entries_[index].stopRequested = true;  // its frame is executing: end it when it suspends
     return;
   }
@@ -116,21 +117,16 @@ void Routines::BeginWait(Entry& entry) {
   }
 }
 
+// Indices stay valid while routines run: entries are only appended, and
+// compaction waits for the end of the pass.
 void Routines::Resume(std::size_t index) {
-  const std::uint64_t id = entries_[index].id;
-  const std::uint64_t outer = runningId_;
   Routine::Handle handle = entries_[index].handle;
-  handle.promise().wait = {};
-  runningId_ = id;
-  ++depth_;
+  executing_.push_back(entries_[index].id);
   handle.resume();  // may start routines: entries_ may grow and move
-  --depth_;
-  runningId_ = outer;
-  const std::size_t at = IndexOf(id);
-  if (at == kNotFound) return;
-  Entry& entry = entries_[at];
+  executing_.pop_back();
+  Entry& entry = entries_[index];
   if (entry.handle.done() || entry.stopRequested || OwnerGone(entry)) {
-    Finish(at);
+    Finish(index);
     return;
   }
   BeginWait(entry);
@@ -138,6 +134,7 @@ void Routines::Resume(std::size_t index) {
 
 void Routines::Finish(std::size_t index) {
   const std::uint64_t id = entries_[index].id;
+  indexById_.erase(id);
   entries_[index].handle.destroy();
   entries_[index].handle = {};
   entries_[index].owner.Reset();
@@ -145,7 +142,7 @@ void Routines::Finish(std::size_t index) {
   // Routines waiting for this one go on in the same frame.
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& waiter = entries_[i];
-    if (!waiter.handle || waiter.id == runningId_) continue;
+    if (!waiter.handle || Executing(waiter.id)) continue;
     const Routine::WaitState& wait = waiter.handle.promise().wait;
     if (wait.kind == WaitKind::Routine && wait.awaited == id) {
       if (OwnerGone(waiter)) {
@@ -170,10 +167,15 @@ void Routines::Step(FrameStage stage) {
   Compact();
 }
 
+bool Routines::Executing(std::uint64_t id) const {
+  return std::find(executing_.begin(), executing_.end(), id) != executing_.end();
+}
+
 void Routines::Compact() {
-  if (!compactNeeded_ || depth_ > 0) return;
+  if (!compactNeeded_ || !executing_.empty()) return;
   compactNeeded_ = false;
   std::erase_if(entries_, [](const Entry& entry) { return !entry.handle; });
+  for (std::size_t i = 0; i < entries_.size(); ++i) indexById_[entries_[i].id] = i;
 }
 
 }  // namespace engine

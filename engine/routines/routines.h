@@ -2,6 +2,7 @@
 // The runtime service that owns and resumes step routines.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -52,10 +53,12 @@ class Routines final : public RuntimeService, public FrameSystem {
 
   Runtime& runtime_;
   std::vector<Entry> entries_;
+  std::unordered_map<std::uint64_t, std::size_t> indexById_;  // running routines only
   std::uint64_t nextId_ = 1;
-  std::uint64_t runningId_ = 0;
-  int depth_ = 0;  // nesting of resumes; compaction waits until it is 0
+  std::vector<std::uint64_t> executing_;  // routines whose frames are on the stack, innermost last
   bool compactNeeded_ = false;
+
+  bool Executing(std::uint64_t id) const;
 };
 
 }  // namespace engine

@@ -91,6 +91,7 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class TreeCloner;
 
   SceneObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -33,6 +33,11 @@ std::optional<std::int64_t> EnumInfo::ValueOf(const std::string& name) const {
   return std::nullopt;
 }
 
+void TypeInfo::LinkFields() {
+  allFields_ = base_ ? base_->AllFields() : std::vector<const FieldInfo*>{};
+  for (const FieldInfo& field : fields_) allFields_.push_back(&field);
+}
+
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
   if (base_) base_->ForEachField(visit);
   for (const FieldInfo& field : fields_) visit(field);

@@ -113,6 +113,8 @@ class TypeInfo {
   /// Own fields only; ForEachField walks the base chain first.
   const std::vector<FieldInfo>& OwnFields() const { return fields_; }
   void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
+  /// Every field, the base chain's first.
+  const std::vector<const FieldInfo*>& AllFields() const { return allFields_; }
   const FieldInfo* FindField(const std::string& name) const;
   bool IsA(const TypeInfo& other) const;
 
@@ -130,11 +132,14 @@ class TypeInfo {
   template <class T>
   friend const TypeInfo& TypeOf();
 
+  void LinkFields();
+
   std::string name_;
   std::type_index cppType_ = typeid(void);
   TypeCategory category_ = TypeCategory::Other;
   const TypeInfo* base_ = nullptr;
   std::vector<FieldInfo> fields_;
+  std::vector<const FieldInfo*> allFields_;
   std::function<std::unique_ptr<Component>()> createComponent_;
   std::function<std::shared_ptr<Asset>()> createAsset_;
   std::uint32_t hooks_ = 0;

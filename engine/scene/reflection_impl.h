@@ -106,7 +106,7 @@ const FieldType& FieldTypeOf() {
 
 template <class T>
 const TypeInfo& TypeOf() {
-  static const TypeInfo info = [] {
+  static TypeInfo info = [] {
     TypeInfo i;
     i.cppType_ = typeid(T);
     std::string full = DemangledName(typeid(T));
@@ -132,6 +132,11 @@ const TypeInfo& TypeOf() {
     }
     return i;
   }();
+  static const bool linked = [] {
+    info.LinkFields();
+    return true;
+  }();
+  (void)linked;
   return info;
 }
 

@@ -90,6 +90,7 @@ class SceneObject final : public Object {
   friend class Runtime;
   friend class Scene;
   friend class Transform;
+  friend class TreeCloner;
 
   void AttachComponent(std::unique_ptr<Component> component, const TypeInfo& type);
 

@@ -66,6 +66,7 @@ class Transform {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class TreeCloner;
   void MarkDirty();
 
   SceneObject& owner_;
