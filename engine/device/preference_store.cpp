@@ -1,0 +1,86 @@
+#include "engine/device/preference_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/device/atomic_file.h"
+
+namespace engine {
+
+// File layout: {"ints": {...}, "floats": {...}, "strings": {...}}.
+PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
+  const auto text = ReadWholeFile(path_);
+  if (!text) return;
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  const bool valid = !doc.is_discarded() && doc.is_object() &&
+                     (!doc.contains("ints") || doc["ints"].is_object()) &&
+                     (!doc.contains("floats") || doc["floats"].is_object()) &&
+                     (!doc.contains("strings") || doc["strings"].is_object());
+  if (!valid) {
+    const auto aside = SetFileAside(path_);
+    Log::Error("{} is corrupt{}; preferences start empty", path_.string(),
+               aside ? " (kept as " + aside->filename().string() + ")" : std::string());
+    return;
+  }
+  for (const auto& [key, value] : doc.value("ints", nlohmann::json::object()).items()) {
+    if (value.is_number_integer()) values_[key] = value.get<int>();
+  }
+  for (const auto& [key, value] : doc.value("floats", nlohmann::json::object()).items()) {
+    if (value.is_number()) values_[key] = value.get<float>();
+  }
+  for (const auto& [key, value] : doc.value("strings", nlohmann::json::object()).items()) {
+    if (value.is_string()) values_[key] = value.get<std::string>();
+  }
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : fallback;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : fallback;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
+                                                                               : fallback;
+}
+
+void PreferenceStore::Set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  dirty_ = true;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+bool PreferenceStore::Save() {
+  if (!dirty_) return true;
+  nlohmann::json doc = {{"ints", nlohmann::json::object()},
+                        {"floats", nlohmann::json::object()},
+                        {"strings", nlohmann::json::object()}};
+  for (const auto& [key, value] : values_) {
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          const char* section = std::is_same_v<V, int> ? "ints" : std::is_same_v<V, float> ? "floats" : "strings";
+          doc[section][key] = v;
+        },
+        value);
+  }
+  if (!WriteFileAtomically(path_, doc.dump(2))) return false;
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace engine
