@@ -22,13 +22,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
                aside ? " (kept as " + aside->filename().string() + ")" : std::string());
     return;
   }
-  for (const auto& [key, value] : doc.value("ints", nlohmann::json::object()).items()) {
+  const nlohmann::json ints = doc.value("ints", nlohmann::json::object());
+  const nlohmann::json floats = doc.value("floats", nlohmann::json::object());
+  const nlohmann::json strings = doc.value("strings", nlohmann::json::object());
+  for (const auto& [key, value] : ints.items()) {
     if (value.is_number_integer()) values_[key] = value.get<int>();
   }
-  for (const auto& [key, value] : doc.value("floats", nlohmann::json::object()).items()) {
+  for (const auto& [key, value] : floats.items()) {
     if (value.is_number()) values_[key] = value.get<float>();
   }
-  for (const auto& [key, value] : doc.value("strings", nlohmann::json::object()).items()) {
+  for (const auto& [key, value] : strings.items()) {
     if (value.is_string()) values_[key] = value.get<std::string>();
   }
 }
