@@ -96,7 +96,7 @@ class TreeCloner {
 
   void RemapReferences() {
     map_.Seal();
-    for (Component* copy : components_) RemapRecord(copy, copy->Type(), map_);
+    for (Component* copy : components_) RemapRecord(static_cast<Object*>(copy), copy->Type(), map_);
   }
 
  private:
@@ -108,8 +108,9 @@ class TreeCloner {
                  source.Owner().Name());
       return;
     }
-    void* from = const_cast<Component*>(&source);
-    for (const FieldInfo* field : type.AllFields()) field->type->copy(field->address(copy.get()), field->address(from));
+    Object* from = const_cast<Component*>(&source);
+    Object* to = copy.get();
+    for (const FieldInfo* field : type.AllFields()) field->type->copy(field->address(to), field->address(from));
     copy->SetName(source.Name());
     copy->enabled_ = source.enabled_;
     copy->owner_ = &owner;

@@ -97,6 +97,9 @@ struct FieldType {
 struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
+  /// The field inside owner. For components and assets, owner is the object as
+  /// an engine::Object* (so classes with several bases work); for records, the
+  /// record itself (records describe single-inheritance structs only).
   void* (*address)(void* owner) = nullptr;
   std::optional<std::pair<double, double>> range;  // numbers outside are content errors
   bool runtimeOnly = false;                        // cloned, never loaded from content
@@ -219,7 +222,11 @@ class TypeBuilder {
     field.name = std::move(name);
     field.type = &FieldTypeOf<typename Traits::Type>();
     field.address = [](void* owner) -> void* {
-      return &(static_cast<T*>(owner)->*Member);
+      if constexpr (std::is_base_of_v<Object, T>) {
+        return &(static_cast<T*>(static_cast<Object*>(owner))->*Member);
+      } else {
+        return &(static_cast<T*>(owner)->*Member);
+      }
     };
     info_.fields_.push_back(std::move(field));
     return *this;
