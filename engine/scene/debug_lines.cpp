@@ -2,9 +2,7 @@
 
 namespace engine {
 
-DebugLines::DebugLines(Runtime& runtime) : runtime_(runtime) {
-  runtime.AddFrameSystem(FrameStage::EndOfFrame, *this);
-}
+DebugLines::DebugLines(Runtime& runtime) : runtime_(runtime) { runtime.AddFrameSystem(FrameStage::EndOfFrame, *this); }
 
 DebugLines::~DebugLines() { runtime_.RemoveFrameSystem(*this); }
 

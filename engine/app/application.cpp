@@ -1,0 +1,99 @@
+#include "engine/app/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/device_clock.h"
+#include "engine/app/headless_loop.h"
+#include "engine/app/quit_signals.h"
+#include "engine/app/windowed_loop.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+
+#ifndef MONEYRUN_DEFAULT_CONTENT_DIR
+#define MONEYRUN_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace engine::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "moneyrun").string();
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return (fs::path(home) / ".local" / "share" / "moneyrun").string();
+  }
+  return "moneyrun-data";
+}
+
+std::string ResolveContentDir(const Options& options) {
+  if (!options.contentDir.empty()) return options.contentDir;
+  if (fs::is_directory("content")) return "content";
+  return MONEYRUN_DEFAULT_CONTENT_DIR;
+}
+
+// Counts error lines while passing every line on to the previous handler.
+class ErrorCounter {
+ public:
+  ErrorCounter() {
+    previous_ = SetLogHandler([this](LogLevel level, std::string_view message) {
+      if (level == LogLevel::Error) ++errors_;
+      previous_(level, message);
+    });
+  }
+  ~ErrorCounter() { SetLogHandler(std::move(previous_)); }
+  int Errors() const { return errors_; }
+
+ private:
+  LogHandler previous_;
+  int errors_ = 0;
+};
+
+}  // namespace
+
+int RunApplication(const std::vector<std::string>& args, const GameEntry& game) {
+  ParseResult parsed = ParseCommandLine(args);
+  if (parsed.helpRequested) {
+    std::fputs(Usage(game.programName).c_str(), stdout);
+    return kExitOk;
+  }
+  if (!parsed.options) {
+    std::fprintf(stderr, "%s: %s\n%s", game.programName.c_str(), parsed.error.c_str(),
+                 Usage(game.programName).c_str());
+    return kExitUsage;
+  }
+  Options options = *parsed.options;
+  options.contentDir = ResolveContentDir(options);
+  if (!fs::is_directory(options.contentDir)) {
+    std::fprintf(stderr, "%s: content folder not found: %s\n", game.programName.c_str(), options.contentDir.c_str());
+    return kExitFailed;
+  }
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  std::error_code ec;
+  fs::create_directories(options.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "%s: cannot create data folder %s: %s\n", game.programName.c_str(),
+                 options.dataDir.c_str(), ec.message().c_str());
+    return kExitFailed;
+  }
+
+  InstallQuitSignalHandlers();
+  ErrorCounter errors;
+  Runtime runtime;
+  if (options.seed) runtime.GetRandom().Seed(*options.seed);
+  if (options.now) runtime.SetDeviceClock(std::make_unique<FrameDrivenDeviceClock>(*options.now, runtime.GetClock()));
+  Resources& resources = Resources::Of(runtime);
+  resources.SetContentRoot(options.contentDir);
+  resources.InstallSceneSource(runtime);
+  if (game.setUp) game.setUp(runtime, options);
+  runtime.LoadScene(options.scene);
+
+  const bool finished = options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
+  runtime.SendApplicationQuit();
+  if (!finished) return kExitFailed;
+  return options.headless && errors.Errors() > 0 ? kExitFailed : kExitOk;
+}
+
+}  // namespace engine::app

@@ -1,0 +1,108 @@
+#include "engine/app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace engine::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+         height > 0 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    const auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        result.error = fmt::format("{} needs a value", flag);
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    const auto bad = [&](const std::string& v) {
+      result.error = fmt::format("bad value for {}: \"{}\"", flag, v);
+      return result;
+    };
+    if (flag == "--help" || flag == "-h") {
+      result.helpRequested = true;
+      return result;
+    } else if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--content" || flag == "--data-dir" || flag == "--scene" || flag == "--screenshot") {
+      const std::string* v = value();
+      if (!v) return result;
+      if (v->empty()) return bad(*v);
+      if (flag == "--content") options.contentDir = *v;
+      if (flag == "--data-dir") options.dataDir = *v;
+      if (flag == "--scene") options.scene = *v;
+      if (flag == "--screenshot") options.screenshot = *v;
+    } else if (flag == "--frames") {
+      const std::string* v = value();
+      if (!v) return result;
+      std::int64_t frames = 0;
+      if (!ParseNumber(*v, frames) || frames < 0) return bad(*v);
+      options.frames = frames;
+    } else if (flag == "--dt") {
+      const std::string* v = value();
+      if (!v) return result;
+      double dt = 0;
+      if (!ParseNumber(*v, dt) || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) return bad(*v);
+      options.dt = dt;
+    } else if (flag == "--seed") {
+      const std::string* v = value();
+      if (!v) return result;
+      std::uint64_t seed = 0;
+      if (!ParseNumber(*v, seed)) return bad(*v);
+      options.seed = seed;
+    } else if (flag == "--now") {
+      const std::string* v = value();
+      if (!v) return result;
+      auto now = DateTime::ParseIso8601(*v);
+      if (!now) return bad(*v);
+      options.now = *now;
+    } else if (flag == "--window") {
+      const std::string* v = value();
+      if (!v) return result;
+      if (!ParseSize(*v, options.windowWidth, options.windowHeight)) return bad(*v);
+    } else {
+      result.error = fmt::format("unknown flag \"{}\"", flag);
+      return result;
+    }
+  }
+  result.options = options;
+  return result;
+}
+
+std::string Usage(const std::string& program) {
+  return fmt::format(
+      "usage: {} [flags]\n"
+      "  --headless           run without a window, at a fixed time step, as fast as possible\n"
+      "  --content DIR        content folder (default: the game's content folder)\n"
+      "  --data-dir DIR       folder for the save file and preferences\n"
+      "  --scene NAME         first scene to load (default: Boot)\n"
+      "  --frames N           run N frames, then quit\n"
+      "  --dt SECONDS         headless frame step (default: 1/60)\n"
+      "  --seed N             seed of the global random generator\n"
+      "  --now DATETIME       device clock start, ISO 8601 (e.g. 2026-12-27T10:00:00+01:00)\n"
+      "  --window WxH         window size in pixels (default: 540x960)\n"
+      "  --screenshot FILE    write the last frame to a PNG file before quitting\n",
+      program);
+}
+
+}  // namespace engine::app

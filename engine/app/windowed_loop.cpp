@@ -1,0 +1,62 @@
+#include "engine/app/windowed_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/app/quit_signals.h"
+#include "engine/core/log.h"
+#include "engine/input/fingers.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+
+namespace engine::app {
+namespace {
+
+// Window events that the game sees as application messages.
+void ForwardWindowEvent(Runtime& runtime, const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: runtime.SendApplicationPause(true); break;
+    case SDL_WINDOWEVENT_RESTORED: runtime.SendApplicationPause(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SendApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SendApplicationFocus(false); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool RunWindowed(Runtime& runtime, const Options& options) {
+  WindowDesc desc;
+  desc.width = options.windowWidth;
+  desc.height = options.windowHeight;
+  std::unique_ptr<Window> window = Window::Create(desc);
+  if (!window) return false;
+  RenderSystem& render = RenderSystem::Of(runtime);
+  if (!render.AttachWindow(window.get())) return false;
+  Fingers& fingers = Fingers::Of(runtime);
+  fingers.SetScreenSize(window->DrawableSize());
+  fingers.SetDpi(Fingers::ReadDisplayDpi(0));
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    const bool open = window->PumpEvents([&](const SDL_Event& event) {
+      if (render.ProcessEvent(event)) return;
+      ForwardWindowEvent(runtime, event);
+      fingers.HandleSdlEvent(event);
+    });
+    if (!open || runtime.QuitRequested() || QuitSignalReceived()) break;
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    runtime.Frame(frame == 0 ? 1.0 / 60.0 : elapsed);
+    window->Swap();
+  }
+  if (!options.screenshot.empty()) render.SaveScreenshot(options.screenshot);
+  render.AttachWindow(nullptr);
+  return true;
+}
+
+}  // namespace engine::app

@@ -1,0 +1,183 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/voice_plan.h"
+#include "engine/audio/volume.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr std::uint64_t kAudioSeed = 0xA0D10C0FFEEull;
+}  // namespace
+
+Audio::Audio(Runtime& runtime)
+    : runtime_(runtime), random_(kAudioSeed), cache_([this](const AudioClip& clip) {
+        const Resources* resources = runtime_.FindService<Resources>();
+        return clip.FileIn(resources ? resources->ContentRoot() / "Resources" : std::filesystem::path());
+      }) {
+  if (device_.IsOpen()) {
+    pool_ = std::make_unique<VoicePool>([this](const Voice& voice) { return BaseVolume(voice); });
+  } else {
+    Log::Warning("Audio: no audio device ({}); the game runs silent", device_.Error());
+  }
+  runtime_.AddFrameSystem(FrameStage::EndOfFrame, *this);
+}
+
+Audio::~Audio() { runtime_.RemoveFrameSystem(*this); }
+
+AudioCategory& Audio::NewCategory(const std::string& name) {
+  if (AudioCategory* existing = FindCategory(name)) return *existing;
+  categories_.push_back(std::make_unique<AudioCategory>(name));
+  return *categories_.back();
+}
+
+AudioCategory* Audio::FindCategory(std::string_view name) {
+  for (auto& category : categories_) {
+    if (category->Name() == name) return category.get();
+  }
+  return nullptr;
+}
+
+void Audio::AddTable(const AudioItemTable& table) {
+  AudioCategory& category = NewCategory(table.category);
+  for (const AudioItem& item : table.items) category.AddItem(item);
+}
+
+const AudioItem* Audio::FindItem(std::string_view name) const { return Find(name).item; }
+
+Audio::FoundItem Audio::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < categories_.size(); ++i) {
+    if (const AudioItem* item = categories_[i]->FindItem(name)) return {item, static_cast<int>(i)};
+  }
+  return {};
+}
+
+Audio::FoundItem Audio::FindToPlay(std::string_view name) {
+  const FoundItem found = Find(name);
+  if (!found.item && missingItemsLogged_.emplace(name).second) {
+    Log::Warning("Audio: no audio item named \"{}\"", name);
+  }
+  return found;
+}
+
+AudioHandle Audio::Play(std::string_view item, float volume) {
+  const FoundItem found = FindToPlay(item);
+  if (!found.item || !pool_) return {};
+  Voice voice = VoiceFor(found);
+  voice.volume = ClampVolume(volume);
+  return pool_->Start(std::move(voice));
+}
+
+void Audio::Stop(std::string_view item) {
+  if (!pool_) return;
+  for (AudioHandle handle : pool_->Handles()) {
+    const Voice* voice = pool_->Find(handle);
+    if (voice && voice->item == item) Stop(handle);
+  }
+}
+
+void Audio::Stop(AudioHandle handle, float fadeSeconds) {
+  if (handle == music_) music_ = {};
+  if (pool_) pool_->Stop(handle, fadeSeconds);
+}
+
+bool Audio::IsPlaying(AudioHandle handle) const {
+  return pool_ && pool_->Find(handle) && !pool_->IsPaused(handle);
+}
+
+void Audio::SetPaused(AudioHandle handle, bool paused) {
+  if (pool_) pool_->SetPaused(handle, paused);
+}
+
+bool Audio::IsPaused(AudioHandle handle) const { return pool_ && pool_->IsPaused(handle); }
+
+void Audio::SetVolume(AudioHandle handle, float volume) {
+  if (Voice* voice = pool_ ? pool_->Find(handle) : nullptr) voice->volume = ClampVolume(volume);
+}
+
+float Audio::Volume(AudioHandle handle) const { return pool_ ? pool_->EffectiveVolume(handle) : 0.0f; }
+
+AudioHandle Audio::PlayMusic(std::string_view item, const MusicOptions& options) {
+  const FoundItem found = FindToPlay(item);
+  if (!found.item || !pool_) return {};
+  Voice voice = VoiceFor(found);
+  voice.music = true;
+  voice.volume = ClampVolume(options.volume);
+  voice.delay = options.delay;
+  voice.startFrame = static_cast<std::size_t>(std::max(options.startTime, 0.0f) * PcmClip::kSampleRate);
+  if (options.fadeSeconds > 0.0f) {
+    voice.fade = LinearRamp(0.0f);
+    voice.fade.Start(1.0f, options.fadeSeconds);
+  }
+  const AudioHandle started = pool_->Start(std::move(voice));
+  if (started) {
+    StopMusic(options.fadeSeconds);
+    music_ = started;
+  }
+  return started;
+}
+
+void Audio::StopMusic(float fadeSeconds) {
+  if (music_) Stop(music_, fadeSeconds);
+}
+
+bool Audio::IsMusicPlaying() const { return pool_ && pool_->Find(music_); }
+
+AudioHandle Audio::PlayClip(const std::shared_ptr<AudioClip>& clip, const ClipPlayOptions& options) {
+  if (!pool_) return {};
+  std::shared_ptr<const PcmClip> pcm = cache_.Get(clip, 1.0f);
+  if (!pcm || pcm->Frames() == 0) return {};
+  Voice voice;
+  voice.sequence = {{std::move(pcm), 1.0f}};
+  voice.loopFrom = options.loop ? 0 : -1;
+  voice.volume = ClampVolume(options.volume);
+  voice.group = options.group;
+  return pool_->Start(std::move(voice));
+}
+
+void Audio::Step(FrameStage /*stage*/) {
+  const float seconds = runtime_.GetClock().RealDeltaTime();
+  mixer_.Step(seconds);
+  if (pool_) pool_->Step(seconds);
+}
+
+Voice Audio::VoiceFor(const FoundItem& found) {
+  const AudioItem& item = *found.item;
+  const VoicePlan plan = PlanVoice(item.loopMode, item.subItems.size(), [this](std::size_t n) {
+    return static_cast<std::size_t>(random_.Range(0, static_cast<int>(n)));
+  });
+  auto clipFor = [this](const AudioSubItem& sub) -> std::optional<VoiceClip> {
+    const float spread = std::max(sub.randomPitch, 0.0f);
+    const float pitch = spread > 0.0f ? 1.0f + random_.Range(-spread, spread) : 1.0f;
+    std::shared_ptr<const PcmClip> pcm = cache_.Get(sub.clip, pitch);
+    if (!pcm || pcm->Frames() == 0) return std::nullopt;
+    return VoiceClip{std::move(pcm), ClampVolume(sub.volume)};
+  };
+  Voice voice;
+  voice.item = item.name;
+  voice.category = found.category;
+  voice.loopFrom = plan.loopFrom;
+  for (std::size_t index : plan.sequence) {
+    std::optional<VoiceClip> clip = clipFor(item.subItems[index]);
+    if (!clip) return {};  // a clip that cannot play silences the whole play (its load error was logged)
+    voice.sequence.push_back(std::move(*clip));
+  }
+  if (plan.outro) {
+    voice.outro = clipFor(item.subItems[*plan.outro]);
+    if (!voice.outro) return {};
+  }
+  return voice;
+}
+
+float Audio::BaseVolume(const Voice& voice) const {
+  if (muted_ || (soundsMuted_ && !voice.music)) return 0.0f;
+  float volume = voice.volume * mixer_.Volume(voice.group);
+  if (voice.category >= 0) volume *= categories_[static_cast<std::size_t>(voice.category)]->Volume();
+  return volume;
+}
+
+}  // namespace engine

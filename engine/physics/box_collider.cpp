@@ -1,0 +1,27 @@
+#include "engine/physics/box_collider.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include "engine/physics/internal/box_margin.h"
+#include "engine/physics/internal/convert.h"
+#include "engine/physics/internal/part_shape.h"
+
+namespace engine {
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+  t.Base<Collider>();
+  t.Field<&BoxCollider::size_>("size");
+}
+
+void BoxCollider::SetSize(Vec3 size) {
+  size_ = size;
+  ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vec3 scale, bool partOfBody) const {
+  auto shape = physics_internal::MakeShape<btBoxShape>(partOfBody, physics_internal::ToBt(glm::abs(size_ * scale) * 0.5f));
+  physics_internal::FitBoxMargin(*shape);
+  return shape;
+}
+
+}  // namespace engine

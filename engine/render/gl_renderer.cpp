@@ -1,0 +1,360 @@
+#include "engine/render/gl_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_shaders.h"
+
+namespace engine {
+
+namespace {
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.material == b.material && a.texture == b.texture && a.twoSided == b.twoSided;
+}
+
+void PointGeneratedLayout() {
+  constexpr GLsizei stride = sizeof(RenderVertex);
+  const struct {
+    GLuint location;
+    GLint size;
+    std::size_t offset;
+  } attributes[] = {{gl_shaders::kPosition, 3, offsetof(RenderVertex, position)},
+                    {gl_shaders::kNormal, 3, offsetof(RenderVertex, normal)},
+                    {gl_shaders::kUv, 2, offsetof(RenderVertex, uv)},
+                    {gl_shaders::kColor, 4, offsetof(RenderVertex, color)}};
+  for (const auto& a : attributes) {
+    glEnableVertexAttribArray(a.location);
+    glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a.offset));
+  }
+}
+
+// Generated geometry is already in world space: its per-instance attributes
+// are left off and read as these constants.
+void SetIdentityInstance() {
+  for (unsigned column = 0; column < 4; ++column) {
+    const Vec4 value = Mat4(1.0f)[column];
+    glVertexAttrib4f(gl_shaders::kModel + column, value.x, value.y, value.z, value.w);
+  }
+  for (unsigned column = 0; column < 3; ++column) {
+    const Vec3 value = Mat3(1.0f)[column];
+    glVertexAttrib3f(gl_shaders::kNormalMatrix + column, value.x, value.y, value.z);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create() {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init()) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init() {
+  surface_ = std::make_unique<GlProgram>("surface", gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment);
+  sky_ = std::make_unique<GlProgram>("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
+  overlay_ = std::make_unique<GlProgram>("overlay", gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
+  if (!surface_->Valid() || !sky_->Valid() || !overlay_->Valid()) return false;
+  cache_ = std::make_unique<GlResourceCache>();
+  sceneTarget_ = std::make_unique<GlRenderTarget>(true);
+  frameTarget_ = std::make_unique<GlRenderTarget>(false);
+
+  glGenVertexArrays(1, &emptyArray_);
+  glGenBuffers(1, &instanceBuffer_);
+
+  glGenVertexArrays(1, &generatedArray_);
+  glGenBuffers(1, &generatedVertices_);
+  glGenBuffers(1, &generatedIndices_);
+  glBindVertexArray(generatedArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, generatedVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, generatedIndices_);
+  PointGeneratedLayout();
+
+  glGenVertexArrays(1, &overlayArray_);
+  glGenBuffers(1, &overlayVertices_);
+  glGenBuffers(1, &overlayIndices_);
+  glBindVertexArray(overlayArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_);
+  constexpr GLsizei stride = sizeof(Vertex2D);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  const GLuint arrays[] = {emptyArray_, generatedArray_, overlayArray_};
+  glDeleteVertexArrays(3, arrays);
+  const GLuint buffers[] = {instanceBuffer_, generatedVertices_, generatedIndices_, overlayVertices_, overlayIndices_};
+  glDeleteBuffers(5, buffers);
+}
+
+void GlRenderer::BeginFrame(IVec2 outputSize) {
+  frameStart_ = std::chrono::steady_clock::now();
+  current_ = RenderStats{};
+  outputSize_ = glm::max(outputSize, IVec2(1));
+  cache_->BeginFrame(++frameNumber_);
+  frameReady_ = false;
+  frameTarget_->Resize(outputSize_);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glViewport(0, 0, outputSize_.x, outputSize_.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::DrawBackground(const SceneFrame& frame) {
+  GLbitfield clear = 0;
+  const bool skyDrawn = frame.clearFlags == CameraClearFlags::Sky && frame.sky;
+  if (frame.clearFlags == CameraClearFlags::SolidColor || (frame.clearFlags == CameraClearFlags::Sky && !frame.sky)) {
+    const Color c = frame.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  if (frame.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+  glDepthMask(GL_TRUE);
+  if (clear) glClear(clear);
+  if (!skyDrawn) return;
+
+  const Material& sky = *frame.sky;
+  Color top = sky.color, horizon = sky.color, ground = sky.color;
+  float exponent = 1.0f;
+  if (const auto* gradient = dynamic_cast<const SkyMaterial*>(&sky)) {
+    horizon = gradient->horizonColor;
+    ground = gradient->groundColor;
+    exponent = std::max(gradient->exponent, 0.01f);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  sky_->Use();
+  sky_->Set("uInverseViewProjection", glm::inverse(frame.projection * frame.view));
+  sky_->Set("uTop", top);
+  sky_->Set("uHorizon", horizon);
+  sky_->Set("uGround", ground);
+  sky_->Set("uExponent", exponent);
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++current_.drawCalls;
+  ++current_.triangles;
+}
+
+void GlRenderer::PrepareStreams(const RenderQueue& queue) {
+  instances_.clear();
+  drawIndices_.clear();
+  for (const auto* list : {&queue.Opaque(), &queue.Transparent()}) {
+    for (const DrawItem& item : *list) {
+      if (item.mesh) {
+        const Mat3 normalMatrix = glm::inverseTranspose(Mat3(item.model));
+        instances_.push_back({item.model, {normalMatrix[0], normalMatrix[1], normalMatrix[2]}});
+      } else {
+        const auto first = queue.Indices().begin() + item.firstIndex;
+        drawIndices_.insert(drawIndices_.end(), first, first + item.indexCount);
+      }
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(generatedArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, generatedVertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue.Vertices().size() * sizeof(RenderVertex)),
+               queue.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawIndices_.size() * sizeof(std::uint32_t)),
+               drawIndices_.data(), GL_STREAM_DRAW);
+  nextInstance_ = 0;
+  nextIndex_ = 0;
+}
+
+void GlRenderer::PointInstances(std::size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  constexpr GLsizei stride = sizeof(Instance);
+  const std::size_t base = first * sizeof(Instance);
+  for (unsigned column = 0; column < 4; ++column) {
+    glVertexAttribPointer(gl_shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
+  }
+  for (unsigned column = 0; column < 3; ++column) {
+    glVertexAttribPointer(gl_shaders::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, normalMatrix) + column * sizeof(Vec3)));
+  }
+}
+
+void GlRenderer::UseMaterial(const Material& material, const Texture* texture, bool twoSided) {
+  surface_->Set("uColor", material.color);
+  surface_->Set("uLit", material.shading == MaterialShading::Lit ? 1 : 0);
+  surface_->Set("uVertexColors", material.vertexColors ? 1 : 0);
+  surface_->Set("uRimColor", Vec3(material.rimColor));
+  surface_->Set("uRimStrength", material.rimStrength);
+  surface_->Set("uRimPower", std::max(material.rimPower, 0.01f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, cache_->Texture(texture));
+  if (twoSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+  }
+}
+
+void GlRenderer::DrawList(const std::vector<DrawItem>& items) {
+  for (std::size_t i = 0; i < items.size();) {
+    const DrawItem& item = items[i];
+    std::size_t end = i + 1;
+    while (end < items.size() && SameBatch(item, items[end])) ++end;
+    const auto count = static_cast<GLsizei>(end - i);
+    UseMaterial(*item.material, item.texture, item.twoSided);
+    if (item.mesh) {
+      const GlMesh& mesh = cache_->Mesh(*item.mesh);
+      glBindVertexArray(mesh.vertexArray);
+      PointInstances(nextInstance_);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+      nextInstance_ += static_cast<std::size_t>(count);
+      current_.instances += count;
+      current_.triangles += mesh.indexCount / 3 * count;
+    } else {
+      std::size_t indexCount = 0;
+      for (std::size_t k = i; k < end; ++k) indexCount += items[k].indexCount;
+      glBindVertexArray(generatedArray_);
+      SetIdentityInstance();
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(nextIndex_ * sizeof(std::uint32_t)));
+      nextIndex_ += indexCount;
+      current_.triangles += static_cast<int>(indexCount / 3);
+    }
+    ++current_.drawCalls;
+    i = end;
+  }
+}
+
+void GlRenderer::DrawScene(const SceneFrame& frame) {
+  if (!sceneTarget_->Resize(frame.size)) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_->Framebuffer());
+  glViewport(0, 0, sceneTarget_->Size().x, sceneTarget_->Size().y);
+  glDisable(GL_SCISSOR_TEST);
+  DrawBackground(frame);
+
+  if (frame.queue) {
+    const RenderQueue& queue = *frame.queue;
+    surface_->Use();
+    surface_->Set("uViewProjection", frame.projection * frame.view);
+    surface_->Set("uCameraPosition", frame.cameraPosition);
+    surface_->Set("uAmbient", Vec3(frame.ambientColor));
+    surface_->Set("uLightDirection", glm::normalize(frame.lightDirection));
+    surface_->Set("uLightColor", Vec3(frame.lightColor));
+    surface_->Set("uFog", frame.fogEnabled ? 1 : 0);
+    surface_->Set("uFogColor", Vec3(frame.fogColor));
+    surface_->Set("uFogStart", frame.fogStart);
+    surface_->Set("uFogEnd", frame.fogEnd);
+    surface_->Set("uTexture", 0);
+    PrepareStreams(queue);
+    // The view matrix mirrors z (the camera looks down +z), which turns the
+    // right-hand winding of front faces clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawList(queue.Opaque());
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawList(queue.Transparent());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+  }
+
+  const IVec2 from = sceneTarget_->Size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
+                    from == outputSize_ ? GL_NEAREST : GL_LINEAR);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawOverlay(const DrawList2D& list) {
+  if (list.Commands().empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glViewport(0, 0, outputSize_.x, outputSize_.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  overlay_->Use();
+  overlay_->Set("uScreenSize", Vec2(outputSize_));
+  overlay_->Set("uTexture", 0);
+  glBindVertexArray(overlayArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
+               list.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+               list.Indices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  const auto indexTotal = list.Indices().size();
+  for (const DrawCommand2D& command : list.Commands()) {
+    // Commands naming indices past the list's end are cut to what exists.
+    if (command.firstIndex >= indexTotal || command.indexCount == 0) continue;
+    const std::size_t count = std::min<std::size_t>(command.indexCount, indexTotal - command.firstIndex);
+    if (command.clipped) {
+      const PixelRect& clip = command.clip;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(outputSize_.y - (clip.y + clip.height)),
+                static_cast<GLsizei>(std::max(clip.width, 0.0f)), static_cast<GLsizei>(std::max(clip.height, 0.0f)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, cache_->Texture(command.texture.get()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(command.firstIndex * sizeof(std::uint32_t)));
+    ++current_.drawCalls;
+    current_.triangles += static_cast<int>(count / 3);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::EndFrame() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, outputSize_.x, outputSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  cache_->Sweep();
+  current_.uploads = cache_->TakeUploadCount();
+  current_.cpuMilliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+  stats_ = current_;
+  frameReady_ = true;
+}
+
+bool GlRenderer::ReadFrame(Texture& out) {
+  if (!frameReady_ || !frameTarget_->Ready()) return false;
+  const IVec2 size = frameTarget_->Size();
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(size.x) * size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL rows run bottom to top; texture rows top to bottom. The image is opaque.
+  out.Reset(size.x, size.y);
+  const std::size_t rowBytes = static_cast<std::size_t>(size.x) * 4;
+  std::uint8_t* pixels = out.MutablePixels();
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(pixels + rowBytes * y, rows.data() + rowBytes * (size.y - 1 - y), rowBytes);
+  }
+  for (std::size_t i = 3; i < rows.size(); i += 4) pixels[i] = 255;
+  out.MarkChanged();
+  return true;
+}
+
+}  // namespace engine

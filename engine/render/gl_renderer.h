@@ -1,0 +1,71 @@
+#pragma once
+// GlRenderer: the OpenGL 3.3 core backend. Opaque meshes that share mesh,
+// material and texture are drawn as one instanced call; generated geometry
+// that shares material and texture and is adjacent in the sorted order is
+// drawn as one call. The scene is drawn into an off-screen target at the
+// render scale, then scaled into the frame target that the overlay is drawn
+// on, which is finally copied to the window.
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_render_target.h"
+#include "engine/render/gl_resource_cache.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class GlRenderer final : public Renderer {
+ public:
+  /// Needs a current GL 3.3 core context. nullptr (logged) when the shaders do not build.
+  static std::unique_ptr<GlRenderer> Create();
+  ~GlRenderer() override;
+
+  void BeginFrame(IVec2 outputSize) override;
+  void DrawScene(const SceneFrame& frame) override;
+  void DrawOverlay(const DrawList2D& list) override;
+  void EndFrame() override;
+  bool ReadFrame(Texture& out) override;
+  const RenderStats& Stats() const override { return stats_; }
+
+ private:
+  struct Instance {
+    Mat4 model;
+    Vec3 normalMatrix[3];
+  };
+
+  GlRenderer() = default;
+  bool Init();
+  void DrawBackground(const SceneFrame& frame);
+  void PrepareStreams(const RenderQueue& queue);
+  void DrawList(const std::vector<DrawItem>& items);
+  void UseMaterial(const Material& material, const Texture* texture, bool twoSided);
+  void PointInstances(std::size_t first);
+
+  std::unique_ptr<GlProgram> surface_;
+  std::unique_ptr<GlProgram> sky_;
+  std::unique_ptr<GlProgram> overlay_;
+  std::unique_ptr<GlResourceCache> cache_;
+  std::unique_ptr<GlRenderTarget> sceneTarget_;
+  std::unique_ptr<GlRenderTarget> frameTarget_;
+  GLuint emptyArray_ = 0;
+  GLuint generatedArray_ = 0, generatedVertices_ = 0, generatedIndices_ = 0;
+  GLuint instanceBuffer_ = 0;
+  GLuint overlayArray_ = 0, overlayVertices_ = 0, overlayIndices_ = 0;
+
+  std::vector<Instance> instances_;
+  std::vector<std::uint32_t> drawIndices_;  // generated geometry in draw order
+  std::size_t nextInstance_ = 0;
+  std::size_t nextIndex_ = 0;
+
+  IVec2 outputSize_{1, 1};
+  std::int64_t frameNumber_ = 0;
+  bool frameReady_ = false;
+  RenderStats stats_;
+  RenderStats current_;
+  std::chrono::steady_clock::time_point frameStart_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/render/mesh_font_library.h"
+
+namespace engine {
+
+std::shared_ptr<MeshFont> MeshFontLibrary::Get(const std::string& path) {
+  auto found = fonts_.find(path);
+  if (found == fonts_.end()) found = fonts_.emplace(path, MeshFont::Load(path)).first;
+  return found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/register_render_types.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_asset.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/reflection.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+  TypeRegistry& registry = Registry();
+  registry.Add<Camera>();
+  registry.Add<Light>();
+  registry.Add<MeshRenderer>();
+  registry.Add<SpriteRenderer>();
+  registry.Add<ParticleSystem>();
+  registry.Add<TextMesh>();
+  registry.Add<LineRenderer>();
+  registry.Add<Material>();
+  registry.Add<SkyMaterial>();
+  registry.Add<MeshAsset>();
+  registry.Add<Sprite>();
+  registry.Add<RenderPipelineAsset>();
+}
+
+}  // namespace engine

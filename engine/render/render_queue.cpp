@@ -1,0 +1,131 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+Material MakeDefaultMaterial(MaterialBlend blend) {
+  Material material;
+  material.SetName(blend == MaterialBlend::Transparent ? "Default transparent" : "Default opaque");
+  material.shading = MaterialShading::Unlit;
+  material.blend = blend;
+  material.vertexColors = true;
+  return material;
+}
+
+// The plane (a, b, c, d) of ax + by + cz + d >= 0 holding the visible side.
+bool SphereOutside(const Vec4& plane, Vec3 centre, float radius) {
+  return glm::dot(Vec3(plane), centre) + plane.w < -radius * glm::length(Vec3(plane));
+}
+
+}  // namespace
+
+const Material& RenderQueue::DefaultTransparentMaterial() {
+  static const Material material = MakeDefaultMaterial(MaterialBlend::Transparent);
+  return material;
+}
+
+const Material& RenderQueue::DefaultOpaqueMaterial() {
+  static const Material material = MakeDefaultMaterial(MaterialBlend::Opaque);
+  return material;
+}
+
+void RenderQueue::Clear() {
+  opaque_.clear();
+  transparent_.clear();
+  vertices_.clear();
+  indices_.clear();
+  rebases_.clear();
+  sequence_ = 0;
+}
+
+bool RenderQueue::Visible(const Mesh& mesh, const Mat4& model) const {
+  const Bounds& bounds = mesh.LocalBounds();
+  const Vec3 centre = Vec3(model * Vec4(bounds.Center(), 1.0f));
+  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  const float radius = glm::length(bounds.Size()) * 0.5f * scale;
+  // Frustum planes straight from the view-projection rows.
+  const Mat4 m = glm::transpose(view_.viewProjection);
+  for (int i = 0; i < 3; ++i) {
+    if (SphereOutside(m[3] + m[i], centre, radius) || SphereOutside(m[3] - m[i], centre, radius)) return false;
+  }
+  return true;
+}
+
+void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& model, int sortingOrder,
+                          const Texture* texture) {
+  if (!mesh.IsDrawable()) {
+    if (!mesh.indices.empty() &&
+        std::find(reportedMeshes_.begin(), reportedMeshes_.end(), mesh.Id()) == reportedMeshes_.end()) {
+      reportedMeshes_.push_back(mesh.Id());
+      Log::Error("RenderQueue: mesh not drawn: {}", mesh.Validate());
+    }
+    return;
+  }
+  if (!Visible(mesh, model)) return;
+  DrawItem item;
+  item.mesh = &mesh;
+  item.material = &material;
+  item.texture = texture ? texture : material.GetTexture().get();
+  item.model = model;
+  item.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
+  item.sortingOrder = sortingOrder + material.sortingPriority;
+  item.distance = DistanceTo(Vec3(model * Vec4(mesh.LocalBounds().Center(), 1.0f)));
+  item.twoSided = false;
+  Push(item);
+}
+
+GeometryWriter RenderQueue::AddGeometry(const Material& material, const Texture* texture, std::uint32_t vertexCount,
+                                        std::uint32_t indexCount, Vec3 centre, int sortingOrder, bool twoSided) {
+  DrawItem item;
+  item.material = &material;
+  item.texture = texture ? texture : material.GetTexture().get();
+  item.firstIndex = static_cast<std::uint32_t>(indices_.size());
+  item.sortingOrder = sortingOrder + material.sortingPriority;
+  item.distance = DistanceTo(centre);
+  item.twoSided = twoSided;
+  if (vertexCount == 0) indexCount = 0;
+  item.indexCount = indexCount;
+  if (indexCount > 0) Push(item);
+
+  const std::size_t firstVertex = vertices_.size();
+  vertices_.resize(firstVertex + vertexCount);
+  indices_.resize(item.firstIndex + static_cast<std::size_t>(indexCount));
+  GeometryWriter writer{vertices_.data() + firstVertex, indices_.data() + item.firstIndex};
+  // The caller writes indices relative to its first vertex; they are rebased in Sort.
+  if (indexCount > 0) {
+    rebases_.push_back({item.firstIndex, indexCount, static_cast<std::uint32_t>(firstVertex), vertexCount});
+  }
+  return writer;
+}
+
+void RenderQueue::Push(DrawItem item) {
+  item.sequence = sequence_++;
+  (item.material->IsTransparent() ? transparent_ : opaque_).push_back(item);
+}
+
+void RenderQueue::Sort() {
+  for (const Rebase& rebase : rebases_) {
+    for (std::uint32_t i = rebase.firstIndex; i < rebase.firstIndex + rebase.indexCount; ++i) {
+      // An index past the caller's own vertices would read another item's; clamp it.
+      indices_[i] = rebase.firstVertex + std::min(indices_[i], rebase.vertexCount - 1);
+    }
+  }
+  rebases_.clear();
+  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+    return std::tie(a.material, a.texture, a.mesh, a.twoSided, a.sequence) <
+           std::tie(b.material, b.texture, b.mesh, b.twoSided, b.sequence);
+  });
+  std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.sequence < b.sequence;
+  });
+}
+
+}  // namespace engine

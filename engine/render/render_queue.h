@@ -1,0 +1,103 @@
+#pragma once
+// RenderQueue: the draw items of one frame, gathered from the scene's renderers
+// and sorted for the backend.
+//
+// Order: opaque items grouped by material, texture and mesh (so equal ones are
+// drawn as one instanced call); then transparent items by sorting order
+// (ascending), far to near, then the order they were added in.
+// Generated geometry (sprites, particles, text, lines) is written in world
+// space into the queue's own vertex stream.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct RenderVertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;  // v up, as in meshes
+  Color color;
+};
+
+/// The camera a queue is built for.
+struct RenderView {
+  Vec3 position{0.0f};
+  Vec3 forward = kForward;
+  Vec3 up = kUp;
+  Vec3 right = kRight;
+  Mat4 viewProjection{1.0f};
+};
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;  // null: a range of the queue's generated geometry
+  const Material* material = nullptr;
+  const Texture* texture = nullptr;  // null: plain white
+  Mat4 model{1.0f};                  // meshes only
+  std::uint32_t firstIndex = 0;      // generated geometry only
+  std::uint32_t indexCount = 0;
+  int sortingOrder = 0;
+  float distance = 0.0f;  // along the camera's forward axis
+  bool twoSided = false;
+  std::uint32_t sequence = 0;
+};
+
+/// Where a caller writes generated geometry; indices are relative to the first vertex.
+struct GeometryWriter {
+  RenderVertex* vertices = nullptr;
+  std::uint32_t* indices = nullptr;
+};
+
+class RenderQueue {
+ public:
+  void Clear();
+  void SetView(const RenderView& view) { view_ = view; }
+  const RenderView& View() const { return view_; }
+
+  /// Queues a mesh unless it is empty, invalid (logged once per mesh) or
+  /// outside the view. texture null: the material's own.
+  void AddMesh(const Mesh& mesh, const Material& material, const Mat4& model, int sortingOrder = 0,
+               const Texture* texture = nullptr);
+  /// Reserves generated geometry drawn with material (and texture when given,
+  /// else the material's); centre places it for sorting. The writer's pointers
+  /// stay valid until the next Add call. Indices must be below vertexCount.
+  GeometryWriter AddGeometry(const Material& material, const Texture* texture, std::uint32_t vertexCount,
+                             std::uint32_t indexCount, Vec3 centre, int sortingOrder = 0, bool twoSided = true);
+
+  /// Sorts both lists (see the file comment). Call once after adding.
+  void Sort();
+
+  const std::vector<DrawItem>& Opaque() const { return opaque_; }
+  const std::vector<DrawItem>& Transparent() const { return transparent_; }
+  const std::vector<RenderVertex>& Vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& Indices() const { return indices_; }
+
+  /// Built-in materials for generated geometry that has none: unlit, vertex coloured.
+  static const Material& DefaultTransparentMaterial();
+  static const Material& DefaultOpaqueMaterial();
+
+ private:
+  void Push(DrawItem item);
+  float DistanceTo(Vec3 world) const { return glm::dot(world - view_.position, view_.forward); }
+  bool Visible(const Mesh& mesh, const Mat4& model) const;
+
+  struct Rebase {
+    std::uint32_t firstIndex, indexCount, firstVertex, vertexCount;
+  };
+
+  RenderView view_;
+  std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> transparent_;
+  std::vector<RenderVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Rebase> rebases_;
+  std::vector<std::uint64_t> reportedMeshes_;
+  std::uint32_t sequence_ = 0;
+};
+
+}  // namespace engine

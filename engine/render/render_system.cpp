@@ -1,0 +1,105 @@
+#include "engine/render/render_system.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/scene_frame_builder.h"
+#include "engine/render/window.h"
+#if MONEYRUN_DEV_TOOLS
+#include "engine/render/dev_overlay.h"
+#endif
+
+namespace engine {
+
+namespace {
+#if MONEYRUN_DEV_TOOLS
+constexpr bool kDrawDebugLines = true;
+#else
+constexpr bool kDrawDebugLines = false;
+#endif
+}  // namespace
+
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) { runtime.AddFrameSystem(FrameStage::Render, *this); }
+
+RenderSystem::~RenderSystem() {
+  runtime_.RemoveFrameSystem(*this);
+  AttachWindow(nullptr);
+}
+
+bool RenderSystem::AttachWindow(Window* window) {
+  if (window != window_) {
+    // GPU objects belong to the old window's context.
+    devOverlay_.reset();
+    renderer_.reset();
+  }
+  window_ = window;
+  if (!window_) return true;
+  if (!renderer_) {
+    renderer_ = GlRenderer::Create();
+    if (!renderer_) {
+      Log::Error("RenderSystem: the OpenGL renderer cannot start; nothing will be drawn");
+      window_ = nullptr;
+      return false;
+    }
+  }
+#if MONEYRUN_DEV_TOOLS
+  if (!devOverlay_) devOverlay_ = std::make_unique<DevOverlay>(*window_);
+#endif
+  return true;
+}
+
+bool RenderSystem::ProcessEvent(const SDL_Event& event) {
+#if MONEYRUN_DEV_TOOLS
+  if (devOverlay_) return devOverlay_->ProcessEvent(event);
+#endif
+  (void)event;
+  return false;
+}
+
+RenderStats RenderSystem::Stats() const { return renderer_ ? renderer_->Stats() : RenderStats{}; }
+
+bool RenderSystem::CaptureFrame(Texture& out) { return renderer_ && renderer_->ReadFrame(out); }
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  Texture frame(0, 0);
+  if (!CaptureFrame(frame)) {
+    Log::Error("RenderSystem: no frame has been drawn to save as '{}'", path);
+    return false;
+  }
+  return frame.SavePng(path);
+}
+
+void RenderSystem::Step(FrameStage stage) {
+  if (stage != FrameStage::Render) return;
+  if (window_ && renderer_) DrawFrame();
+  overlay_ = nullptr;
+}
+
+void RenderSystem::ApplySettings() {
+  RenderSettings& settings = RenderSettings::Of(runtime_);
+  settings.SetDisplayRefreshRate(window_->DisplayRefreshRate());
+  if (window_->SwapInterval() != std::max(settings.vSyncCount, 0)) window_->SetSwapInterval(settings.vSyncCount);
+  window_->SetFrameRateLimit(settings.targetFrameRate);
+}
+
+void RenderSystem::DrawFrame() {
+  ApplySettings();
+  const IVec2 output = window_->DrawableSize();
+  renderer_->BeginFrame(output);
+  if (Camera* camera = Camera::Active(runtime_)) {
+    camera->SetPixelSize(output);
+    const float scale = RenderSettings::Of(runtime_).RenderScale();
+    const IVec2 sceneSize(std::lround(output.x * scale), std::lround(output.y * scale));
+    renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, sceneSize, queue_, kDrawDebugLines));
+  }
+  if (overlay_) renderer_->DrawOverlay(*overlay_);
+  renderer_->EndFrame();
+#if MONEYRUN_DEV_TOOLS
+  if (devOverlay_) devOverlay_->Draw(runtime_, renderer_->Stats());
+#endif
+}
+
+}  // namespace engine

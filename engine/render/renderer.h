@@ -1,0 +1,65 @@
+#pragma once
+// Renderer: the graphics backend behind the render system. One frame is
+//   BeginFrame → DrawScene (3D, at the render scale) → DrawOverlay (2D, window
+//   pixels) → EndFrame (to the window).
+// The finished frame stays readable (ReadFrame) until the next BeginFrame.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/material.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Everything the backend needs to draw the 3D scene of one frame.
+struct SceneFrame {
+  IVec2 size{1, 1};  // pixels of the scene image (the window size times the render scale)
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Vec3 cameraPosition{0.0f};
+  CameraClearFlags clearFlags = CameraClearFlags::Sky;
+  Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+  const Material* sky = nullptr;  // with clearFlags Sky; nullptr: backgroundColor
+  Color ambientColor{0.0f};
+  Vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
+  Color lightColor{0.0f};                  // colour times intensity; black without a light
+  bool fogEnabled = false;
+  Color fogColor{1.0f};
+  float fogStart = 0.0f;
+  float fogEnd = 1.0f;
+  const RenderQueue* queue = nullptr;  // sorted
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int instances = 0;             // meshes drawn, counting each instance
+  int uploads = 0;               // meshes and textures sent to the GPU this frame
+  double cpuMilliseconds = 0.0;  // from BeginFrame to EndFrame
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Starts a frame for an output (window) of size pixels.
+  virtual void BeginFrame(IVec2 outputSize) = 0;
+  /// Draws the scene into the scene image and scales it over the output.
+  virtual void DrawScene(const SceneFrame& frame) = 0;
+  /// Draws screen-space triangles over the output.
+  virtual void DrawOverlay(const DrawList2D& list) = 0;
+  /// Sends the finished frame to the window's framebuffer.
+  virtual void EndFrame() = 0;
+
+  /// Copies the last finished frame into out (resized to the output size); false when there is none.
+  virtual bool ReadFrame(Texture& out) = 0;
+  /// The counts of the last finished frame.
+  virtual const RenderStats& Stats() const = 0;
+};
+
+}  // namespace engine

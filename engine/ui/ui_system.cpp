@@ -1,0 +1,97 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/input/fingers.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node_state.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime) {
+  Fingers::Of(runtime);  // built first, so it outlives this service
+  runtime.AddFrameSystem(FrameStage::Input, *this, INPUT_ORDER);
+  runtime.AddFrameSystem(FrameStage::Render, *this, RENDER_ORDER);
+}
+
+UiSystem::~UiSystem() { runtime_.RemoveFrameSystem(*this); }
+
+IVec2 UiSystem::ScreenSize() const { return Fingers::Of(runtime_).ScreenSize(); }
+
+void UiSystem::Step(FrameStage stage) {
+  UpdateLayout();
+  if (stage == FrameStage::Input) {
+    pointers_.Route(*this, Fingers::Of(runtime_));
+  } else {
+    Paint();
+    // Only a render system the app made: headless runs build none.
+    if (RenderSystem* render = runtime_.FindService<RenderSystem>()) render->SubmitOverlay(drawList_);
+  }
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return c == &canvas || !c; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() {
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<Canvas*> ordered;
+  for (const Ref<Canvas>& canvas : canvases_) {
+    if (canvas->IsActiveAndEnabled()) ordered.push_back(canvas.Get());
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return ordered;
+}
+
+void UiSystem::UpdateLayout() {
+  for (Canvas* canvas : Canvases()) canvas->UpdateLayout();
+}
+
+void UiSystem::Paint() {
+  drawList_.Clear();
+  for (Canvas* canvas : Canvases()) canvas->Paint(drawList_);
+}
+
+Graphic* UiSystem::Raycast(Vec2 screen) {
+  const std::vector<Canvas*> canvases = Canvases();
+  std::vector<Graphic*> graphics;
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Graphic* top = nullptr;
+    WalkUiTree((*it)->Owner(), UiNodeState{}, [&](SceneObject& object, const UiNodeState& state) {
+      // Both flags only narrow further down, so the whole subtree can be skipped.
+      if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(screen))) return false;
+      graphics.clear();
+      object.GetComponents<Graphic>(graphics);
+      for (Graphic* graphic : graphics) {
+        if (graphic->Enabled() && graphic->raycastTarget && graphic->Rect().ContainsScreenPoint(screen)) top = graphic;
+      }
+      return true;
+    });
+    if (top) return top;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<Font>& UiSystem::DefaultFont() {
+  if (defaultFontTried_) return defaultFont_;
+  defaultFontTried_ = true;
+  for (const char* path : DEFAULT_FONT_PATHS) {
+    std::ifstream probe(path);
+    if (probe && (defaultFont_ = Font::Load(path))) return defaultFont_;
+  }
+  Log::Error("No default UI font: none of the default font files could be read");
+  return defaultFont_;
+}
+
+}  // namespace engine

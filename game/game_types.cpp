@@ -1,0 +1,24 @@
+#include "game/game_types.h"
+
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/cameras/register_camera_types.h"
+#include "engine/input/input_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/scene/reflection.h"
+#include "engine/splines/register_splines.h"
+#include "engine/ui/ui_types.h"
+#include "game/framework/core/framework_types.h"
+
+void RegisterGameTypes() {
+  engine::RegisterPhysicsTypes();
+  engine::RegisterSplineTypes(engine::Registry());
+  engine::RegisterAnimationTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterCameraTypes();
+  engine::RegisterInputTypes();
+  engine::RegisterUiTypes();
+  engine::RegisterAudioTypes();
+  PelkoBase::RegisterFrameworkTypes();
+}

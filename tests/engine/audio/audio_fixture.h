@@ -1,0 +1,81 @@
+#pragma once
+// A runtime with the audio kit on a chosen SDL audio driver, and a scratch
+// folder for the clips a test writes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/runtime.h"
+#include "tests/engine/audio/wav_file.h"
+
+namespace audio_test {
+
+/// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_.empty()) {
+      unsetenv(name_);
+    } else {
+      setenv(name_, old_.c_str(), 1);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+class AudioFixture : public testing::Test {
+ protected:
+  AudioFixture() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              (std::string("moneyrun_audio_") + info->test_suite_name() + "_" + info->name() + "_" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~AudioFixture() override {
+    runtime_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  /// Builds the runtime and its audio kit on the given driver.
+  engine::Audio& Start(const std::string& driver = "dummy") {
+    runtime_.reset();
+    driver_.reset();
+    driver_ = std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", driver);
+    runtime_ = std::make_unique<engine::Runtime>();
+    return engine::Audio::Of(*runtime_);
+  }
+  /// Ends the runtime, which closes the device.
+  void Shutdown() { runtime_.reset(); }
+
+  engine::Runtime& Runtime() { return *runtime_; }
+  engine::Audio& Kit() { return engine::Audio::Of(*runtime_); }
+  std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+  std::shared_ptr<engine::AudioClip> ToneClip(const std::string& name, const Tone& tone = {}) {
+    return engine::AudioClip::FromFile(WriteTone(Path(name), tone));
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<ScopedEnv> driver_;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace audio_test

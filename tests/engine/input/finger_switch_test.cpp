@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/fingers.h"
+#include "engine/input/scripted_fingers.h"
+#include "engine/input/touch_input.h"
+#include "tests/engine/input/finger_recorder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct InputSwitch : testing::Test {
+  engine::Runtime runtime;
+  engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  engine::ScriptedFingers& script = engine::ScriptedFingers::Of(runtime);
+  input_test::FingerRecorder recorder;
+
+  void SetUp() override { recorder.Listen(fingers.onFingerDown, fingers.onFingerUpdate, fingers.onFingerUp); }
+  Lines Frame() {
+    runtime.Frame(1.0 / 60.0);
+    return recorder.Take();
+  }
+};
+
+TEST_F(InputSwitch, SwitchingOffEndsHeldFingersOnceAndKeepsThemSilent) {
+  script.Down(1, {5, 5}).Wait(3).Up(1);
+  Frame();
+  fingers.SetEnabled(false);
+  EXPECT_EQ(Frame(), (Lines{"up0@5,5"}));
+  fingers.SetEnabled(true);
+  EXPECT_EQ(Frame(), Lines{});  // still held, but its up was already raised
+  EXPECT_EQ(Frame(), Lines{});  // lifted: nothing more
+  Frame();
+  EXPECT_EQ(fingers.Count(), 0u);
+}
+
+TEST_F(InputSwitch, FingersPressedWhileOffStaySilentButAreTracked) {
+  fingers.SetEnabled(false);
+  script.Down(1, {5, 5}).Wait(2).Up(1);
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(fingers.Count(), 1u);
+  fingers.SetEnabled(true);
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(Frame(), Lines{});
+}
+
+TEST_F(InputSwitch, HandlerSwitchingOffStopsLaterEventsButNotTheUpOfRaisedDowns) {
+  struct Switcher : engine::Object {
+    engine::Fingers* fingers;
+    void OnDown(const engine::Finger&) { fingers->SetEnabled(false); }
+  } switcher;
+  switcher.fingers = &fingers;
+  fingers.onFingerDown.AddListener(engine::Listener<const engine::Finger&>::Bind(&switcher, &Switcher::OnDown));
+  script.Down(1, {1, 1}).Down(2, {2, 2});
+  EXPECT_EQ(Frame(), (Lines{"down0@1,1"}));
+  EXPECT_EQ(Frame(), (Lines{"up0@1,1"}));
+}
+
+TEST_F(InputSwitch, TouchInputComponentDrivesTheSwitch) {
+  auto& object = runtime.CreateObject("TouchInput");
+  auto& touch = object.AddComponent<engine::TouchInput>();
+  EXPECT_TRUE(fingers.Enabled());
+  touch.SetEnabled(false);
+  EXPECT_FALSE(fingers.Enabled());
+  touch.SetEnabled(true);
+  object.SetActive(false);
+  EXPECT_FALSE(fingers.Enabled());
+  object.SetActive(true);
+  EXPECT_TRUE(fingers.Enabled());
+}
+
+}  // namespace
