@@ -299,11 +299,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
                list.Indices().data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  const auto indexTotal = list.Indices().size();
   for (const DrawCommand2D& command : list.Commands()) {
-    // Commands naming indices past the list's end are cut to what exists.
-    if (command.firstIndex >= indexTotal || command.indexCount == 0) continue;
-    const std::size_t count = std::min<std::size_t>(command.indexCount, indexTotal - command.firstIndex);
     if (command.clipped) {
       const PixelRect& clip = command.clip;
       glEnable(GL_SCISSOR_TEST);
@@ -313,10 +309,10 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, cache_->Texture(command.texture.get()));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(command.firstIndex * sizeof(std::uint32_t)));
     ++current_.drawCalls;
-    current_.triangles += static_cast<int>(count / 3);
+    current_.triangles += static_cast<int>(command.indexCount / 3);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

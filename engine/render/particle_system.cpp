@@ -102,6 +102,10 @@ void ParticleSystem::PlaySelf() {
   emissionDebt_ = 0.0f;
 }
 
+bool ParticleSystem::IsEmitting() const {
+  return playing_ && (looping || cycleTime_ < std::max(duration, kMinDuration));
+}
+
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne(0.0f);
 }

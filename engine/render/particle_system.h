@@ -56,7 +56,7 @@ class ParticleSystem final : public Renderable {
  public:
   static void Describe(TypeBuilder<ParticleSystem>& t);
 
-  float duration = 5.0f;
+  float duration = 5.0f;  // seconds; cycles shorter than 0.05 s last 0.05 s
   bool looping = true;
   bool playOnAwake = true;         // plays whenever the component becomes enabled and active
   Vec2 startLifetime{1.0f, 1.0f};  // min, max seconds
@@ -85,7 +85,7 @@ class ParticleSystem final : public Renderable {
   void Simulate(float seconds);
 
   bool IsPlaying() const { return playing_; }
-  bool IsEmitting() const { return playing_ && (looping || cycleTime_ < duration); }
+  bool IsEmitting() const;
   /// Playing or holding live particles.
   bool IsAlive() const { return playing_ || !particles_.empty(); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
