@@ -10,6 +10,9 @@
 #include "engine/app/windowed_loop.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/sdk/remote_config_client.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui_system.h"
 
 #ifndef MONEYRUN_DEFAULT_CONTENT_DIR
 #define MONEYRUN_DEFAULT_CONTENT_DIR "content"
@@ -87,6 +90,10 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   Resources& resources = Resources::Of(runtime);
   resources.SetContentRoot(options.contentDir);
   resources.InstallSceneSource(runtime);
+  if (!options.remoteConfig.empty()) RemoteConfigClient::Of(runtime).SetSourceFile(options.remoteConfig);
+  // Texts that name no font use the content folder's, wherever the program was started from.
+  const fs::path defaultFont = fs::path(options.contentDir) / "fonts" / "DejaVuSans.ttf";
+  if (fs::exists(defaultFont)) UiSystem::Of(runtime).SetDefaultFont(Font::Load(defaultFont.string()));
   if (game.setUp) game.setUp(runtime, options);
   runtime.LoadScene(options.scene);
 

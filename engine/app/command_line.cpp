@@ -44,7 +44,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     } else if (flag == "--headless") {
       options.headless = true;
-    } else if (flag == "--content" || flag == "--data-dir" || flag == "--scene" || flag == "--screenshot") {
+    } else if (flag == "--content" || flag == "--data-dir" || flag == "--scene" || flag == "--screenshot" ||
+               flag == "--remote-config") {
       const std::string* v = value();
       if (!v) return result;
       if (v->empty()) return bad(*v);
@@ -52,6 +53,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (flag == "--data-dir") options.dataDir = *v;
       if (flag == "--scene") options.scene = *v;
       if (flag == "--screenshot") options.screenshot = *v;
+      if (flag == "--remote-config") options.remoteConfig = *v;
     } else if (flag == "--frames") {
       const std::string* v = value();
       if (!v) return result;
@@ -101,7 +103,8 @@ std::string Usage(const std::string& program) {
       "  --seed N             seed of the global random generator\n"
       "  --now DATETIME       device clock start, ISO 8601 (e.g. 2026-12-27T10:00:00+01:00)\n"
       "  --window WxH         window size in pixels (default: 540x960)\n"
-      "  --screenshot FILE    write the last frame to a PNG file before quitting\n",
+      "  --screenshot FILE    write the last frame to a PNG file before quitting\n"
+      "  --remote-config FILE remote configuration values (a JSON object) instead of the defaults\n",
       program);
 }
 

@@ -22,6 +22,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;  // write the last frame here before quitting
+  std::string remoteConfig;  // JSON file the remote-config client reads; empty: built-in defaults
 };
 
 struct ParseResult {

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include <vector>
-
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
@@ -61,13 +59,19 @@ void Canvas::ApplyScreen() {
 namespace {
 
 // Parents before children, so each child is placed in its parent's final rectangle.
-void LayOut(SceneObject& object) {
-  if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->Refresh();
-  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
-  if (ScrollList* list = object.GetComponent<ScrollList>(); list && list->Enabled()) list->ClampContent();
+void LayOut(const UiRegistry& registry, SceneObject& object) {
+  if (RectTransform* rect = FindRect(object)) rect->Refresh();
+  if (const UiParts* parts = registry.Find(object)) {
+    for (LayoutGroup* group : parts->layouts) {
+      if (group->IsAlive()) group->Arrange();
+    }
+    for (ScrollList* list : parts->scrollLists) {
+      if (list->IsAlive()) list->ClampContent();
+    }
+  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     SceneObject& child = object.Child(i);
-    if (child.IsAlive() && child.ActiveInHierarchy()) LayOut(child);
+    if (child.IsAlive() && child.ActiveInHierarchy()) LayOut(registry, child);
   }
 }
 
@@ -75,25 +79,29 @@ void LayOut(SceneObject& object) {
 
 void Canvas::UpdateLayout() {
   ApplyScreen();
+  const UiRegistry& registry = UiSystem::Of(GetRuntime()).Registry();
   for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
     SceneObject& child = Owner().Child(i);
-    if (child.IsAlive() && child.ActiveInHierarchy()) LayOut(child);
+    if (child.IsAlive() && child.ActiveInHierarchy()) LayOut(registry, child);
   }
 }
 
 void Canvas::Paint(DrawList2D& list) {
   UiPainter painter(list, static_cast<float>(appliedScreen_.y), appliedScale_);
-  std::vector<Selectable*> selectables;
-  std::vector<Graphic*> graphics;
-  WalkUiTree(Owner(), UiNodeState{}, [&](SceneObject& object, const UiNodeState& state) {
+  const UiRegistry& registry = UiSystem::Of(GetRuntime()).Registry();
+  WalkUiTree(registry, Owner(), UiNodeState{}, [&](SceneObject&, const UiNodeState& state, const UiParts* parts) {
+    if (!parts) return true;
     // Tints first, so a selectable's own graphic shows this frame's state.
-    selectables.clear();
-    object.GetComponents<Selectable>(selectables);
-    for (Selectable* selectable : selectables) selectable->ApplyTint();
-    graphics.clear();
-    object.GetComponents<Graphic>(graphics);
-    for (Graphic* graphic : graphics) {
-      if (!graphic->Enabled()) continue;
+    for (Selectable* selectable : parts->selectables) {
+      if (selectable->IsAlive()) selectable->ApplyTint(state.interactable);
+    }
+    for (Graphic* graphic : parts->graphics) {
+      if (!graphic->IsAlive()) continue;
+      // Rows scrolled out of a list cost nothing.
+      if (state.clipped) {
+        const Vec2 overlap = state.clip.Intersect(graphic->Rect().WorldRectAsLaidOut()).size;
+        if (overlap.x <= 0.0f || overlap.y <= 0.0f) continue;
+      }
       painter.Begin(graphic->GetTransform().LocalToWorld(), state);
       graphic->Paint(painter);
     }

@@ -11,7 +11,8 @@
 // it into the frame's draw list (UiSystem::DrawList) in window pixels
 // (top-left origin, y down). Children draw in sibling order, later ones on
 // top; canvases draw by ascending sortingOrder. A disabled canvas is neither
-// drawn nor hit.
+// drawn nor hit. An element whose rectangle lies wholly outside its clip is
+// not drawn.
 
 #include "engine/core/ref.h"
 #include "engine/render/draw_list_2d.h"

@@ -15,6 +15,9 @@ class CanvasGroup final : public Component, public AnimatedPropertySink {
  public:
   static void Describe(TypeBuilder<CanvasGroup>& t);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   /// Clamped to 0..1 (NaN gives 0). Alpha 0 still blocks fingers; turn blocksRaycasts off for that.
   void SetAlpha(float value);
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -15,7 +16,14 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
 
 void Graphic::Awake() { RequireRect(Owner()); }
 
-RectTransform& Graphic::Rect() { return RequireRect(Owner()); }
+void Graphic::OnEnable() { AddUiPart<Graphic>(*this); }
+
+void Graphic::OnDisable() { RemoveUiPart<Graphic>(*this); }
+
+RectTransform& Graphic::Rect() {
+  if (!rect_) rect_ = &RequireRect(Owner());
+  return *rect_;
+}
 
 namespace {
 constexpr std::string_view COLOR_CHANNELS[] = {"color.r", "color.g", "color.b", "color.a"};

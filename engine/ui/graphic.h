@@ -8,6 +8,7 @@
 
 #include "engine/anim/animated_property_sink.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 
@@ -21,6 +22,8 @@ class Graphic : public Component, public AnimatedPropertySink {
   static void Describe(TypeBuilder<Graphic>& t);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// The object's RectTransform (added when missing).
   RectTransform& Rect();
@@ -46,6 +49,7 @@ class Graphic : public Component, public AnimatedPropertySink {
 
  private:
   Color tint_{1.0f};
+  Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/image_mesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -102,15 +101,17 @@ void Radial(const ImageShape& shape, float amount, const UiRect& rect, const UvM
   const float direction = shape.fillClockwise ? -1.0f : 1.0f;
   const float sweep = 2.0f * PI * amount;
   const Vec2 half = rect.size * 0.5f;
-  std::array<float, 6> stops{};
-  std::size_t count = 0;
-  stops[count++] = 0.0f;
+  // Angles along the sweep: its start, the corners it passes (kept in order), its end.
+  float stops[6] = {0.0f};
+  std::size_t count = 1;
   for (const Vec2 corner : {Vec2(half.x, half.y), Vec2(-half.x, half.y), Vec2(-half.x, -half.y), Vec2(half.x, -half.y)}) {
     float along = std::fmod((std::atan2(corner.y, corner.x) - start) * direction, 2.0f * PI);
     if (along < 0.0f) along += 2.0f * PI;
-    if (along > 0.0f && along < sweep) stops[count++] = along;
+    if (!(along > 0.0f && along < sweep)) continue;
+    std::size_t at = count++;
+    for (; stops[at - 1] > along; --at) stops[at] = stops[at - 1];
+    stops[at] = along;
   }
-  std::sort(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(count));
   stops[count++] = sweep;
   const Vec2 centre = rect.Center();
   for (std::size_t i = 0; i + 1 < count; ++i) {

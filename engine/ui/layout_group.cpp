@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -17,19 +18,26 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
   t.Field<&LayoutGroup::resizeToContent>("resizeToContent");
 }
 
+void LayoutGroup::OnEnable() { AddUiPart<LayoutGroup>(*this); }
+
+void LayoutGroup::OnDisable() { RemoveUiPart<LayoutGroup>(*this); }
+
 void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
   for (const auto& child : Owner().Children()) {
     if (!child->IsAlive() || !child->ActiveSelf()) continue;
-    if (RectTransform* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
+    if (RectTransform* rect = FindRect(*child)) out.push_back(rect);
   }
 }
 
 namespace {
 
-// A child's own size, or its fitted size when it is a group that fits its content.
-Vec2 MeasuredSize(RectTransform& child) {
-  LayoutGroup* group = child.GetComponent<LayoutGroup>();
-  return group && group->Enabled() ? group->FittedSize() : child.Size();
+// A child's own size, or its fitted size when it is an enabled group that fits its content.
+Vec2 MeasuredSize(const UiRegistry& registry, RectTransform& child) {
+  const UiParts* parts = registry.Find(child.Owner());
+  for (LayoutGroup* group : parts ? parts->layouts : std::vector<LayoutGroup*>{}) {
+    if (group->IsAlive()) return group->FittedSize();
+  }
+  return child.Size();
 }
 
 }  // namespace
@@ -40,8 +48,9 @@ void LayoutGroup::ChildSizes(const std::vector<RectTransform*>& children, Vec2 i
   const float count = static_cast<float>(children.size());
   const float shared = count > 0.0f ? (inner[along] - spacing * (count - 1.0f)) / count : 0.0f;
   out.clear();
+  const UiRegistry& registry = UiSystem::Of(GetRuntime()).Registry();
   for (RectTransform* child : children) {
-    Vec2 size = MeasuredSize(*child);
+    Vec2 size = MeasuredSize(registry, *child);
     if (expandChildren) size[along] = std::max(shared, 0.0f);
     if (stretchChildren) size[across] = inner[across];
     out.push_back(size);

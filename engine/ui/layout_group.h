@@ -25,6 +25,9 @@ class LayoutGroup : public Component {
  public:
   static void Describe(TypeBuilder<LayoutGroup>& t);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   /// 0: horizontal, 1: vertical.
   virtual int Axis() const = 0;
 

@@ -11,6 +11,9 @@ namespace engine {
 class RectClip final : public Component {
  public:
   static void Describe(TypeBuilder<RectClip>& /*t*/) {}
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

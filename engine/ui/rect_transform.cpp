@@ -1,7 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -38,9 +37,15 @@ void RectTransform::SetAnimatedProperty(int id, float value) {
   }
 }
 
+// Sizes and anchors ask for the parent all the time; the lookup is cached
+// while the parent object and its RectTransform stay the same.
 RectTransform* RectTransform::ParentRect() const {
-  SceneObject* parent = Owner().Parent();
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  const SceneObject* parent = Owner().Parent();
+  if (!parent) return nullptr;
+  if (parent == cachedParentObject_ && cachedParentRect_) return cachedParentRect_.Get();
+  cachedParentObject_ = parent;
+  cachedParentRect_ = FindRect(*parent);
+  return cachedParentRect_.Get();
 }
 
 Vec2 RectTransform::Size() const {
@@ -78,9 +83,8 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::RefreshChain() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* rect = this; rect; rect = rect->ParentRect()) chain.push_back(rect);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Refresh();
+  if (RectTransform* parent = ParentRect()) parent->RefreshChain();
+  Refresh();
 }
 
 Vec2 RectTransform::AnchoredPosition() {
@@ -150,6 +154,10 @@ void RectTransform::SetRectInParent(const UiRect& rect) {
 
 std::array<Vec3, 4> RectTransform::WorldCorners() {
   RefreshChain();
+  return WorldCornersAsLaidOut();
+}
+
+std::array<Vec3, 4> RectTransform::WorldCornersAsLaidOut() const {
   const UiRect rect = LocalRect();
   const Vec2 lo = rect.min;
   const Vec2 hi = rect.Max();
@@ -159,7 +167,12 @@ std::array<Vec3, 4> RectTransform::WorldCorners() {
 }
 
 UiRect RectTransform::WorldRect() {
-  const std::array<Vec3, 4> corners = WorldCorners();
+  RefreshChain();
+  return WorldRectAsLaidOut();
+}
+
+UiRect RectTransform::WorldRectAsLaidOut() const {
+  const std::array<Vec3, 4> corners = WorldCornersAsLaidOut();
   Vec2 lo(corners[0]);
   Vec2 hi(corners[0]);
   for (const Vec3& corner : corners) {
@@ -171,6 +184,15 @@ UiRect RectTransform::WorldRect() {
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) {
   RefreshChain();
+  return ScreenPointToLocalPointAsLaidOut(screen, local);
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+  RefreshChain();
+  return ContainsScreenPointAsLaidOut(screen);
+}
+
+bool RectTransform::ScreenPointToLocalPointAsLaidOut(Vec2 screen, Vec2& local) const {
   const Mat4& toWorld = GetTransform().LocalToWorld();
   const Vec3 origin(toWorld[3]);
   const Vec3 axisX(toWorld[0]);
@@ -190,13 +212,21 @@ bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) {
   return true;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+bool RectTransform::ContainsScreenPointAsLaidOut(Vec2 screen) const {
   Vec2 local;
-  return ScreenPointToLocalPoint(screen, local) && LocalRect().Contains(local);
+  return ScreenPointToLocalPointAsLaidOut(screen, local) && LocalRect().Contains(local);
+}
+
+RectTransform* FindRect(const SceneObject& object) {
+  const TypeInfo& wanted = TypeOf<RectTransform>();
+  for (const auto& component : object.Components()) {
+    if (&component->Type() == &wanted && component->IsAlive()) return static_cast<RectTransform*>(component.get());
+  }
+  return nullptr;
 }
 
 RectTransform& RequireRect(SceneObject& object) {
-  if (RectTransform* rect = object.GetComponent<RectTransform>()) return *rect;
+  if (RectTransform* rect = FindRect(object)) return *rect;
   return object.AddComponent<RectTransform>();
 }
 

@@ -26,6 +26,7 @@
 
 #include "engine/anim/animated_property_sink.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/ui_rect.h"
@@ -72,11 +73,17 @@ class RectTransform final : public Component, public AnimatedPropertySink {
   std::array<Vec3, 4> WorldCorners();
   /// The world x/y bounds of the corners. Under a canvas, world x/y are screen pixels.
   UiRect WorldRect();
+  /// The same as of the last update, without updating first.
+  UiRect WorldRectAsLaidOut() const;
   /// The point of the element's own space under a screen point (a canvas draws
   /// in screen space, so the screen ray runs along world z). False when the
   /// element is seen edge-on; local is then untouched.
   bool ScreenPointToLocalPoint(Vec2 screen, Vec2& local);
   bool ContainsScreenPoint(Vec2 screen);
+  /// The same as of the last update, without updating first: for the UI's own
+  /// passes, which run right after the layout pass.
+  bool ScreenPointToLocalPointAsLaidOut(Vec2 screen, Vec2& local) const;
+  bool ContainsScreenPointAsLaidOut(Vec2 screen) const;
 
   /// The parent's RectTransform, or nullptr.
   RectTransform* ParentRect() const;
@@ -100,6 +107,11 @@ class RectTransform final : public Component, public AnimatedPropertySink {
 
  private:
   Vec2 AnchorReference() const;
+  std::array<Vec3, 4> WorldCornersAsLaidOut() const;
+
+  // The parent object's RectTransform as last found, for as long as the parent stays.
+  mutable const SceneObject* cachedParentObject_ = nullptr;
+  mutable Ref<RectTransform> cachedParentRect_;
 
   // What the last Refresh wrote, to tell which side changed since.
   Vec2 writtenLocal_{0.0f};
@@ -108,6 +120,8 @@ class RectTransform final : public Component, public AnimatedPropertySink {
   bool refreshed_ = false;
 };
 
+/// The object's RectTransform, or nullptr. Faster than GetComponent: the class is final.
+RectTransform* FindRect(const SceneObject& object);
 /// The object's RectTransform, added when it has none.
 RectTransform& RequireRect(SceneObject& object);
 

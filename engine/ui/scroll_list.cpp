@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -19,9 +20,13 @@ void ScrollList::Describe(TypeBuilder<ScrollList>& t) {
 
 void ScrollList::Awake() { RequireRect(Owner()); }
 
+void ScrollList::OnEnable() { AddUiPart<ScrollList>(*this); }
+
+void ScrollList::OnDisable() { RemoveUiPart<ScrollList>(*this); }
+
 bool ScrollList::Bounds(UiRect& contentRect, UiRect& view) {
   RectTransform* moved = content.Get();
-  if (!moved || moved->ParentRect() != GetComponent<RectTransform>()) return false;
+  if (!moved || moved->ParentRect() != FindRect(Owner())) return false;
   view = moved->ParentRect()->LocalRect();
   const UiRect local = moved->LocalRect();
   contentRect = {Vec2(moved->GetTransform().LocalPosition()) + local.min, local.size};
@@ -86,7 +91,7 @@ void ScrollList::BeginDrag() {
 }
 
 void ScrollList::Drag(Vec2 fromScreen, Vec2 toScreen) {
-  RectTransform& view = *GetComponent<RectTransform>();
+  RectTransform& view = RequireRect(Owner());
   Vec2 from, to;
   if (!view.ScreenPointToLocalPoint(fromScreen, from) || !view.ScreenPointToLocalPoint(toScreen, to)) return;
   const float dt = GetRuntime().GetClock().RealDeltaTime();

@@ -26,6 +26,8 @@ class ScrollList final : public Component {
   static constexpr float DRAG_THRESHOLD_INCHES = 0.06f;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   /// 0 at the start (left, top) to 1 at the end (right, bottom) per axis; 0

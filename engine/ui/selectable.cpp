@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -16,8 +17,12 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
   t.Field<&Selectable::disabledColor>("disabledColor");
 }
 
+void Selectable::OnEnable() { AddUiPart<Selectable>(*this); }
+
+void Selectable::OnDisable() { RemoveUiPart<Selectable>(*this); }
+
 bool Selectable::IsInteractable() const {
-  if (!interactable || !IsActiveAndEnabled()) return false;
+  if (!OwnFlagsAllow()) return false;
   std::vector<CanvasGroup*> groups;
   for (const SceneObject* object = &Owner(); object; object = object->Parent()) {
     groups.clear();
@@ -29,10 +34,10 @@ bool Selectable::IsInteractable() const {
   return true;
 }
 
-void Selectable::ApplyTint() {
+void Selectable::ApplyTint(bool groupsAllow) {
   Graphic* graphic = targetGraphic.Get();
   if (!graphic) return;
-  graphic->SetTint(!IsInteractable() ? disabledColor : IsPressed() ? pressedColor : normalColor);
+  graphic->SetTint(!(groupsAllow && OwnFlagsAllow()) ? disabledColor : IsPressed() ? pressedColor : normalColor);
 }
 
 }  // namespace engine

@@ -22,14 +22,18 @@ class Selectable : public Component {
  public:
   static void Describe(TypeBuilder<Selectable>& t);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   void SetInteractable(bool value) { interactable = value; }
   /// Its own flag, every enabled CanvasGroup above it, and active and enabled.
   bool IsInteractable() const;
   /// A finger holds it and is over it.
   bool IsPressed() const { return held_ && over_; }
 
-  /// Writes the tint of the current state into the target graphic.
-  void ApplyTint();
+  /// Writes the tint of the current state into the target graphic;
+  /// groupsAllow: whether the CanvasGroups above let it interact.
+  void ApplyTint(bool groupsAllow);
 
   // Called by the UI's finger routing only.
   void SetPressState(bool held, bool over) {
@@ -46,6 +50,8 @@ class Selectable : public Component {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
  private:
+  bool OwnFlagsAllow() const { return interactable && IsActiveAndEnabled(); }
+
   bool held_ = false;
   bool over_ = false;
 };

@@ -14,7 +14,10 @@ class Toggle final : public Selectable {
  public:
   static void Describe(TypeBuilder<Toggle>& t);
 
-  void OnEnable() override { ShowState(); }
+  void OnEnable() override {
+    Selectable::OnEnable();
+    ShowState();
+  }
 
   bool IsOn() const { return isOn; }
   /// Raises onValueChanged when the state changes.

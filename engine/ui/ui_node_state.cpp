@@ -1,26 +1,24 @@
 #include "engine/ui/ui_node_state.h"
 
-#include <vector>
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-UiNodeState UiNodeState::Enter(SceneObject& object) const {
+UiNodeState UiNodeState::Enter(SceneObject& object, const UiParts* parts) const {
+  if (!parts) return *this;
   UiNodeState state = *this;
-  std::vector<CanvasGroup*> groups;
-  object.GetComponents<CanvasGroup>(groups);
-  for (const CanvasGroup* group : groups) {
-    if (!group->Enabled()) continue;
+  for (const CanvasGroup* group : parts->groups) {
+    if (!group->IsAlive()) continue;
     state.alpha *= group->alpha;
     state.interactable = state.interactable && group->interactable;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
-  const RectClip* clip = object.GetComponent<RectClip>();
-  RectTransform* rect = object.GetComponent<RectTransform>();
-  if (clip && clip->Enabled() && rect) {
+  bool hasClip = false;
+  for (const RectClip* clip : parts->clips) hasClip = hasClip || clip->IsAlive();
+  RectTransform* rect = hasClip ? FindRect(object) : nullptr;
+  if (rect) {
     const UiRect area = rect->WorldRect();
     state.clip = clipped ? state.clip.Intersect(area) : area;
     state.clipped = true;

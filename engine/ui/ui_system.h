@@ -19,6 +19,7 @@
 #include "engine/render/draw_list_2d.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui_pointers.h"
+#include "engine/ui/ui_registry.h"
 
 namespace engine {
 
@@ -49,6 +50,9 @@ class UiSystem final : public RuntimeService, public FrameSystem {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
+  /// The enabled UI components by object (kept by the components themselves).
+  UiRegistry& Registry() { return registry_; }
+
   /// Lays out every canvas now.
   void UpdateLayout();
   /// Rebuilds DrawList() from every canvas now.
@@ -70,10 +74,24 @@ class UiSystem final : public RuntimeService, public FrameSystem {
  private:
   Runtime& runtime_;
   std::vector<Ref<Canvas>> canvases_;
+  UiRegistry registry_;
   UiPointers pointers_;
   DrawList2D drawList_;
   std::shared_ptr<Font> defaultFont_;
   bool defaultFontTried_ = false;
 };
+
+/// Lists a UI component with its runtime's UI system (call from OnEnable, as the part kind T).
+template <class T>
+void AddUiPart(T& component) {
+  UiSystem::Of(component.GetRuntime()).Registry().template Add<T>(component.Owner(), component);
+}
+/// Unlists it (call from OnDisable). While the runtime tears down, no service is built anew.
+template <class T>
+void RemoveUiPart(T& component) {
+  if (UiSystem* ui = component.GetRuntime().template FindService<UiSystem>()) {
+    ui->Registry().template Remove<T>(component.Owner(), component);
+  }
+}
 
 }  // namespace engine

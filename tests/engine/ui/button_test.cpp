@@ -86,13 +86,16 @@ TEST_F(UiButton, NotInteractableButtonsDoNotClick) {
     const char* what;
     std::function<void()> apply;
     std::function<void()> undo;
+    Color tint;
   };
-  engine::SceneObject& panel = canvasObject;
-  auto& group = panel.AddComponent<engine::CanvasGroup>();
+  auto& group = canvasObject.AddComponent<engine::CanvasGroup>();
   const Case cases[] = {
-      {"button not interactable", [&] { button.interactable = false; }, [&] { button.interactable = true; }},
-      {"group above not interactable", [&] { group.interactable = false; }, [&] { group.interactable = true; }},
-      {"button component disabled", [&] { button.SetEnabled(false); }, [&] { button.SetEnabled(true); }},
+      {"button not interactable", [&] { button.interactable = false; }, [&] { button.interactable = true; },
+       button.disabledColor},
+      {"group above not interactable", [&] { group.interactable = false; }, [&] { group.interactable = true; },
+       button.disabledColor},
+      {"button component disabled: inert, its graphic left as it was", [&] { button.SetEnabled(false); },
+       [&] { button.SetEnabled(true); }, button.normalColor},
   };
   for (const Case& k : cases) {
     clicks.count = 0;
@@ -100,8 +103,9 @@ TEST_F(UiButton, NotInteractableButtonsDoNotClick) {
     script.Tap(1, centre);
     Frames(3);
     EXPECT_EQ(clicks.count, 0) << k.what;
-    EXPECT_EQ(image.Tint(), button.disabledColor) << k.what;
+    EXPECT_EQ(image.Tint(), k.tint) << k.what;
     k.undo();
+    Frames(1);  // back to the normal tint
   }
 }
 

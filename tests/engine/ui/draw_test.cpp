@@ -82,9 +82,11 @@ TEST_F(UiDraw, ClipRectangleIsTheClippingAncestorsScreenBounds) {
   engine::Image& frame = Box("Frame", {0, 900}, {200, 100});
   frame.Owner().AddComponent<engine::RectClip>();
   Box(frame.Owner(), "Inside", {0, 0}, {500, 20});
+  Box(frame.Owner(), "Scrolled away", {0, -300}, {200, 100});
   List();
   const auto& commands = ui.DrawList().Commands();
   ASSERT_EQ(commands.size(), 1u);  // frame and child share the clip and texture
+  EXPECT_EQ(ui.DrawList().Vertices().size(), 8u) << "wholly outside the clip: not drawn";
   EXPECT_TRUE(commands[0].clipped);
   EXPECT_EQ(commands[0].clip.x, 440.0f);
   EXPECT_EQ(commands[0].clip.y, 10.0f);

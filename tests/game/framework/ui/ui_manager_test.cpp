@@ -295,4 +295,16 @@ TEST_F(FrameworkUiManager, FaultyTemplateListIsLoggedAndTheRestUsed) {
   EXPECT_NE(ui->ShowPanel<PanelB>(), nullptr);
 }
 
+TEST_F(FrameworkUiManager, WithoutContentRootScreensGoUnderTheManager) {
+  root.SetActive(false);
+  ui = &root.AddComponent<UiManager>();
+  ui->uiElements = elements;
+  test_support::ExpectErrorLog("has no content root");
+  root.SetActive(true);
+  PanelA* a = ui->ShowPanel<PanelA>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Owner().Parent(), &root);
+  EXPECT_TRUE(a->IsVisible());
+}
+
 }  // namespace
