@@ -9,6 +9,7 @@
 #include "engine/scene/reflection.h"
 #include "engine/splines/register_splines.h"
 #include "engine/ui/ui_types.h"
+#include "game/app/config/config_types.h"
 #include "game/framework/core/framework_types.h"
 
 void RegisterGameTypes() {
@@ -21,4 +22,5 @@ void RegisterGameTypes() {
   engine::RegisterUiTypes();
   engine::RegisterAudioTypes();
   PelkoBase::RegisterFrameworkTypes();
+  RegisterConfigTypes();
 }

@@ -1,14 +1,13 @@
 #include "engine/device/http_transfer.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <mutex>
 #include <string_view>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -43,18 +42,17 @@ void InitialiseCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+bool SameLetter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-         });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), SameLetter);
 }
 
 }  // namespace
 
-bool IsHttpUrl(const std::string& url) {
-  return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-}
+bool IsHttpUrl(const std::string& url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
 
 HttpResponse PerformHttpGet(const std::string& url, const HttpLimits& limits, const std::atomic<bool>& abort) {
   HttpResponse response;

@@ -25,20 +25,8 @@ void SkyMaterial::Describe(TypeBuilder<SkyMaterial>& t) {
   t.Field<&SkyMaterial::exponent>("exponent").Range(0.01, 64);
 }
 
-const std::shared_ptr<Texture>& Material::GetTexture() const {
-  if (textureSetInCode_) return texture_;
-  // Content may change the path after a first load; load again then.
-  if (loadTried_ && loadedPath_ == texturePath) return texture_;
-  loadTried_ = true;
-  loadedPath_ = texturePath;
-  texture_ = texturePath.empty() ? nullptr : Texture::Load(texturePath);
-  return texture_;
-}
+const std::shared_ptr<Texture>& Material::GetTexture() const { return texture_.Get(texturePath); }
 
-void Material::SetTexture(std::shared_ptr<Texture> texture) {
-  textureSetInCode_ = texture != nullptr;
-  texture_ = std::move(texture);
-  loadTried_ = false;
-}
+void Material::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
 
 }  // namespace engine

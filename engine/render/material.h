@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
+#include "engine/render/path_texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 
@@ -56,10 +57,7 @@ class Material : public Asset {
   bool IsTransparent() const { return blend == MaterialBlend::Transparent; }
 
  private:
-  mutable std::shared_ptr<Texture> texture_;
-  mutable std::string loadedPath_;
-  mutable bool loadTried_ = false;
-  bool textureSetInCode_ = false;
+  PathTexture texture_;
 };
 
 /// The scene's sky: a vertical gradient from groundColor below the horizon,

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/scene_environment.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -24,6 +25,7 @@ void RegisterRenderTypes() {
   registry.Add<ParticleSystem>();
   registry.Add<TextMesh>();
   registry.Add<LineRenderer>();
+  registry.Add<SceneEnvironment>();
   registry.Add<Material>();
   registry.Add<SkyMaterial>();
   registry.Add<MeshAsset>();

@@ -18,20 +18,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, fl
   return sprite;
 }
 
-const std::shared_ptr<Texture>& Sprite::GetTexture() const {
-  if (textureSetInCode_) return texture_;
-  if (loadTried_ && loadedPath_ == texturePath) return texture_;
-  loadTried_ = true;
-  loadedPath_ = texturePath;
-  texture_ = texturePath.empty() ? nullptr : Texture::Load(texturePath);
-  return texture_;
-}
+const std::shared_ptr<Texture>& Sprite::GetTexture() const { return texture_.Get(texturePath); }
 
-void Sprite::SetTexture(std::shared_ptr<Texture> texture) {
-  textureSetInCode_ = texture != nullptr;
-  texture_ = std::move(texture);
-  loadTried_ = false;
-}
+void Sprite::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
 
 Vec4 Sprite::PixelRect() const {
   const std::shared_ptr<Texture>& texture = GetTexture();

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
+#include "engine/render/path_texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 
@@ -40,10 +41,7 @@ class Sprite final : public Asset {
   Vec4 UvRect() const;
 
  private:
-  mutable std::shared_ptr<Texture> texture_;
-  mutable std::string loadedPath_;
-  mutable bool loadTried_ = false;
-  bool textureSetInCode_ = false;
+  PathTexture texture_;
 };
 
 }  // namespace engine

@@ -1,0 +1,458 @@
+#include "game/app/config/remote_config.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <variant>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdk/remote_config_client.h"
+#include "game/app/config/config_types.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Value = std::variant<bool, double, int, std::string>;
+
+Value ToValue(float v) { return static_cast<double>(v); }
+Value ToValue(bool v) { return v; }
+Value ToValue(int v) { return v; }
+Value ToValue(std::string v) { return v; }
+
+template <class T>
+T FromValue(const Value& value) {
+  if constexpr (std::is_same_v<T, float>) {
+    return static_cast<float>(std::get<double>(value));
+  } else {
+    return std::get<T>(value);
+  }
+}
+
+// One property of the asset: the key it reads, its serialized pair and the value a new asset holds.
+struct PropertyRow {
+  const char* key;
+  const char* flagName;
+  const char* fieldName;
+  Value newAssetValue;
+  Value (*read)(const RemoteConfig&);
+  bool& (*flag)(RemoteConfig&);
+  Value (*field)(const RemoteConfig&);
+  void (*setField)(RemoteConfig&, const Value&);
+  const void* (*fieldAddress)(const RemoteConfig&);
+};
+
+template <auto PROPERTY, auto FLAG, auto FIELD>
+PropertyRow Row(const char* key, const char* flagName, const char* fieldName, Value newAssetValue) {
+  using T = std::remove_cvref_t<decltype(std::declval<RemoteConfig&>().*FIELD)>;
+  return {key,
+          flagName,
+          fieldName,
+          std::move(newAssetValue),
+          [](const RemoteConfig& c) { return ToValue((c.*PROPERTY)()); },
+          [](RemoteConfig& c) -> bool& { return c.*FLAG; },
+          [](const RemoteConfig& c) { return ToValue(c.*FIELD); },
+          [](RemoteConfig& c, const Value& v) { c.*FIELD = FromValue<T>(v); },
+          [](const RemoteConfig& c) -> const void* { return &(c.*FIELD); }};
+}
+
+const PropertyRow PROPERTY_ROWS[] = {
+    Row<&RemoteConfig::LevelsList, &RemoteConfig::overrideLevelsList, &RemoteConfig::levelsList>(
+        "S_LEVELS_LIST", "overrideLevelsList", "levelsList", std::string("default")),
+    Row<&RemoteConfig::WorldsList, &RemoteConfig::overrideWorldsList, &RemoteConfig::worldsList>(
+        "S_WORLDS_LIST", "overrideWorldsList", "worldsList", std::string("default")),
+    Row<&RemoteConfig::UseLevelsVariants, &RemoteConfig::overrideUseLevelsVariants, &RemoteConfig::useLevelsVariants>(
+        "B_USE_LEVELS_VARIANTS", "overrideUseLevelsVariants", "useLevelsVariants", false),
+    Row<&RemoteConfig::LevelsVariants, &RemoteConfig::overrideLevelsVariants, &RemoteConfig::levelsVariants>(
+        "S_LEVELS_VARIANTS", "overrideLevelsVariants", "levelsVariants",
+        std::string("6,7,9,10,12,13,16,17,18,20,21,23,29,33,35,36,38,42,44,46,49,50,61,63,65,67,68,69,70,73")),
+    Row<&RemoteConfig::UseShorterLevels, &RemoteConfig::overrideUseShorterLevels, &RemoteConfig::useShorterLevels>(
+        "B_USE_SHORTER_LEVELS", "overrideUseShorterLevels", "useShorterLevels", false),
+    Row<&RemoteConfig::UseJumpSegments, &RemoteConfig::overrideUseJumpSegments, &RemoteConfig::useJumpSegments>(
+        "B_USE_JUMP_SEGMENTS", "overrideUseJumpSegments", "useJumpSegments", false),
+    Row<&RemoteConfig::UseDoors, &RemoteConfig::overrideUseDoors, &RemoteConfig::useDoors>(
+        "B_USE_DOORS", "overrideUseDoors", "useDoors", true),
+    Row<&RemoteConfig::UseColoredDoors, &RemoteConfig::overrideUseColoredDoors, &RemoteConfig::useColoredDoors>(
+        "B_COLORED_DOORS", "overrideUseColoredDoors", "useColoredDoors", true),
+    Row<&RemoteConfig::MoreStocks, &RemoteConfig::overrideMoreStocks, &RemoteConfig::moreStocks>(
+        "B_MORE_STOCKS", "overrideMoreStocks", "moreStocks", false),
+    Row<&RemoteConfig::Update3Stocks, &RemoteConfig::overrideUpdate3Stocks, &RemoteConfig::update3Stocks>(
+        "B_USE_UPDATE_THREE_STOCKS", "overrideUpdate3Stocks", "update3Stocks", false),
+    Row<&RemoteConfig::ChoiceSetting, &RemoteConfig::overrideChoiceSetting, &RemoteConfig::choiceSetting>(
+        "I_CHOICE_SETTING", "overrideChoiceSetting", "choiceSetting", 0),
+    Row<&RemoteConfig::UseFog, &RemoteConfig::overrideUseFog, &RemoteConfig::useFog>("B_USE_FOG", "overrideUseFog",
+                                                                                     "useFog", false),
+    Row<&RemoteConfig::UseCloserCamera, &RemoteConfig::overrideUseCloserCamera, &RemoteConfig::useCloserCamera>(
+        "B_CLOSE_CAM", "overrideUseCloserCamera", "useCloserCamera", false),
+    Row<&RemoteConfig::BaseSpeedMultiplier, &RemoteConfig::overrideBaseSpeedMultiplier,
+        &RemoteConfig::baseSpeedMultiplier>("F_BASE_SPEED_MULTIPLIER", "overrideBaseSpeedMultiplier",
+                                            "baseSpeedMultiplier", 1.0),
+    Row<&RemoteConfig::ControlsSensitivityMultiplier, &RemoteConfig::overrideControlsSensitivityMultiplier,
+        &RemoteConfig::controlsSensitivityMultiplier>("F_CONTROLS_SENSITIVITY_MULTIPLIER",
+                                                      "overrideControlsSensitivityMultiplier",
+                                                      "controlsSensitivityMultiplier", 1.0),
+    Row<&RemoteConfig::HoldToRun, &RemoteConfig::overrideHoldToRun, &RemoteConfig::holdToRun>(
+        "B_HOLD_TO_RUN", "overrideHoldToRun", "holdToRun", false),
+    Row<&RemoteConfig::LoseIfBankrupt, &RemoteConfig::overrideLoseIfBankrupt, &RemoteConfig::loseIfBankrupt>(
+        "B_LOSE_IF_BANKRUPT", "overrideLoseIfBankrupt", "loseIfBankrupt", true),
+    Row<&RemoteConfig::MoneyPileMultiplier, &RemoteConfig::overrideMoneyPileMultiplier,
+        &RemoteConfig::moneyPileMultiplier>("F_MONEY_PILE_MULTIPLIER", "overrideMoneyPileMultiplier",
+                                            "moneyPileMultiplier", 1.0),
+    Row<&RemoteConfig::UseFourStepsForGoal, &RemoteConfig::overrideUseFourStepsForGoal,
+        &RemoteConfig::useFourStepsForGoal>("B_USE_FOUR_EOL_STAIRS", "overrideUseFourStepsForGoal",
+                                            "useFourStepsForGoal", false),
+    Row<&RemoteConfig::BrokeToRichMultiplier, &RemoteConfig::overrideBr, &RemoteConfig::brokeToRichMultiplier>(
+        "F_BROKE_TO_RICH_MULTIPLIER", "overrideBr", "brokeToRichMultiplier", 0.0),
+    Row<&RemoteConfig::RvPileFirstLevel, &RemoteConfig::overrideRvPileFirstLevel, &RemoteConfig::rvPileFirstLevel>(
+        "I_RV_PILE_FIRST_LEVEL", "overrideRvPileFirstLevel", "rvPileFirstLevel", 3),
+    Row<&RemoteConfig::RvPileSignText, &RemoteConfig::overrideRvPileSignText, &RemoteConfig::rvPileSignText>(
+        "B_RV_PILE_SIGN_TEXT", "overrideRvPileSignText", "rvPileSignText", false),
+    Row<&RemoteConfig::StartWithFemale, &RemoteConfig::overrideStartWithFemale, &RemoteConfig::startWithFemale>(
+        "B_START_WITH_FEMALE", "overrideStartWithFemale", "startWithFemale", false),
+    Row<&RemoteConfig::FluffyMoney, &RemoteConfig::overrideFluffyMoney, &RemoteConfig::fluffyMoney>(
+        "B_FLUFFY_MONEY", "overrideFluffyMoney", "fluffyMoney", false),
+    Row<&RemoteConfig::BrightBoard, &RemoteConfig::overrideBrightBoard, &RemoteConfig::brightBoard>(
+        "B_BRIGHT_BOARD", "overrideBrightBoard", "brightBoard", false),
+    Row<&RemoteConfig::InterstitialInterval, &RemoteConfig::overrideIsInterval, &RemoteConfig::interstitialInterval>(
+        "F_IS_INTERVAL", "overrideIsInterval", "interstitialInterval", 20.0),
+    Row<&RemoteConfig::SpecificInterstitialIntervalForFirstLevels,
+        &RemoteConfig::overrideSpecificInterstitialIntervalForFirstLevels,
+        &RemoteConfig::specificInterstitialIntervalForFirstLevels>("B_FIRST_LEVELS_SPECIFIC_IS_INTERVAL",
+                                                                   "overrideSpecificInterstitialIntervalForFirstLevels",
+                                                                   "specificInterstitialIntervalForFirstLevels", false),
+    Row<&RemoteConfig::FirstLevelsInterstitialInterval, &RemoteConfig::overrideFirstLevelsInterstitialInterval,
+        &RemoteConfig::firstLevelsInterstitialInterval>("F_FIRST_LEVELS_IS_INTERVAL",
+                                                        "overrideFirstLevelsInterstitialInterval",
+                                                        "firstLevelsInterstitialInterval", 20.0),
+    Row<&RemoteConfig::InterstitialMinLevel, &RemoteConfig::overrideInterstitialMinLevel,
+        &RemoteConfig::interstitialMinLevel>("I_IS_MIN_LEVEL", "overrideInterstitialMinLevel", "interstitialMinLevel",
+                                             2),
+    Row<&RemoteConfig::InterstitialInGame, &RemoteConfig::overrideInterstitialInGame,
+        &RemoteConfig::interstitialInGame>("B_IS_INGAME", "overrideInterstitialInGame", "interstitialInGame", false),
+    Row<&RemoteConfig::InterstitialAfterGate, &RemoteConfig::overrideInterstitialAfterGate,
+        &RemoteConfig::interstitialAfterGate>("B_INTERSTITIAL_AFTER_GATE", "overrideInterstitialAfterGate",
+                                              "interstitialAfterGate", false),
+    Row<&RemoteConfig::InterstitialAfterGateNumber, &RemoteConfig::overrideInterstitialAfterGateNumber,
+        &RemoteConfig::interstitialAfterGateNumber>(
+        "I_INTERSTITIAL_AFTER_GATE_NUMBER", "overrideInterstitialAfterGateNumber", "interstitialAfterGateNumber", 2),
+    Row<&RemoteConfig::InterstitialOnFinishLine, &RemoteConfig::overrideInterstitialOnFinishLine,
+        &RemoteConfig::interstitialOnFinishLine>("B_INTERSTITIAL_ON_FINISH_LINE", "overrideInterstitialOnFinishLine",
+                                                 "interstitialOnFinishLine", false),
+    Row<&RemoteConfig::InterstitialEndLevel, &RemoteConfig::overrideInterstitialEndLevel,
+        &RemoteConfig::interstitialEndLevel>("B_IS_ENDLEVEL", "overrideInterstitialEndLevel", "interstitialEndLevel",
+                                             true),
+    Row<&RemoteConfig::InterstitialGameOver, &RemoteConfig::overrideInterstitialGameOver,
+        &RemoteConfig::interstitialGameOver>("B_IS_GAMEOVER", "overrideInterstitialGameOver", "interstitialGameOver",
+                                             false),
+    Row<&RemoteConfig::InterstitialBeforeMainMenu, &RemoteConfig::overrideInterstitialBeforeMainMenu,
+        &RemoteConfig::interstitialBeforeMainMenu>(
+        "B_INTERSTITIAL_BEFORE_MAIN_MENU", "overrideInterstitialBeforeMainMenu", "interstitialBeforeMainMenu", false),
+    Row<&RemoteConfig::BannerScreenTop, &RemoteConfig::overrideBannerScreenTop, &RemoteConfig::bannerScreenTop>(
+        "B_BANNER_SCREEN_TOP", "overrideBannerScreenTop", "bannerScreenTop", false),
+    Row<&RemoteConfig::InGameAds, &RemoteConfig::overrideInGameAds, &RemoteConfig::inGameAds>(
+        "B_INGAME_ADS", "overrideInGameAds", "inGameAds", false),
+    Row<&RemoteConfig::ShowLeaderboard, &RemoteConfig::overrideShowLeaderboard, &RemoteConfig::showLeaderboard>(
+        "B_SHOW_LEADERBOARD", "overrideShowLeaderboard", "showLeaderboard", false),
+    Row<&RemoteConfig::FirstBonusLevel, &RemoteConfig::overrideFirstBonusLevel, &RemoteConfig::firstBonusLevel>(
+        "I_FIRST_BONUS_LEVEL", "overrideFirstBonusLevel", "firstBonusLevel", 5),
+    Row<&RemoteConfig::BonusLevelFrequency, &RemoteConfig::overrideBonusLevelFrequency,
+        &RemoteConfig::bonusLevelFrequency>("I_BONUS_LEVEL_FREQUENCY", "overrideBonusLevelFrequency",
+                                            "bonusLevelFrequency", 5),
+    Row<&RemoteConfig::DailyBonusSetting, &RemoteConfig::overrideDailyBonus, &RemoteConfig::dailyBonus>(
+        "I_DAILY_BONUS", "overrideDailyBonus", "dailyBonus", 0),
+    Row<&RemoteConfig::GiftSetting, &RemoteConfig::overrideGiftSetting, &RemoteConfig::giftSetting>(
+        "I_GIFT_SETTING", "overrideGiftSetting", "giftSetting", 0),
+    Row<&RemoteConfig::ItemPriceMultiplier, &RemoteConfig::overrideItemPriceMultiplier,
+        &RemoteConfig::itemPriceMultiplier>("F_ITEM_PRICE_MULTIPLIER", "overrideItemPriceMultiplier",
+                                            "itemPriceMultiplier", 1.0),
+    Row<&RemoteConfig::ExpensiveItemsForRvs, &RemoteConfig::overrideExpensiveItemsForRvs,
+        &RemoteConfig::expensiveItemsForRvs>("B_EXPENSIVE_ITEMS_FOR_RVS", "overrideExpensiveItemsForRvs",
+                                             "expensiveItemsForRvs", false),
+    Row<&RemoteConfig::ItemRvOnMetaScreen, &RemoteConfig::overrideItemRvOnMetaScreen,
+        &RemoteConfig::itemRvOnMetaScreen>("B_ITEM_RV_ON_METASCREEN", "overrideItemRvOnMetaScreen",
+                                           "itemRvOnMetaScreen", true),
+    Row<&RemoteConfig::UseIslandUnlockRv, &RemoteConfig::overrideUseIslandUnlockRv, &RemoteConfig::useIslandUnlockRv>(
+        "B_ISLAND_UNLOCK_RV", "overrideUseIslandUnlockRv", "useIslandUnlockRv", false),
+    Row<&RemoteConfig::UseSkinShopRv, &RemoteConfig::overrideUseSkinShopRv, &RemoteConfig::useSkinShopRv>(
+        "B_SKIN_SHOP_RV", "overrideUseSkinShopRv", "useSkinShopRv", false),
+    Row<&RemoteConfig::UseCityBuilder, &RemoteConfig::overrideUseCityBuilder, &RemoteConfig::useCityBuilder>(
+        "B_USE_CITY_BUILDER", "overrideUseCityBuilder", "useCityBuilder", false),
+    Row<&RemoteConfig::CityBuilderMinLevel, &RemoteConfig::overrideCityBuilderMinLevel,
+        &RemoteConfig::cityBuilderMinLevel>("I_CITY_BUILDER_MIN_LEVEL", "overrideCityBuilderMinLevel",
+                                            "cityBuilderMinLevel", 6),
+    Row<&RemoteConfig::CityBuilderEconomy, &RemoteConfig::overrideCityBuilderEconomy,
+        &RemoteConfig::cityBuilderEconomy>("I_CITY_BUILDER_ECONOMY", "overrideCityBuilderEconomy", "cityBuilderEconomy",
+                                           1),
+    Row<&RemoteConfig::UseUIVariant, &RemoteConfig::overrideUseUIVariant, &RemoteConfig::useUIVariant>(
+        "B_USE_UI_VARIANT", "overrideUseUIVariant", "useUIVariant", false),
+    Row<&RemoteConfig::SfxVariant, &RemoteConfig::overrideSfxVariant, &RemoteConfig::sfxVariant>(
+        "I_SFX_VARIANT", "overrideSfxVariant", "sfxVariant", 1),
+    Row<&RemoteConfig::UseSfx, &RemoteConfig::overrideUseSfx, &RemoteConfig::useSfx>("B_SFX", "overrideUseSfx",
+                                                                                     "useSfx", false),
+    Row<&RemoteConfig::UseMusic, &RemoteConfig::overrideUseMusic, &RemoteConfig::useMusic>(
+        "B_MUSIC", "overrideUseMusic", "useMusic", false),
+    Row<&RemoteConfig::AdaptiveMinFps, &RemoteConfig::overrideAdaptiveMinFps, &RemoteConfig::adaptiveMinFps>(
+        "I_ADAPTIVE_MIN_FPS", "overrideAdaptiveMinFps", "adaptiveMinFps", 28),
+};
+
+// Properties that read a fixed value outside development runs.
+std::optional<Value> FixedOnDevice(const std::string& key) {
+  if (key == "B_USE_SHORTER_LEVELS" || key == "B_USE_FOUR_EOL_STAIRS") return Value(false);
+  if (key == "F_MONEY_PILE_MULTIPLIER") return Value(1.0);
+  return std::nullopt;
+}
+
+/// A value of the same type, unlike the others made with another index or salt; strings already normalised.
+Value Distinct(const Value& like, int index, int salt) {
+  return std::visit(
+      [&](const auto& v) -> Value {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          return !v;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return "value-" + std::to_string(salt) + "-" + std::to_string(index);
+        } else if constexpr (std::is_same_v<T, double>) {
+          return salt * 1000 + index + 0.25;
+        } else {
+          return salt * 1000 + index;
+        }
+      },
+      like);
+}
+
+nlohmann::json ToJson(const Value& value) {
+  return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+}
+
+struct RemoteConfigTest : testing::Test {
+  engine::Runtime runtime;
+  engine::RemoteConfigClient& client = engine::RemoteConfigClient::Of(runtime);
+  RemoteConfig config;
+
+  /// Gives every property's key a remote value unlike its default; returns them in row order.
+  std::vector<Value> SetDistinctRemoteValues() {
+    nlohmann::json remote = nlohmann::json::object();
+    std::vector<Value> values;
+    for (const PropertyRow& row : PROPERTY_ROWS) {
+      values.push_back(Distinct(row.read(config), static_cast<int>(values.size()), 1));
+      remote[row.key] = ToJson(values.back());
+    }
+    EXPECT_TRUE(client.SetSourceValues(remote));
+    return values;
+  }
+};
+
+// ---- Every property ----------------------------------------------------------------
+
+TEST_F(RemoteConfigTest, OnADeviceEachPropertyReadsItsOwnKey) {
+  const std::vector<Value> remote = SetDistinctRemoteValues();
+  for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
+    const PropertyRow& row = PROPERTY_ROWS[i];
+    EXPECT_EQ(row.read(config), FixedOnDevice(row.key).value_or(remote[i])) << row.key;
+  }
+}
+
+TEST_F(RemoteConfigTest, OverridesApplyOnlyInADevelopmentRun) {
+  const std::vector<Value> remote = SetDistinctRemoteValues();
+  for (bool developmentRun : {false, true}) {
+    RemoteConfig asset;
+    asset.developmentRun = developmentRun;
+    for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
+      const PropertyRow& row = PROPERTY_ROWS[i];
+      row.flag(asset) = true;
+      row.setField(asset, Distinct(remote[i], static_cast<int>(i), 2));
+    }
+    const bool overridden = developmentRun && RemoteConfig::DEVELOPMENT_BUILD;
+    EXPECT_EQ(asset.IsDevelopmentRun(), overridden);
+    for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
+      const PropertyRow& row = PROPERTY_ROWS[i];
+      const Value expected = overridden ? row.field(asset) : FixedOnDevice(row.key).value_or(remote[i]);
+      EXPECT_EQ(row.read(asset), expected) << row.key << (developmentRun ? " in a development run" : " on a device");
+    }
+  }
+}
+
+TEST_F(RemoteConfigTest, ANewAssetHoldsTheDesignedSerializedValues) {
+  EXPECT_FALSE(config.developmentRun);
+  for (const PropertyRow& row : PROPERTY_ROWS) {
+    EXPECT_FALSE(row.flag(config)) << row.flagName;
+    EXPECT_EQ(row.field(config), row.newAssetValue) << row.fieldName;
+  }
+}
+
+TEST_F(RemoteConfigTest, ContentNamesEverySerializedField) {
+  const engine::TypeInfo& type = engine::TypeOf<RemoteConfig>();
+  auto addressOf = [&](const char* name) -> const void* {
+    const engine::FieldInfo* field = type.FindField(name);
+    return field ? field->address(static_cast<engine::Object*>(&config)) : nullptr;
+  };
+  for (PropertyRow row : PROPERTY_ROWS) {
+    EXPECT_EQ(addressOf(row.flagName), &row.flag(config)) << row.flagName;
+    EXPECT_EQ(addressOf(row.fieldName), row.fieldAddress(config)) << row.fieldName;
+  }
+  EXPECT_EQ(addressOf("developmentRun"), &config.developmentRun);
+  EXPECT_EQ(type.AllFields().size(), 1 + 2 * std::size(PROPERTY_ROWS)) << "every field described once";
+}
+
+// ---- The design's cases ---------------------------------------------------------------
+
+struct IntervalCase {
+  bool developmentRun;
+  bool overrideFlag;
+  float interval;  // with nothing remote
+};
+
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+  *os << "developmentRun " << c.developmentRun << ", override " << c.overrideFlag;
+}
+
+class RemoteConfigInterstitialInterval : public RemoteConfigTest, public testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(RemoteConfigInterstitialInterval, IsTheAssetsOwnOnlyInADevelopmentRunWithItsFlag) {
+  config.developmentRun = GetParam().developmentRun;
+  config.overrideIsInterval = GetParam().overrideFlag;
+  EXPECT_EQ(config.InterstitialInterval(), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigInterstitialInterval,
+                         testing::Values(IntervalCase{false, false, 40.0f}, IntervalCase{false, true, 40.0f},
+                                         IntervalCase{true, false, 40.0f},
+                                         IntervalCase{true, true, RemoteConfig::DEVELOPMENT_BUILD ? 20.0f : 40.0f}));
+
+struct NormaliseCase {
+  const char* remote;
+  const char* read;
+};
+
+void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << '"' << c.remote << '"'; }
+
+class RemoteConfigListTexts : public RemoteConfigTest, public testing::WithParamInterface<NormaliseCase> {};
+
+TEST_P(RemoteConfigListTexts, AreLowerCasedAndTrimmed) {
+  for (const char* key : {"S_LEVELS_LIST", "S_WORLDS_LIST", "S_LEVELS_VARIANTS"}) {
+    ASSERT_TRUE(client.SetSourceValues({{key, GetParam().remote}}));
+    const std::string read = std::string(key) == "S_LEVELS_LIST"   ? config.LevelsList()
+                             : std::string(key) == "S_WORLDS_LIST" ? config.WorldsList()
+                                                                   : config.LevelsVariants();
+    EXPECT_EQ(read, GetParam().read) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigListTexts,
+                         testing::Values(NormaliseCase{"  3,1,2 ", "3,1,2"}, NormaliseCase{" DEFAULT\t", "default"},
+                                         NormaliseCase{"\n None \r\n", "none"}, NormaliseCase{"A, B", "a, b"},
+                                         NormaliseCase{"   ", ""}, NormaliseCase{"", ""}));
+
+TEST_F(RemoteConfigTest, AnOverriddenListIsNormalisedToo) {
+  config.developmentRun = true;
+  config.overrideLevelsList = true;
+  config.levelsList = " 2,1\t";
+  EXPECT_EQ(config.LevelsList(), RemoteConfig::DEVELOPMENT_BUILD ? "2,1" : "default");
+}
+
+struct DailyBonusCase {
+  int setting;
+  bool dailyGift, free, idleEarnings;
+};
+
+void PrintTo(const DailyBonusCase& c, std::ostream* os) { *os << c.setting; }
+
+class RemoteConfigDailyBonus : public RemoteConfigTest, public testing::WithParamInterface<DailyBonusCase> {};
+
+TEST_P(RemoteConfigDailyBonus, SwitchesFollowTheSetting) {
+  ASSERT_TRUE(client.SetSourceValues({{"I_DAILY_BONUS", GetParam().setting}}));
+  EXPECT_EQ(config.UseDailyBonus(), GetParam().dailyGift);
+  EXPECT_EQ(config.DailyBonusIsFree(), GetParam().free);
+  EXPECT_EQ(config.UseIdleEarnings(), GetParam().idleEarnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigDailyBonus,
+                         testing::Values(DailyBonusCase{-4, false, false, true}, DailyBonusCase{0, false, false, true},
+                                         DailyBonusCase{1, true, false, false}, DailyBonusCase{2, true, true, false},
+                                         DailyBonusCase{9, true, true, false}));
+
+struct ChoiceCase {
+  int setting;
+  bool choices, lifestyle, invest;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.setting; }
+
+class RemoteConfigChoices : public RemoteConfigTest, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(RemoteConfigChoices, SwitchesFollowTheSetting) {
+  ASSERT_TRUE(client.SetSourceValues({{"I_CHOICE_SETTING", GetParam().setting}}));
+  EXPECT_EQ(config.UseChoices(), GetParam().choices);
+  EXPECT_EQ(config.UseLifestyleChoices(), GetParam().lifestyle);
+  EXPECT_EQ(config.UseInvestChoices(), GetParam().invest);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigChoices,
+                         testing::Values(ChoiceCase{-1, false, false, false}, ChoiceCase{0, false, false, false},
+                                         ChoiceCase{1, true, true, false}, ChoiceCase{2, true, false, true},
+                                         ChoiceCase{3, true, true, true}, ChoiceCase{7, true, true, true}));
+
+TEST_F(RemoteConfigTest, DevelopmentOnlySettingsChangeNothingOnADevice) {
+  ASSERT_TRUE(client.SetSourceValues(
+      {{"B_USE_SHORTER_LEVELS", true}, {"B_USE_FOUR_EOL_STAIRS", true}, {"F_MONEY_PILE_MULTIPLIER", 3.0}}));
+  EXPECT_FALSE(config.UseShorterLevels());
+  EXPECT_FALSE(config.UseFourStepsForGoal());
+  EXPECT_EQ(config.MoneyPileMultiplier(), 1.0f);
+
+  config.developmentRun = true;
+  EXPECT_EQ(config.UseShorterLevels(), RemoteConfig::DEVELOPMENT_BUILD);
+  EXPECT_EQ(config.UseFourStepsForGoal(), RemoteConfig::DEVELOPMENT_BUILD);
+  EXPECT_EQ(config.MoneyPileMultiplier(), RemoteConfig::DEVELOPMENT_BUILD ? 3.0f : 1.0f);
+}
+
+TEST_F(RemoteConfigTest, AFloatBeyondThirtyTwoBitsReadsTheDefault) {
+  ASSERT_TRUE(client.SetSourceValues({{"F_BASE_SPEED_MULTIPLIER", 1e39}}));
+  EXPECT_EQ(config.BaseSpeedMultiplier(), 0.95f);
+}
+
+TEST_F(RemoteConfigTest, AValueThatArrivesLateAppliesFromTheNextRead) {
+  EXPECT_EQ(config.SfxVariant(), 1);
+  ASSERT_TRUE(client.SetSourceValues({{"I_SFX_VARIANT", 2}}));
+  EXPECT_EQ(config.SfxVariant(), 2);
+}
+
+// ---- Instance and content ---------------------------------------------------------------
+
+TEST_F(RemoteConfigTest, InstanceIsTheAssetMostRecentlyEnabledInThisRuntime) {
+  EXPECT_EQ(RemoteConfig::Instance(), nullptr);
+  auto first = std::make_shared<RemoteConfig>();
+  auto second = std::make_shared<RemoteConfig>();
+  first->OnLoaded();
+  EXPECT_EQ(RemoteConfig::Instance(), first.get());
+  second->OnLoaded();
+  EXPECT_EQ(RemoteConfig::Instance(), second.get());
+  second.reset();
+  EXPECT_EQ(RemoteConfig::Instance(), nullptr) << "a freed asset is none, not a dangling pointer";
+  {
+    engine::Runtime other;
+    EXPECT_EQ(RemoteConfig::Instance(), nullptr) << "each runtime has its own";
+  }
+}
+
+TEST_F(RemoteConfigTest, LoadsFromContentAndBecomesTheInstance) {
+  RegisterConfigTypes();
+  test_support::TempDir content;
+  std::filesystem::create_directories(content / "Resources/Config");
+  std::ofstream(content / "Resources/Config/RemoteConfig.json") << R"({"asset": "RemoteConfig", "fields": {
+    "developmentRun": true, "overrideIsInterval": true, "interstitialInterval": 12.5,
+    "overrideLevelsList": true, "levelsList": " 3,1,2 ", "overrideDailyBonus": true, "dailyBonus": 2}})";
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot(content.Path());
+
+  const std::shared_ptr<RemoteConfig> loaded = resources.Load<RemoteConfig>("Config/RemoteConfig");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(RemoteConfig::Instance(), loaded.get());
+  EXPECT_EQ(loaded->interstitialInterval, 12.5f);
+  EXPECT_EQ(loaded->InterstitialInterval(), RemoteConfig::DEVELOPMENT_BUILD ? 12.5f : 40.0f);
+  EXPECT_EQ(loaded->LevelsList(), RemoteConfig::DEVELOPMENT_BUILD ? "3,1,2" : "default");
+  EXPECT_EQ(loaded->DailyBonusIsFree(), RemoteConfig::DEVELOPMENT_BUILD);
+}
+
+}  // namespace
