@@ -10,6 +10,9 @@
 #include "engine/splines/register_splines.h"
 #include "engine/ui/ui_types.h"
 #include "game/app/config/config_types.h"
+#include "game/app/loading/loading_types.h"
+#include "game/app/main/main_types.h"
+#include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
 
 void RegisterGameTypes() {
@@ -23,4 +26,7 @@ void RegisterGameTypes() {
   engine::RegisterAudioTypes();
   PelkoBase::RegisterFrameworkTypes();
   RegisterConfigTypes();
+  RegisterMainTypes();
+  RegisterTuningTypes();
+  RegisterLoadingTypes();
 }

@@ -71,8 +71,8 @@ std::shared_ptr<AnimatorController> CharacterController() {
   return controller;
 }
 
-struct Scene {
-  explicit Scene(int tweenCount, int animatorCount) {
+struct Workload {
+  explicit Workload(int tweenCount, int animatorCount) {
     Tweens& tweens = Tweens::Of(runtime);
     // A mix like the game's: transform tweens, value tweens, and sequences of four.
     for (int i = 0; i < tweenCount; ++i) {
@@ -122,10 +122,10 @@ struct Scene {
 };
 
 void TweensAndAnimators(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) scene.Frame();
-  benchmark::DoNotOptimize(scene.sink);
-  state.counters["tweens"] = static_cast<double>(Tweens::Of(scene.runtime).ActiveCount());
+  Workload workload(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) workload.Frame();
+  benchmark::DoNotOptimize(workload.sink);
+  state.counters["tweens"] = static_cast<double>(Tweens::Of(workload.runtime).ActiveCount());
 }
 
 BENCHMARK(TweensAndAnimators)

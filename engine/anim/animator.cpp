@@ -79,17 +79,21 @@ bool Animator::EnsureBound() {
 void Animator::Bind() {
   compiled_ = controller ? controller->Compiled() : nullptr;
   behaviours_.clear();
+  layerHasBehaviours_.clear();
   layers_.clear();
   if (!compiled_) return;
   pose_.Bind(Owner(), compiled_->bindings, compiled_->name);
   for (const detail::CompiledLayer& layer : compiled_->layers) {
     auto& states = behaviours_.emplace_back();
+    char any = 0;
     for (const detail::CompiledState& state : layer.states) {
       auto& copies = states.emplace_back();
       for (const auto& prototype : state.behaviours) {
         if (auto copy = CopyBehaviour(*prototype)) copies.push_back(std::move(copy));
       }
+      any |= copies.empty() ? 0 : 1;
     }
+    layerHasBehaviours_.push_back(any);
   }
   ResetPlayback();
 }
@@ -115,6 +119,7 @@ void Animator::Advance(float seconds) {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     calls_.clear();
     layers_[i].Step(delta, parameters_, calls_, events_);
+    if (!layerHasBehaviours_[i]) continue;
     for (const detail::StateCall& call : calls_) CallBehaviours(static_cast<int>(i), call);
   }
 
@@ -137,7 +142,6 @@ void Animator::Advance(float seconds) {
 
 void Animator::CallBehaviours(int layer, const detail::StateCall& call) {
   const auto& copies = behaviours_[layer][call.state];
-  if (copies.empty()) return;
   const ControllerPlayable playable(*this);
   for (const auto& behaviour : copies) {
     switch (call.kind) {

@@ -81,8 +81,9 @@ class Animator final : public Component {
   const std::vector<AnimatorParameter>& GetParameters() const;
 
   // ---- States and layers ---------------------------------------------------------
-  /// Jumps to the state in the next step, ending any transition (layer -1: the first layer
-  /// that has the state). See LayerPlayback::RequestPlay for the normalized time.
+  /// Jumps to the state in the next step, ending any transition (layer -1: the first layer that
+  /// has the state). The state starts at normalizedTime (0 when none is given); without a time,
+  /// playing the state a layer already plays outside a transition changes nothing.
   void Play(std::string_view stateName, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
   void Play(int stateHash, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
   /// Empty infos (hashes 0) for a bad layer or while unbound.
@@ -121,6 +122,7 @@ class Animator final : public Component {
   std::vector<detail::LayerPlayback> layers_;
   /// [layer][state]: this animator's behaviour copies.
   std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> behaviours_;
+  std::vector<char> layerHasBehaviours_;
   detail::PoseBindings pose_;
   std::vector<detail::StateCall> calls_;
   std::vector<const AnimationEvent*> events_;

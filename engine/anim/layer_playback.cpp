@@ -62,7 +62,10 @@ PlayingState LayerPlayback::Start(int state, float normalizedTime) const {
 double LayerPlayback::SampleTime(const PlayingState& playing) const {
   const CompiledState& s = layer_->states[playing.state];
   if (!s.loop) return std::clamp(playing.time, 0.0, static_cast<double>(s.length));
-  return playing.time - s.length * std::floor(playing.time / s.length);
+  const double loops = playing.time / s.length;
+  double whole = static_cast<double>(static_cast<std::int64_t>(loops));
+  if (whole > loops) whole -= 1.0;  // floor, for the negative times of states played backwards
+  return playing.time - s.length * whole;
 }
 
 void LayerPlayback::Advance(PlayingState& playing, double seconds, std::vector<const AnimationEvent*>& events) const {

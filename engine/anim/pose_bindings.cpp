@@ -42,12 +42,12 @@ bool PoseBindings::BindProperty(SceneObject& object, const std::string& property
     int* slots[] = {bound.position, bound.euler, bound.scale};
     const Vec3 rest[] = {t.LocalPosition(), bound.restEuler, t.LocalScale()};
     slots[channel][axis] = binding;
-    rest_[binding] = rest[channel][axis];
+    slots_[binding].rest = rest[channel][axis];
     return true;
   }
   if (property == "active") {
     objects_[ObjectSlot(object)].active = binding;
-    rest_[binding] = object.ActiveSelf() ? 1.0f : 0.0f;
+    slots_[binding].rest = object.ActiveSelf() ? 1.0f : 0.0f;
     return true;
   }
   for (const auto& component : object.Components()) {
@@ -56,7 +56,7 @@ bool PoseBindings::BindProperty(SceneObject& object, const std::string& property
     const int id = sink->FindAnimatedProperty(property);
     if (id < 0) continue;
     sinks_.push_back({Ref<Component>(component.get()), sink, id, binding});
-    rest_[binding] = sink->GetAnimatedProperty(id);
+    slots_[binding].rest = sink->GetAnimatedProperty(id);
     return true;
   }
   return false;
@@ -66,11 +66,7 @@ void PoseBindings::Bind(SceneObject& root, const std::vector<BindingKey>& keys, 
   objects_.clear();
   sinks_.clear();
   const std::size_t count = keys.size();
-  bound_.assign(count, 0);
-  rest_.assign(count, 0.0f);
-  values_.assign(count, 0.0f);
-  layerSum_.assign(count, 0.0f);
-  layerShare_.assign(count, 0.0f);
+  slots_.assign(count, Slot{});
   touched_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const BindingKey& key = keys[i];
@@ -80,34 +76,38 @@ void PoseBindings::Bind(SceneObject& root, const std::vector<BindingKey>& keys, 
                    key.path);
       continue;
     }
-    bound_[i] = BindProperty(*object, key.property, static_cast<int>(i));
-    if (!bound_[i]) {
+    slots_[i].bound = BindProperty(*object, key.property, static_cast<int>(i));
+    if (!slots_[i].bound) {
       Log::Warning("Animator on \"{}\": {} animates \"{}\" of \"{}\", which it has not", root.Name(), controllerName,
                    key.property, object->Name());
     }
   }
 }
 
-void PoseBindings::BeginPose() { values_ = rest_; }
+void PoseBindings::BeginPose() {
+  for (Slot& slot : slots_) slot.value = slot.rest;
+}
 
 void PoseBindings::Accumulate(const CompiledState& state, double clipTime, float share) {
   if (!state.clip || share <= 0.0f) return;
   const auto& curves = state.clip->curves;
   for (std::size_t i = 0; i < curves.size(); ++i) {
     const int b = state.curveBindings[i];
-    if (!bound_[b]) continue;
-    if (layerShare_[b] == 0.0f) touched_.push_back(b);
-    layerSum_[b] += curves[i].curve.Evaluate(static_cast<float>(clipTime)) * share;
-    layerShare_[b] += share;
+    Slot& slot = slots_[b];
+    if (!slot.bound) continue;
+    if (slot.layerShare == 0.0f) touched_.push_back(b);
+    slot.layerSum += curves[i].curve.Evaluate(static_cast<float>(clipTime)) * share;
+    slot.layerShare += share;
   }
 }
 
 void PoseBindings::BlendLayer(float layerWeight) {
   for (int b : touched_) {
-    const float layerValue = layerSum_[b] / layerShare_[b];
-    values_[b] += (layerValue - values_[b]) * layerWeight * std::min(layerShare_[b], 1.0f);
-    layerSum_[b] = 0.0f;
-    layerShare_[b] = 0.0f;
+    Slot& slot = slots_[b];
+    const float layerValue = slot.layerSum / slot.layerShare;
+    slot.value += (layerValue - slot.value) * layerWeight * std::min(slot.layerShare, 1.0f);
+    slot.layerSum = 0.0f;
+    slot.layerShare = 0.0f;
   }
   touched_.clear();
 }
@@ -115,7 +115,7 @@ void PoseBindings::BlendLayer(float layerWeight) {
 void PoseBindings::Write() {
   const auto with = [this](Vec3 v, const int (&slots)[3]) {
     for (int axis = 0; axis < 3; ++axis) {
-      if (slots[axis] >= 0) v[axis] = values_[slots[axis]];
+      if (slots[axis] >= 0) v[axis] = slots_[slots[axis]].value;
     }
     return v;
   };
@@ -142,12 +142,12 @@ void PoseBindings::Write() {
       if (s != t.LocalScale()) t.SetLocalScale(s);
     }
     if (bound.active >= 0) {
-      const bool active = values_[bound.active] > 0.5f;
+      const bool active = slots_[bound.active].value > 0.5f;
       if (object->ActiveSelf() != active) object->SetActive(active);
     }
   }
   for (const BoundSink& s : sinks_) {
-    if (s.component) s.sink->SetAnimatedProperty(s.id, values_[s.binding]);
+    if (s.component) s.sink->SetAnimatedProperty(s.id, slots_[s.binding].value);
   }
 }
 

@@ -62,14 +62,19 @@ class PoseBindings {
   int ObjectSlot(SceneObject& object);
   bool BindProperty(SceneObject& object, const std::string& property, int binding);
 
+  /// One per binding key, side by side so that a frame's pose stays in few cache lines.
+  struct Slot {
+    float rest = 0.0f;        // the value when no playing state animates it
+    float value = 0.0f;       // the pose being built
+    float layerSum = 0.0f;    // the layer being built: shares times values...
+    float layerShare = 0.0f;  // ...and the shares
+    bool bound = false;       // resolved to an object or sink
+  };
+
+  std::vector<Slot> slots_;
   std::vector<BoundObject> objects_;
   std::vector<BoundSink> sinks_;
-  std::vector<char> bound_;  // per binding: resolved
-  std::vector<float> rest_;
-  std::vector<float> values_;
-  std::vector<float> layerSum_;
-  std::vector<float> layerShare_;
-  std::vector<int> touched_;
+  std::vector<int> touched_;  // slots the layer being built animates
 };
 
 }  // namespace engine::detail

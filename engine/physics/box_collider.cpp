@@ -1,6 +1,11 @@
 #include "engine/physics/box_collider.h"
 
+// Emitting the padded box's vtable compiles Bullet's inline btBoxShape::getPlane, whose
+// switch without a default trips GCC's uninitialised-value analysis.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#pragma GCC diagnostic pop
 
 #include "engine/physics/internal/box_margin.h"
 #include "engine/physics/internal/convert.h"
@@ -19,7 +24,8 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vec3 scale, bool partOfBody) const {
-  auto shape = physics_internal::MakeShape<btBoxShape>(partOfBody, physics_internal::ToBt(glm::abs(size_ * scale) * 0.5f));
+  auto shape =
+      physics_internal::MakeShape<btBoxShape>(partOfBody, physics_internal::ToBt(glm::abs(size_ * scale) * 0.5f));
   physics_internal::FitBoxMargin(*shape);
   return shape;
 }

@@ -48,9 +48,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vec3 scale, bool 
   // Bullet's height is the straight part between the caps.
   const float straight = std::max(0.0f, height_ * size[axis] - 2.0f * radius);
   switch (direction_) {
-    case CapsuleAxis::X: return physics_internal::MakeShape<btCapsuleShapeX>(partOfBody, radius, straight);
-    case CapsuleAxis::Z: return physics_internal::MakeShape<btCapsuleShapeZ>(partOfBody, radius, straight);
-    case CapsuleAxis::Y: break;
+    case CapsuleAxis::X:
+      return physics_internal::MakeShape<btCapsuleShapeX>(partOfBody, radius, straight);
+    case CapsuleAxis::Z:
+      return physics_internal::MakeShape<btCapsuleShapeZ>(partOfBody, radius, straight);
+    case CapsuleAxis::Y:
+      break;
   }
   return physics_internal::MakeShape<btCapsuleShape>(partOfBody, radius, straight);
 }

@@ -18,10 +18,10 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
-  Rigidbody* rigidbody = nullptr;  // the other collider's rigid body; nullptr for a static collider
+  Collider* collider = nullptr;            // the other collider
+  Rigidbody* rigidbody = nullptr;          // the other collider's rigid body; nullptr for a static collider
   std::span<const ContactPoint> contacts;  // empty on exit
-  Vec3 relativeVelocity{0.0f};     // the other body's velocity minus this one's
+  Vec3 relativeVelocity{0.0f};             // the other body's velocity minus this one's
 };
 
 }  // namespace engine

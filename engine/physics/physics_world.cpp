@@ -25,9 +25,9 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 PhysicsWorld::~PhysicsWorld() {
   runtime_.RemoveFrameSystem(*this);
   // Components unregister when they are disabled, so only Bullet's links remain to undo.
-  for (auto& proxy : colliders_) {
-    Detach(*proxy);
-    proxy->collider->proxy_ = nullptr;
+  for (ColliderSlot& slot : colliders_) {
+    Detach(*slot.proxy);
+    slot.proxy->collider->proxy_ = nullptr;
   }
   for (auto& proxy : bodies_) {
     if (proxy->inWorld) bullet_->Remove(*proxy->body);
@@ -55,7 +55,7 @@ PhysicsWorld::Stats PhysicsWorld::GetStats() const {
   for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
     if (world.getCollisionObjectArray()[i]->isActive()) ++stats.awakeObjects;
   }
-  stats.aabbUpdatesPerStep = world.getForceUpdateAllAabbs() ? stats.objects : stats.awakeObjects;
+  stats.aabbUpdatesPerStep = bullet_->BoundsUpdated();
   stats.contactPairs = contacts_->PairCount();
   return stats;
 }
@@ -64,15 +64,15 @@ void PhysicsWorld::Step(FrameStage stage) {
   if (stage != FrameStage::FixedStep) return;
   const float step = runtime_.GetClock().FixedDeltaTime();
   if (!(step > 0.0f)) return;
-  FlushChanges();              // colliders and bodies enabled since the last step join
-  SyncFromTransforms(step);    // moved statics, triggers and kinematic bodies follow their transforms
-  FlushChanges();              // colliders whose scale or body changed are rebuilt
+  FlushChanges();            // colliders and bodies enabled since the last step join
+  SyncFromTransforms(step);  // moved statics, triggers and kinematic bodies follow their transforms
+  FlushChanges();            // colliders whose scale or body changed are rebuilt
   locked_ = true;
-  bullet_->Step(step);         // one fixed step
-  WriteBackBodies();           // dynamic bodies move their transforms, parents first
+  bullet_->Step(step);  // one fixed step
+  WriteBackBodies();    // dynamic bodies move their transforms, parents first
   touches_->Collect(*bullet_->World().getDispatcher(), layers_);
   contacts_->Update(touches_->Touches(), touches_->Contacts());
-  contacts_->Deliver();        // enter, stay and exit from the buffer
+  contacts_->Deliver();  // enter, stay and exit from the buffer
   locked_ = false;
 }
 

@@ -19,7 +19,9 @@
 // Pairs: a trigger pair (either collider a trigger) reports OnTrigger...(other
 // collider); a solid pair reports OnCollision...(Collision). Static colliders never
 // meet each other; a body's own colliders never meet each other. Every other pair
-// whose layers collide is reported, kinematic ones included.
+// whose layers collide is reported, kinematic ones included. Contacts and queries
+// follow each collider's own layer; a body whose parts sit on different layers
+// pushes whatever any of those layers meets.
 //
 // Queries see the colliders of the last step plus those enabled since; they never
 // report dead or disabled colliders, nor those of bodies that do not detect
@@ -69,7 +71,6 @@ class PhysicsWorld final : public RuntimeService, public FrameSystem {
   /// Layers outside 0..31 are refused (logged).
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return !layers_.Collides(a, b); }
-  const LayerCollisionMatrix& Layers() const { return layers_; }
 
   // ---- Queries ------------------------------------------------------------------
   // `direction` need not be unit length. A zero direction, a distance that is not
@@ -96,15 +97,14 @@ class PhysicsWorld final : public RuntimeService, public FrameSystem {
   std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                        LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
   /// The first collider a box (half extents, orientation) meets moving along `direction`.
-  std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat orientation,
-                                    float maxDistance, LayerMask mask = kAllLayers,
-                                    QueryTriggers triggers = QueryTriggers::Collide);
+  std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat orientation, float maxDistance,
+                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
 
   // ---- Diagnostics (debug console, tests) ------------------------------------------
   struct Stats {
     std::size_t objects = 0;             // Bullet collision objects in the world
     std::size_t awakeObjects = 0;        // of those, the ones Bullet keeps awake
-    std::size_t aabbUpdatesPerStep = 0;  // bounding boxes Bullet recomputes each step by itself
+    std::size_t aabbUpdatesPerStep = 0;  // bounding boxes the last step recomputed by itself
     std::size_t contactPairs = 0;        // collider pairs touching after the last step
   };
   Stats GetStats() const;
@@ -140,8 +140,9 @@ class PhysicsWorld final : public RuntimeService, public FrameSystem {
   Filter FilterOf(const BodyProxy& proxy) const;
 
   // The step (physics_world_step.cpp).
+  struct ColliderSlot;
   void SyncFromTransforms(float step);
-  void SyncCollider(ColliderProxy& proxy);
+  void SyncCollider(ColliderSlot& slot, std::uint64_t version, int layer);
   void WriteBackBodies();
 
   Runtime& runtime_;
@@ -151,7 +152,15 @@ class PhysicsWorld final : public RuntimeService, public FrameSystem {
   std::unique_ptr<physics_internal::TouchCollector> touches_;
   std::unique_ptr<physics_internal::ContactTracker> contacts_;
   std::unique_ptr<physics_internal::QueryScratch> scratch_;
-  std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  // One registered collider and what the world last saw of its object. The sync loop
+  // reads only this array and the objects, so resting colliders cost little per step.
+  struct ColliderSlot {
+    const SceneObject* object = nullptr;
+    std::uint64_t syncedVersion = 0;
+    int syncedLayer = -1;
+    std::unique_ptr<ColliderProxy> proxy;
+  };
+  std::vector<ColliderSlot> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<ColliderProxy*> dirtyColliders_;
   std::vector<BodyProxy*> dirtyBodies_;

@@ -56,8 +56,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
   return ToHit(*callback.Nearest(), *cast, false);
 }
 
-int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::span<RaycastHit> hits,
-                             LayerMask mask, QueryTriggers triggers) {
+int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::span<RaycastHit> hits, LayerMask mask,
+                             QueryTriggers triggers) {
   const std::optional<Cast> cast = MakeCast(origin, direction, maxDistance);
   if (!cast || hits.empty()) return 0;
   FlushChanges();
@@ -72,8 +72,9 @@ int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std
     return a.proxy->id != b.proxy->id ? a.proxy->id < b.proxy->id : a.fraction < b.fraction;
   };
   std::sort(found.begin(), found.end(), byColliderThenFraction);
-  found.erase(std::unique(found.begin(), found.end(), [](const CastHit& a, const CastHit& b) { return a.proxy == b.proxy; }),
-              found.end());
+  found.erase(
+      std::unique(found.begin(), found.end(), [](const CastHit& a, const CastHit& b) { return a.proxy == b.proxy; }),
+      found.end());
   std::sort(found.begin(), found.end(), [](const CastHit& a, const CastHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.proxy->id < b.proxy->id;
   });

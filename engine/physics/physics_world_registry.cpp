@@ -25,7 +25,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   proxy->id = nextColliderId_++;
   proxy->slot = colliders_.size();
   collider.proxy_ = proxy.get();
-  colliders_.push_back(std::move(proxy));
+  colliders_.push_back({&collider.Owner(), 0, -1, std::move(proxy)});
   MarkDirty(*collider.proxy_);
 }
 
@@ -43,7 +43,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.proxy_ = nullptr;
   const std::size_t slot = proxy->slot;
   colliders_[slot] = std::move(colliders_.back());
-  colliders_[slot]->slot = slot;
+  colliders_[slot].proxy->slot = slot;
   colliders_.pop_back();  // frees the proxy
   contacts_->Deliver();
 }
@@ -72,8 +72,8 @@ void PhysicsWorld::Attach(ColliderProxy& proxy) {
   BodyProxy* body = FindBody(collider);
   const bool part = body && !collider.IsTrigger();
   proxy.builtScale = transform.LossyScale();
-  proxy.syncedVersion = transform.Version();
-  proxy.syncedLayer = collider.Owner().Layer();
+  colliders_[proxy.slot].syncedVersion = transform.Version();
+  colliders_[proxy.slot].syncedLayer = collider.Owner().Layer();
   proxy.shape = collider.CreateShape(proxy.builtScale, part);
   if (!proxy.shape) return;
   proxy.body = body;
@@ -194,7 +194,8 @@ void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
   const Rigidbody& rigidbody = *proxy.rigidbody;
   btRigidBody& body = *proxy.body;
   const bool wasKinematic = body.isKinematicObject();
-  const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  const int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (rigidbody.isKinematic_) {
     body.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
     // After setMassProps, which marks a massless body static: a static flag would
@@ -216,10 +217,14 @@ void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
   }
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body.setGravity(rigidbody.useGravity_ && !rigidbody.isKinematic_ ? ToBt(gravity_) : btVector3(0.0f, 0.0f, 0.0f));
-  const auto frozen = [&](RigidbodyConstraints axis) { return HasConstraints(rigidbody.constraints_, axis) ? 0.0f : 1.0f; };
-  body.setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX), frozen(RigidbodyConstraints::FreezePositionY),
+  const auto frozen = [&](RigidbodyConstraints axis) {
+    return HasConstraints(rigidbody.constraints_, axis) ? 0.0f : 1.0f;
+  };
+  body.setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX),
+                                 frozen(RigidbodyConstraints::FreezePositionY),
                                  frozen(RigidbodyConstraints::FreezePositionZ)));
-  body.setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX), frozen(RigidbodyConstraints::FreezeRotationY),
+  body.setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX),
+                                  frozen(RigidbodyConstraints::FreezeRotationY),
                                   frozen(RigidbodyConstraints::FreezeRotationZ)));
   body.setDamping(0.0f, 0.0f);  // drag is applied by the world before each step
 }
@@ -283,7 +288,7 @@ void PhysicsWorld::Refilter(BodyProxy& proxy) {
 }
 
 void PhysicsWorld::RefreshFilters() {
-  for (auto& proxy : colliders_) Refilter(*proxy);
+  for (ColliderSlot& slot : colliders_) Refilter(*slot.proxy);
   for (auto& proxy : bodies_) Refilter(*proxy);
 }
 

@@ -63,17 +63,20 @@ void PhysicsWorld::SyncFromTransforms(float step) {
     }
     proxy.velocityAtStepStart = FromBt(body.getLinearVelocity());
   }
-  for (auto& proxy : colliders_) SyncCollider(*proxy);
+  for (ColliderSlot& slot : colliders_) {
+    const std::uint64_t version = slot.object->GetTransform().Version();
+    const int layer = slot.object->Layer();
+    if (version != slot.syncedVersion || layer != slot.syncedLayer) SyncCollider(slot, version, layer);
+  }
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+void PhysicsWorld::SyncCollider(ColliderSlot& slot, std::uint64_t version, int layer) {
+  ColliderProxy& proxy = *slot.proxy;
   const Collider& collider = *proxy.collider;
   const Transform& transform = collider.GetTransform();
-  const int layer = collider.Owner().Layer();
-  if (transform.Version() == proxy.syncedVersion && layer == proxy.syncedLayer) return;
-  proxy.syncedVersion = transform.Version();
-  if (layer != proxy.syncedLayer) {
-    proxy.syncedLayer = layer;
+  slot.syncedVersion = version;
+  if (layer != slot.syncedLayer) {
+    slot.syncedLayer = layer;
     if (proxy.object) {
       Refilter(proxy);
     } else if (proxy.body) {

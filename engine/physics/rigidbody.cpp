@@ -100,10 +100,18 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (!proxy_ || isKinematic_) return;
   btRigidBody& body = *proxy_->body;
   switch (mode) {
-    case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * mass_)); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: body.applyCentralImpulse(ToBt(force * mass_)); break;
+    case ForceMode::Force:
+      body.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      body.applyCentralForce(ToBt(force * mass_));
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      body.applyCentralImpulse(ToBt(force * mass_));
+      break;
   }
   body.activate(true);
 }

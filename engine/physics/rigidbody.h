@@ -57,11 +57,6 @@ constexpr bool HasConstraints(RigidbodyConstraints set, RigidbodyConstraints fla
 }
 
 template <>
-struct EnumNames<ForceMode> {
-  static EnumInfo Make() { return {{{"Force", 0}, {"Acceleration", 1}, {"Impulse", 2}, {"VelocityChange", 3}}}; }
-};
-
-template <>
 struct EnumNames<RigidbodyConstraints> {
   static EnumInfo Make() {
     return {{{"None", 0x00},
@@ -108,7 +103,7 @@ class Rigidbody final : public Component {
   Vec3 AngularVelocity() const;
   void SetAngularVelocity(Vec3 velocity);
   /// Pushes a dynamic body through its centre of mass; does nothing to a kinematic
-  /// body or one that is not in the world.
+  /// body, nor while the component is disabled or its object inactive.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 
   void OnEnable() override;

@@ -33,27 +33,33 @@ void Runtime::RefreshActive(SceneObject& object) {
   }
 }
 
-// Parent before children; on each object, each component's Awake then OnEnable.
-// Hooks may add components or children (they are visited) or deactivate the
-// object (the walk stops there).
+// The whole tree turns active first, so a parent's Awake already sees its
+// children active; then, parent before children, each component gets Awake
+// then OnEnable. Hooks may add components (they are visited) or deactivate
+// objects (those are skipped from then on).
 void Runtime::Activate(SceneObject& object) {
-  object.activeInHierarchy_ = true;
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    if (!object.activeInHierarchy_) return;
-    Component& component = *object.components_[i];
-    if (!component.IsAlive()) continue;
-    if (!component.awoken_) {
-      component.awoken_ = true;
-      component.Awake();
+  std::vector<SceneObject*> activated;
+  const std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+    o.activeInHierarchy_ = true;
+    activated.push_back(&o);
+    for (const auto& child : o.children_) {
+      if (child->activeSelf_ && child->IsAlive() && !child->activeInHierarchy_) mark(*child);
     }
-    if (component.IsAlive() && component.enabled_ && object.activeInHierarchy_ && !component.inEnabledState_) {
-      EnableComponent(component);
+  };
+  mark(object);
+  for (SceneObject* o : activated) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      if (!o->activeInHierarchy_) break;
+      Component& component = *o->components_[i];
+      if (!component.IsAlive()) continue;
+      if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+      }
+      if (component.IsAlive() && component.enabled_ && o->activeInHierarchy_ && !component.inEnabledState_) {
+        EnableComponent(component);
+      }
     }
-  }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) {
-    if (!object.activeInHierarchy_) return;
-    SceneObject& child = *object.children_[i];
-    if (child.activeSelf_ && child.IsAlive() && !child.activeInHierarchy_) Activate(child);
   }
 }
 

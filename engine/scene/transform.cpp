@@ -155,6 +155,5 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   runtime.RefreshActive(owner_);
 }
 
-std::uint64_t Transform::Version() const { return version_; }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ class Transform {
   void SetParent(Transform* parent, bool keepWorldPose = true);
 
   /// Bumped whenever the world pose may have changed (own or a parent's move).
-  std::uint64_t Version() const;
+  std::uint64_t Version() const { return version_; }
 
  private:
   friend class SceneObject;

@@ -28,6 +28,13 @@ struct SequenceItem {
   std::function<void()> callback;
 };
 
+/// Kept out of line: most tweens have none, and the step walks the nodes.
+struct TweenCallbacks {
+  std::function<void()> onUpdate;
+  std::function<void()> onLoopComplete;
+  std::function<void()> onComplete;
+};
+
 // Fields the step reads every frame come first.
 struct TweenNode {
   std::uint32_t generation = 1;
@@ -42,20 +49,17 @@ struct TweenNode {
   TweenTime time = TweenTime::Scaled;
   int loops = 1;  // < 0: forever
   double delay = 0.0;
-  double duration = 0.0;          // of one loop; set through SetDuration
-  double perSecond = 0.0;         // 1 / duration (0 for none): loops per second of local time
-  double position = 0.0;         // on the whole timeline, delay included
-  double sequenceTime = -1.0;    // last rendered sequence time; < 0 before the first and after a rewind
+  double duration = 0.0;       // of one loop; set through SetDuration
+  double perSecond = 0.0;      // 1 / duration (0 for none): loops per second of local time
+  double position = 0.0;       // on the whole timeline, delay included
+  double sequenceTime = -1.0;  // last rendered sequence time; < 0 before the first and after a rewind
   std::int64_t createdFrame = 0;
 
   Ref<const Object> subject;  // what the track writes to
   Ref<const Object> target;   // what KillTarget looks for
   std::unique_ptr<TweenTrack> track;
-
-  std::function<void()> onUpdate;
-  std::function<void()> onLoopComplete;
-  std::function<void()> onComplete;
-  std::vector<SequenceItem> items;  // sequences: by time, then insertion order
+  std::unique_ptr<TweenCallbacks> callbacks;  // none when no callback was given
+  std::vector<SequenceItem> items;            // sequences: by time, then insertion order
 
   void SetDuration(double seconds) {
     duration = seconds;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/math.h"
 #include "engine/tween/tween_lerp.h"
 
 namespace engine::detail {
@@ -45,6 +46,40 @@ class GetterTrack final : public TweenTrack {
   std::function<void(V)> setter_;
   V from_;
   V to_;
+};
+
+/// A property an object reads and writes through its own methods (transform poses, alphas),
+/// from its value when the tween begins. The tween dies with the object before it dangles.
+template <class O, class V, V (O::*Get)() const, void (O::*Set)(V)>
+class PropertyTrack final : public TweenTrack {
+ public:
+  PropertyTrack(O& owner, V to) : owner_(&owner), from_(to), to_(to) {}
+  void Begin() override { from_ = (owner_->*Get)(); }
+  void Apply(float t) override { (owner_->*Set)(TweenLerp(from_, to_, t)); }
+
+ private:
+  O* owner_;
+  V from_;
+  V to_;
+};
+
+/// One axis of a vector property; the other two are read at each write, so that others may move them.
+template <class O, Vec3 (O::*Get)() const, void (O::*Set)(Vec3)>
+class AxisTrack final : public TweenTrack {
+ public:
+  AxisTrack(O& owner, int axis, float to) : owner_(&owner), axis_(axis), from_(to), to_(to) {}
+  void Begin() override { from_ = (owner_->*Get)()[axis_]; }
+  void Apply(float t) override {
+    Vec3 v = (owner_->*Get)();
+    v[axis_] = TweenLerp(from_, to_, t);
+    (owner_->*Set)(v);
+  }
+
+ private:
+  O* owner_;
+  int axis_;
+  float from_;
+  float to_;
 };
 
 }  // namespace engine::detail

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -68,9 +67,10 @@ TweenHandle Tweens::Create(float duration, TweenOptions&& options, const Object*
   if (subject) node.subject = Ref<const Object>(subject);
   if (const Object* target = options.target ? options.target : subject) node.target = Ref<const Object>(target);
   node.track = std::move(track);
-  node.onUpdate = std::move(options.onUpdate);
-  node.onLoopComplete = std::move(options.onLoopComplete);
-  node.onComplete = std::move(options.onComplete);
+  if (options.onUpdate || options.onLoopComplete || options.onComplete) {
+    node.callbacks = std::make_unique<detail::TweenCallbacks>(detail::TweenCallbacks{
+        std::move(options.onUpdate), std::move(options.onLoopComplete), std::move(options.onComplete)});
+  }
   playing_.push_back(slot);
   return HandleOf(slot);
 }
@@ -97,6 +97,8 @@ void Tweens::Release(std::uint32_t slot) {
 }
 
 void Tweens::Compact() {
+  if (!compactNeeded_) return;
+  compactNeeded_ = false;
   std::erase_if(playing_, [this](std::uint32_t slot) {
     Node& node = nodes_[slot];
     if (node.nested) return true;  // its sequence owns it now
@@ -118,6 +120,7 @@ bool Tweens::IsActive(TweenHandle tween) const {
 
 void Tweens::Finish(Node& node) {
   node.state = TweenState::Finished;
+  compactNeeded_ = true;
   for (const detail::SequenceItem& item : node.items) {
     if (item.child != detail::SequenceItem::kNoChild) Finish(nodes_[item.child]);
   }
@@ -163,7 +166,7 @@ void Tweens::Step(FrameStage stage) {
     if (node.createdFrame == frame) delta = 0.0;  // made this frame: its time starts now
     if (delta == 0.0 && node.started) continue;   // nothing moved (time scale 0)
     Goto(node, node.position + delta);
-    if (node.state == TweenState::Active && node.atEnd) node.state = TweenState::Finished;
+    if (node.state == TweenState::Active && node.atEnd) Finish(node);
   }
   Compact();
 }
@@ -206,21 +209,23 @@ void Tweens::Goto(Node& node, double position) {
 
   if ((!wasStarted || node.isSequence) && !Alive(node)) return;  // Begin or sequence callbacks may have ended it
   Render(node, ProgressAt(node, local, loopsAfter, finished));
-  if (node.onUpdate) {
+  // The callbacks stay where they are while they run: only a slot's release frees them.
+  const detail::TweenCallbacks* callbacks = node.callbacks.get();
+  if (callbacks && callbacks->onUpdate) {
     if (!Alive(node)) return;
-    node.onUpdate();
+    callbacks->onUpdate();
   }
-  if (node.onLoopComplete) {
+  if (callbacks && callbacks->onLoopComplete) {
     for (std::int64_t loop = loopsBefore; loop < loopsAfter; ++loop) {
       if (!Alive(node)) return;
-      node.onLoopComplete();
+      callbacks->onLoopComplete();
     }
   }
   if (!finished) {
     node.atEnd = false;
   } else if (!node.atEnd && node.state == TweenState::Active) {
     node.atEnd = true;
-    if (node.onComplete && Alive(node)) node.onComplete();
+    if (callbacks && callbacks->onComplete && Alive(node)) callbacks->onComplete();
   }
 }
 

@@ -10,7 +10,8 @@
 // start in that frame and advances from the next one: its time counts from the
 // frame it was made in, like a routine's wait. One made during the stage (in a
 // tween callback) or after it advances from the next frame. Time that overshoots
-// the end of a loop carries into the next loop; a step may cross several loops.
+// the end of a loop carries into the next loop (and, in a sequence, into the
+// next tween); a step may cross several loops.
 // Easing is a pure map of progress (engine/tween/ease.h).
 //
 // Lifetime. A tween holds its target and the object it animates by handle: it
@@ -103,9 +104,6 @@ class Tweens final : public RuntimeService, public FrameSystem {
 
   TweenHandle Create(float duration, TweenOptions&& options, const Object* subject,
                      std::unique_ptr<detail::TweenTrack> track, bool sequence = false);
-  enum class TransformProperty : std::uint8_t { Position, LocalPosition, LocalScale };
-  TweenHandle AxisTween(SceneObject& object, TransformProperty property, Axis axis, float to, float duration,
-                        TweenOptions&& options);
   TweenHandle HandleOf(std::uint32_t slot) const;
   Node* Find(TweenHandle tween);
   const Node* Find(TweenHandle tween) const;
@@ -131,6 +129,7 @@ class Tweens final : public RuntimeService, public FrameSystem {
   detail::TweenNodePool nodes_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> playing_;  // slots stepped on their own, in creation order
+  bool compactNeeded_ = false;           // some playing slot has ended or joined a sequence
 };
 
 template <class V>

@@ -74,6 +74,7 @@ void Tweens::AddToSequence(TweenHandle sequence, double time, bool append, Tween
   }
   const double at = append ? owner->duration : std::max(0.0, std::isfinite(time) ? time : 0.0);
   child->nested = true;
+  compactNeeded_ = true;
   owner->SetDuration(std::max(owner->duration, at + child->TotalDuration()));
   InsertItem(*owner, {.time = at, .child = tween.slot - 1, .callback = {}});
 }

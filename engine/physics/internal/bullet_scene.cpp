@@ -1,5 +1,7 @@
 #include "engine/physics/internal/bullet_scene.h"
 
+#include "engine/physics/internal/moving_objects_world.h"
+
 namespace engine::physics_internal {
 namespace {
 
@@ -29,12 +31,9 @@ BulletScene::BulletScene()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<MovingObjectsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-  // With thousands of sleeping static triggers, recomputing every box each step
-  // would dominate the step.
-  world_->setForceUpdateAllAabbs(false);
 }
 
 BulletScene::~BulletScene() {
@@ -44,17 +43,32 @@ BulletScene::~BulletScene() {
   }
 }
 
+btDiscreteDynamicsWorld& BulletScene::World() { return *world_; }
+const btDiscreteDynamicsWorld& BulletScene::World() const { return *world_; }
+
 void BulletScene::Add(btCollisionObject& object, Filter filter) {
   world_->addCollisionObject(&object, ToBulletBits(filter.group), ToBulletBits(filter.mask));
-  if (object.isStaticObject()) object.setActivationState(ISLAND_SLEEPING);
+  if (object.isStaticObject()) {
+    MarkStatic(object);
+  } else {
+    world_->Track(object);
+  }
 }
 
 void BulletScene::Add(btRigidBody& body, Filter filter) {
   world_->addRigidBody(&body, ToBulletBits(filter.group), ToBulletBits(filter.mask));
+  world_->Track(body);
 }
 
-void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+void BulletScene::Remove(btCollisionObject& object) {
+  world_->Untrack(object);
+  world_->removeCollisionObject(&object);
+}
+
+void BulletScene::UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
 
 void BulletScene::Step(float seconds) { world_->stepSimulation(seconds, 0, seconds); }
+
+std::size_t BulletScene::BoundsUpdated() const { return world_->BoundsUpdated(); }
 
 }  // namespace engine::physics_internal

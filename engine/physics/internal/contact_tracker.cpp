@@ -31,9 +31,15 @@ void SendTo(const ContactSide& side, const Hook& hook) {
 void SendTrigger(const ContactSide& side, ContactPhase phase, Collider& other) {
   SendTo(side, [&](Component& component) {
     switch (phase) {
-      case ContactPhase::Enter: component.OnTriggerEnter(other); break;
-      case ContactPhase::Stay: component.OnTriggerStay(other); break;
-      case ContactPhase::Exit: component.OnTriggerExit(other); break;
+      case ContactPhase::Enter:
+        component.OnTriggerEnter(other);
+        break;
+      case ContactPhase::Stay:
+        component.OnTriggerStay(other);
+        break;
+      case ContactPhase::Exit:
+        component.OnTriggerExit(other);
+        break;
     }
   });
 }
@@ -41,9 +47,15 @@ void SendTrigger(const ContactSide& side, ContactPhase phase, Collider& other) {
 void SendCollision(const ContactSide& side, ContactPhase phase, const Collision& collision) {
   SendTo(side, [&](Component& component) {
     switch (phase) {
-      case ContactPhase::Enter: component.OnCollisionEnter(collision); break;
-      case ContactPhase::Stay: component.OnCollisionStay(collision); break;
-      case ContactPhase::Exit: component.OnCollisionExit(collision); break;
+      case ContactPhase::Enter:
+        component.OnCollisionEnter(collision);
+        break;
+      case ContactPhase::Stay:
+        component.OnCollisionStay(collision);
+        break;
+      case ContactPhase::Exit:
+        component.OnCollisionExit(collision);
+        break;
     }
   });
 }
@@ -60,8 +72,8 @@ ContactSide SideOf(const ColliderProxy& proxy) {
     if (bodyObject != side.object) side.bodyObject = bodyObject;
     // The speed of impact: a dynamic body's velocity before the step resolved its
     // contacts; a kinematic body's comes from the step's motion.
-    side.velocity = side.body->IsKinematic() ? FromBt(proxy.body->body->getLinearVelocity())
-                                             : proxy.body->velocityAtStepStart;
+    side.velocity =
+        side.body->IsKinematic() ? FromBt(proxy.body->body->getLinearVelocity()) : proxy.body->velocityAtStepStart;
   }
   return side;
 }
@@ -70,8 +82,11 @@ void ContactTracker::Update(std::span<const Touch> touches, std::span<const Cont
   contacts_.assign(contacts.begin(), contacts.end());
   nextPairs_.clear();
   std::size_t i = 0, j = 0;
+  // Both lists are ordered by pair: walk them side by side.
   while (i < pairs_.size() || j < touches.size()) {
-    if (j == touches.size() || (i < pairs_.size() && PairBefore(*pairs_[i].a, *pairs_[i].b, *touches[j].a, *touches[j].b))) {
+    const bool pairFirst = j == touches.size() ||
+                           (i < pairs_.size() && PairBefore(*pairs_[i].a, *pairs_[i].b, *touches[j].a, *touches[j].b));
+    if (pairFirst) {
       Queue(ContactPhase::Exit, pairs_[i].trigger, *pairs_[i].a, *pairs_[i].b);
       ++i;
       continue;
@@ -82,11 +97,12 @@ void ContactTracker::Update(std::span<const Touch> touches, std::span<const Cont
       // isTrigger changed while touching: the old kind of contact ends, the new one begins.
       Queue(ContactPhase::Exit, pairs_[i].trigger, *touch.a, *touch.b);
     }
-    const bool continues = known && pairs_[i].trigger == touch.trigger &&
-                           (touch.touching || (!touch.trigger && touch.hasPoints));
+    // Solid contacts hover around zero separation: once begun they last while Bullet
+    // keeps points for them, which it does for shapes just apart.
+    const bool continues = known && pairs_[i].trigger == touch.trigger && (touch.touching || !touch.trigger);
     if (continues || touch.touching) {
-      Queue(continues ? ContactPhase::Stay : ContactPhase::Enter, touch.trigger, *touch.a, *touch.b,
-            touch.contactBegin, touch.contactCount);
+      Queue(continues ? ContactPhase::Stay : ContactPhase::Enter, touch.trigger, *touch.a, *touch.b, touch.contactBegin,
+            touch.contactCount);
       nextPairs_.push_back({touch.a, touch.b, touch.trigger});
     } else if (known && pairs_[i].trigger == touch.trigger) {
       Queue(ContactPhase::Exit, touch.trigger, *touch.a, *touch.b);

@@ -30,7 +30,7 @@ class PartShape final : public Shape {
 /// A Shape, or its padded form when it becomes a part of a body.
 template <class Shape, class... Args>
 std::unique_ptr<Shape> MakeShape(bool partOfBody, Args&&... args) {
-  
+  if (partOfBody) return std::make_unique<PartShape<Shape>>(std::forward<Args>(args)...);
   return std::make_unique<Shape>(std::forward<Args>(args)...);
 }
 

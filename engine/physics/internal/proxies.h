@@ -36,23 +36,21 @@ struct Filter {
 struct ColliderProxy {
   Collider* collider = nullptr;
   std::uint64_t id = 0;           // registration order; pairs and events follow it
-  std::size_t slot = 0;           // index in the world's collider list
+  std::size_t slot = 0;           // index in the world's collider list (which keeps what it last synced)
   std::ptrdiff_t dirtySlot = -1;  // index in the rebuild list, -1 when not listed
   BodyProxy* body = nullptr;      // the body it moves with: as a solid part or a trigger following it
   int childIndex = -1;            // solid part: its child index in the body's compound
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> object;  // statics and triggers have their own Bullet object
+  std::unique_ptr<btCollisionObject> object;          // statics and triggers have their own Bullet object
   btTransform partPose = btTransform::getIdentity();  // solid part: pose relative to the body
-  Filter filter;                  // own object: the filter it was added with
+  Filter filter;                                      // own object: the filter it was added with
   Vec3 builtScale{1.0f};
-  std::uint64_t syncedVersion = 0;
-  int syncedLayer = -1;
 };
 
 struct BodyProxy {
   Rigidbody* rigidbody = nullptr;
   std::size_t slot = 0;
-  bool dirty = false;    // parts, mass or filter changed: refreshed by the next flush
+  bool dirty = false;  // parts, mass or filter changed: refreshed by the next flush
   bool inWorld = false;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
@@ -60,7 +58,7 @@ struct BodyProxy {
   std::vector<ColliderProxy*> followers;  // triggers that move with the body
   Filter filter;
   btTransform writtenPose = btTransform::getIdentity();  // dynamic: the pose last written to the transform
-  Vec3 velocityAtStepStart{0.0f};  // dynamic: before the step's contacts were resolved
+  Vec3 velocityAtStepStart{0.0f};                        // dynamic: before the step's contacts were resolved
   std::uint64_t syncedVersion = 0;
 };
 

@@ -71,7 +71,8 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 /// firstOnly it stops looking after the first.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCallback(QueryFilter filter, const btCollisionObject& query, bool firstOnly, std::vector<ColliderProxy*>& found)
+  OverlapCallback(QueryFilter filter, const btCollisionObject& query, bool firstOnly,
+                  std::vector<ColliderProxy*>& found)
       : filter_(filter), query_(query), firstOnly_(firstOnly), found_(found) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* object0, int part0, int index0,

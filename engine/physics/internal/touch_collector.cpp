@@ -43,7 +43,6 @@ void TouchCollector::Collect(btDispatcher& dispatcher, const LayerCollisionMatri
     touch.a = head.a;
     touch.b = head.b;
     touch.trigger = head.a->collider->IsTrigger() || head.b->collider->IsTrigger();
-    touch.hasPoints = true;
     touch.contactBegin = static_cast<std::uint32_t>(contacts_.size());
     float nearest = std::numeric_limits<float>::max();
     std::size_t end = begin;

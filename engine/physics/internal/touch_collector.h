@@ -20,9 +20,9 @@ struct ColliderProxy;
 struct Touch {
   ColliderProxy* a = nullptr;  // a->id < b->id
   ColliderProxy* b = nullptr;
-  bool trigger = false;        // either collider is a trigger
-  bool touching = false;       // some point at zero separation or inside
-  bool hasPoints = false;      // the manifolds still hold points (possibly just apart)
+  bool trigger = false;            // either collider is a trigger
+  bool touching = false;           // some point at zero separation or inside; else the
+                                   // manifolds hold only points just apart
   std::uint32_t contactBegin = 0;  // solid pairs: range in Contacts(), normals towards a
   std::uint32_t contactCount = 0;
 };

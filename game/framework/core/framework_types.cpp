@@ -10,6 +10,7 @@
 #include "game/framework/core/value_assets.h"
 #include "game/framework/follow/follow.h"
 #include "game/framework/modes/game_mode_controller.h"
+#include "game/framework/ragdoll/ragdoll_controller.h"
 #include "game/framework/ui/ui_panel_types.h"
 #include "game/framework/utils/min_max.h"
 
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes() {
   registry.Add<ExecuteActionProxy>();
   registry.Add<SimpleCameraShakeManager>();
   registry.Add<CameraShakeCollection>();
+  registry.Add<RagdollController>();
   RegisterUiPanelTypes();
 }
 

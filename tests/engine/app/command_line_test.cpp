@@ -9,7 +9,8 @@ using engine::app::ParseCommandLine;
 TEST(CommandLineTest, AcceptsEveryFlagWithItsValue) {
   const auto result = ParseCommandLine({"--headless", "--content", "c", "--data-dir", "d", "--frames", "10", "--dt",
                                         "0.02", "--seed", "7", "--now", "2026-12-27T10:00:00+01:00", "--window",
-                                        "720x1280", "--scene", "Main", "--screenshot", "s.png"});
+                                        "720x1280", "--scene", "Main", "--screenshot", "s.png", "--remote-config",
+                                        "remote.json"});
   ASSERT_TRUE(result.options) << result.error;
   const auto& o = *result.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +25,7 @@ TEST(CommandLineTest, AcceptsEveryFlagWithItsValue) {
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.scene, "Main");
   EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.remoteConfig, "remote.json");
 }
 
 TEST(CommandLineTest, DefaultsArePortraitAndSixtyHertz) {
@@ -41,6 +43,7 @@ TEST(CommandLineTest, UsageErrors) {
       {"--bogus"},          {"--frames"},         {"--frames", "-1"},    {"--frames", "ten"},
       {"--dt", "0"},        {"--dt", "nan"},      {"--dt", "2"},         {"--window", "540"},
       {"--window", "0x10"}, {"--now", "today"},   {"--seed", "-3"},      {"--content", ""},
+      {"--remote-config"},  {"--remote-config", ""},
   };
   for (const auto& args : bad) {
     const auto result = ParseCommandLine(args);

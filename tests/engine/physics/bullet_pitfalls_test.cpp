@@ -12,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "tests/engine/physics/physics_fixture.h"
-#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -112,38 +111,38 @@ const Vec3 kAhead(0.0f, 0.0f, 1.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, PhysicsQueryTriggersTest,
-    testing::Values(
-        TriggerQuery{"Raycast",
-                     [](engine::PhysicsWorld& w, QueryTriggers t) {
-                       auto hit = w.Raycast(Vec3(0.0f), kAhead, 10.0f, engine::kAllLayers, t);
-                       return hit ? hit->collider : nullptr;
-                     }},
-        TriggerQuery{"RaycastAll",
-                     [](engine::PhysicsWorld& w, QueryTriggers t) {
-                       std::array<RaycastHit, 4> hits;
-                       return w.RaycastAll(Vec3(0.0f), kAhead, 10.0f, hits, engine::kAllLayers, t) > 0
-                                  ? hits[0].collider
-                                  : nullptr;
-                     }},
-        TriggerQuery{"SphereCast",
-                     [](engine::PhysicsWorld& w, QueryTriggers t) {
-                       auto hit = w.SphereCast(Vec3(0.0f), 0.2f, kAhead, 10.0f, engine::kAllLayers, t);
-                       return hit ? hit->collider : nullptr;
-                     }},
-        TriggerQuery{"BoxCast",
-                     [](engine::PhysicsWorld& w, QueryTriggers t) {
-                       auto hit = w.BoxCast(Vec3(0.0f), Vec3(0.2f), kAhead, engine::IdentityQuat(), 10.0f,
-                                            engine::kAllLayers, t);
-                       return hit ? hit->collider : nullptr;
-                     }},
-        TriggerQuery{"OverlapSphere",
-                     [](engine::PhysicsWorld& w, QueryTriggers t) {
-                       std::array<engine::Collider*, 4> found{};
-                       // Reaches into both; the trigger joined first.
-                       return w.OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.0f, found, engine::kAllLayers, t) > 0
-                                  ? found[0]
-                                  : nullptr;
-                     }}),
+    testing::Values(TriggerQuery{"Raycast",
+                                 [](engine::PhysicsWorld& w, QueryTriggers t) {
+                                   auto hit = w.Raycast(Vec3(0.0f), kAhead, 10.0f, engine::kAllLayers, t);
+                                   return hit ? hit->collider : nullptr;
+                                 }},
+                    TriggerQuery{"RaycastAll",
+                                 [](engine::PhysicsWorld& w, QueryTriggers t) {
+                                   std::array<RaycastHit, 4> hits;
+                                   return w.RaycastAll(Vec3(0.0f), kAhead, 10.0f, hits, engine::kAllLayers, t) > 0
+                                              ? hits[0].collider
+                                              : nullptr;
+                                 }},
+                    TriggerQuery{"SphereCast",
+                                 [](engine::PhysicsWorld& w, QueryTriggers t) {
+                                   auto hit = w.SphereCast(Vec3(0.0f), 0.2f, kAhead, 10.0f, engine::kAllLayers, t);
+                                   return hit ? hit->collider : nullptr;
+                                 }},
+                    TriggerQuery{"BoxCast",
+                                 [](engine::PhysicsWorld& w, QueryTriggers t) {
+                                   auto hit = w.BoxCast(Vec3(0.0f), Vec3(0.2f), kAhead, engine::IdentityQuat(), 10.0f,
+                                                        engine::kAllLayers, t);
+                                   return hit ? hit->collider : nullptr;
+                                 }},
+                    TriggerQuery{"OverlapSphere",
+                                 [](engine::PhysicsWorld& w, QueryTriggers t) {
+                                   std::array<engine::Collider*, 4> found{};
+                                   // Reaches into both; the trigger joined first.
+                                   return w.OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.0f, found, engine::kAllLayers, t) >
+                                                  0
+                                              ? found[0]
+                                              : nullptr;
+                                 }}),
     [](const testing::TestParamInfo<TriggerQuery>& info) { return info.param.name; });
 
 TEST_F(PhysicsPitfallsTest, CheckSphereIgnoresTriggersWhenAsked) {
@@ -187,9 +186,12 @@ TEST_F(PhysicsPitfallsTest, StaticCollidersSleepAndOnlyAwakeBoundsAreRecomputed)
   engine::SceneObject& runner = Object("runner", Vec3(0.0f, 1.0f, 0.0f));
   Body(runner, true);
   runner.AddComponent<engine::CapsuleCollider>();
-  Frames(3);
+  engine::SceneObject& ball = Object("ball", Vec3(0.0f, 0.5f, 10.0f));  // comes to rest and falls asleep
+  Body(ball, false);
+  Sphere(ball, 0.5f);
+  Frames(200);
   const engine::PhysicsWorld::Stats stats = world.GetStats();
-  EXPECT_EQ(stats.objects, 101u);
+  EXPECT_EQ(stats.objects, 102u);
   EXPECT_EQ(stats.awakeObjects, 1u);
   EXPECT_EQ(stats.aabbUpdatesPerStep, 1u);
 }

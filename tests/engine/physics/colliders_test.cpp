@@ -1,6 +1,7 @@
 // Collider shapes, their place in the world (static, part of a body, following a
 // body) and their description for content.
 
+#include <cmath>
 #include <memory>
 
 #include "engine/physics/mesh_collider.h"
@@ -97,6 +98,21 @@ const ShapeCase kShapes[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsColliderShapeTest, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
+TEST_F(PhysicsCollidersTest, NegativeSizesAreRefused) {
+  engine::SceneObject& object = Object("odd", Vec3(0.0f));
+  auto& sphere = Sphere(object, 1.0f);
+  test_support::ExpectErrorLog("SphereCollider on \"odd\": radius -1 refused");
+  sphere.SetRadius(-1.0f);
+  EXPECT_FLOAT_EQ(sphere.Radius(), 1.0f);
+  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+  test_support::ExpectErrorLog("CapsuleCollider on \"odd\": radius -2 refused");
+  capsule.SetRadius(-2.0f);
+  test_support::ExpectErrorLog("CapsuleCollider on \"odd\": height nan refused");
+  capsule.SetHeight(std::nanf(""));
+  EXPECT_FLOAT_EQ(capsule.Radius(), 0.5f);
+  EXPECT_FLOAT_EQ(capsule.Height(), 2.0f);
+}
+
 TEST_F(PhysicsCollidersTest, ThinBoxIsHitAtItsSurface) {
   engine::SceneObject& plate = Object("plate", Vec3(0.0f));
   Box(plate, Vec3(2.0f, 0.02f, 2.0f));
@@ -149,6 +165,20 @@ TEST_F(PhysicsCollidersTest, CollidersBelowABodyMoveWithItUpToTheNextBody) {
   EXPECT_NEAR(wheelSphere.Bounds().Center().x, 1.0f, 1e-3f);
 }
 
+TEST_F(PhysicsCollidersTest, BodyAddedLaterTakesTheStaticCollidersBelowItAtOnce) {
+  engine::SceneObject& post = Object("post", Vec3(0.0f));
+  Box(post, Vec3(1.0f));
+  engine::SceneObject& runner = Object("runner", Vec3(0.0f));
+  engine::SceneObject& sensor = Object("sensor", Vec3(0.0f), &runner);
+  Sphere(sensor, 0.5f, true);
+  Probe(sensor);
+  Frames(2);
+  EXPECT_TRUE(log.empty());  // two static colliders never meet
+  Body(runner, true);        // standing still: nothing moves the sensor
+  Frames(1);
+  EXPECT_EQ(log, (physics_test::ContactLog{"sensor.OnTriggerEnter(post)"}));
+}
+
 TEST_F(PhysicsCollidersTest, RemovingTheBodyLeavesItsCollidersStatic) {
   engine::SceneObject& crate = Object("crate", Vec3(0.0f, 10.0f, 0.0f));
   Collider& box = Box(crate, Vec3(1.0f));
@@ -177,8 +207,8 @@ TEST_F(PhysicsCollidersTest, ScaleChangeRebuildsTheShape) {
 
 TEST_F(PhysicsCollidersTest, TypesAreNamedForContentAndClonedWithTheirFields) {
   engine::RegisterPhysicsTypes();
-  for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody",
-                           "CollisionMesh"}) {
+  for (const char* name :
+       {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody", "CollisionMesh"}) {
     EXPECT_NE(engine::Registry().Find(name), nullptr) << name;
   }
   const engine::TypeInfo& box = engine::TypeOf<engine::BoxCollider>();

@@ -156,6 +156,19 @@ const ContactScenario kScenarios[] = {
        t.Frames(2);
      },
      kThroughGate},
+    {"BodyPartOnAnIgnoredLayerDoesNotMeet",
+     [](PhysicsContactsTest& t) {
+       t.world.IgnoreLayerCollision(9, 10);
+       t.Gate();
+       t.gate->SetLayer(10);
+       t.Runner(-3.0f);
+       engine::SceneObject& hat = t.Object("hat", Vec3(0.0f, 1.0f, -3.0f), t.runner);
+       hat.SetLayer(9);
+       t.Box(hat, Vec3(0.5f));
+       t.runner->GetComponent<engine::Collider>()->SetCenter(Vec3(5.0f, 0.0f, 0.0f));  // the capsule passes beside
+       t.RunForward(24);
+     },
+     {}},
     {"StaticCollidersNeverMeet",
      [](PhysicsContactsTest& t) {
        t.Gate();
@@ -207,6 +220,15 @@ TEST_P(PhysicsContactScenarioTest, DeliversEachEnterAndExitOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PhysicsContactScenarioTest, testing::ValuesIn(kScenarios),
                          [](const testing::TestParamInfo<ContactScenario>& info) { return info.param.name; });
+
+TEST_F(PhysicsContactsTest, LayerMatrixRefusesLayersOutsideTheRange) {
+  world.IgnoreLayerCollision(3, 4);
+  test_support::ExpectErrorLog("layer 3 or 32 is outside 0..31");
+  world.IgnoreLayerCollision(3, 32, false);
+  EXPECT_TRUE(world.GetIgnoreLayerCollision(3, 4));
+  EXPECT_TRUE(world.GetIgnoreLayerCollision(4, 3));
+  EXPECT_FALSE(world.GetIgnoreLayerCollision(3, 3));
+}
 
 TEST_F(PhysicsContactsTest, StayComesEveryStepBetweenEnterAndExit) {
   ContactProbe& probe = Runner(0.0f);

@@ -27,7 +27,7 @@ class ContactProbe : public engine::Component {
   int stays = 0;
   /// Runs inside OnTriggerEnter and OnCollisionEnter, after the call was logged.
   std::function<void(engine::Collider& other)> onEnter;
-  std::vector<engine::Collision> collisions;  // enters and stays (contacts not kept)
+  std::vector<engine::Collision> collisions;        // enters and stays (contacts not kept)
   std::vector<engine::ContactPoint> firstContacts;  // the points of the first collision enter
 
   void OnTriggerEnter(engine::Collider& other) override {

@@ -8,7 +8,6 @@
 
 #include "engine/physics/mesh_collider.h"
 #include "tests/engine/physics/physics_fixture.h"
-#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -84,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PhysicsQueriesBadInputTest,
                          [](const testing::TestParamInfo<BadCast>& info) { return info.param.name; });
 
 TEST_F(PhysicsQueriesTest, InfiniteDistanceReachesTheFarthestCollider) {
-  const auto hit = world.Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), std::numeric_limits<float>::infinity(),
-                                 LayerBit(3));
+  const auto hit =
+      world.Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), std::numeric_limits<float>::infinity(), LayerBit(3));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, boxes[2]);
 }
@@ -173,8 +172,8 @@ TEST_F(PhysicsQueriesTest, BoxCastFollowsItsOrientation) {
   const auto straight = world.BoxCast(origin, halfExtents, Vec3(0.0f, 0.0f, 1.0f), engine::IdentityQuat(), 100.0f);
   ASSERT_TRUE(straight);
   EXPECT_NEAR(straight->distance, 1.4f, 1e-3f);
-  const auto turned = world.BoxCast(origin, halfExtents, Vec3(0.0f, 0.0f, 1.0f),
-                                    engine::AngleAxis(90.0f, engine::kUp), 100.0f);
+  const auto turned =
+      world.BoxCast(origin, halfExtents, Vec3(0.0f, 0.0f, 1.0f), engine::AngleAxis(90.0f, engine::kUp), 100.0f);
   EXPECT_FALSE(turned);
 }
 

@@ -201,6 +201,26 @@ TEST_F(PhysicsRigidbodyTest, VelocitySetBeforeTheBodyJoinsIsKept) {
   EXPECT_NEAR(ball.GetTransform().Position().z, 0.6f, 1e-4f);
 }
 
+// Bodies touching each other sleep and wake as one island.
+TEST_F(PhysicsRigidbodyTest, RestingStackFallsAsleepAndWakesAsOneWhenPushed) {
+  for (int i = 0; i < 20; ++i) Box(Object("post", Vec3(10.0f + i, 0.5f, 10.0f)), Vec3(1.0f));  // statics in between
+  Floor();
+  engine::SceneObject& bottom = Object("bottom", Vec3(0.0f, 0.5f, 0.0f));
+  Box(bottom, Vec3(1.0f));
+  Rigidbody& bottomBody = Body(bottom, false);
+  engine::SceneObject& top = Object("top", Vec3(0.0f, 1.5f, 0.0f));
+  Box(top, Vec3(1.0f));
+  Body(top, false);
+  Frames(200);
+  EXPECT_EQ(world.GetStats().awakeObjects, 0u);
+  bottomBody.AddForce(Vec3(2.0f, 0.0f, 0.0f), ForceMode::VelocityChange);
+  Frames(10);
+  EXPECT_EQ(world.GetStats().awakeObjects, 2u);
+  EXPECT_GT(bottom.GetTransform().Position().x, 0.1f);
+  EXPECT_GT(top.GetTransform().Position().x, 0.02f);  // carried along, not left asleep in the air
+  EXPECT_GT(top.GetTransform().Position().y, 1.4f);
+}
+
 TEST_F(PhysicsRigidbodyTest, MassMustBePositiveAndFinite) {
   Rigidbody& body = FloatingBall(3.0f);
   test_support::ExpectErrorLog("mass 0 refused");

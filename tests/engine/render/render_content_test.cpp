@@ -11,6 +11,7 @@
 #include "engine/render/register_render_types.h"
 #include "engine/scene/runtime.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -19,12 +20,10 @@ namespace fs = std::filesystem;
 // Renderer assets and components as content authors write them.
 class RenderContentTest : public ::testing::Test {
  protected:
-  RenderContentTest() : root_(fs::temp_directory_path() / "moneyrun_render_content") {
+  RenderContentTest() : root_(folder_.Path()) {
     engine::RegisterRenderTypes();
-    fs::remove_all(root_);
     engine::Resources::Of(runtime).SetContentRoot(root_);
   }
-  ~RenderContentTest() override { fs::remove_all(root_); }
 
   void Write(const std::string& resourcePath, const std::string& json) const {
     const fs::path file = root_ / "Resources" / (resourcePath + ".json");
@@ -32,6 +31,7 @@ class RenderContentTest : public ::testing::Test {
     std::ofstream(file) << json;
   }
 
+  test_support::TempDir folder_;  // one per test: ctest runs the cases in parallel
   fs::path root_;
   engine::Runtime runtime;
 };

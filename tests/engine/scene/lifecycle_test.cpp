@@ -161,3 +161,29 @@ TEST_F(LifecycleTest, ApplicationMessagesReachEnabledComponentsOfActiveObjects) 
 }
 
 }  // namespace
+
+namespace {
+
+struct ChildCounter : engine::Component {
+  std::size_t childrenSeenInAwake = 0;
+  void Awake() override {
+    std::vector<test_support::HookProbe*> found;
+    Owner().GetComponentsInChildren<test_support::HookProbe>(found);
+    childrenSeenInAwake = found.size();
+  }
+};
+
+TEST(LifecycleActivationTest, AParentsAwakeSeesItsActiveChildren) {
+  Runtime runtime;
+  SceneObject& parent = runtime.CreateObject("p");
+  parent.SetActive(false);
+  ChildCounter& counter = parent.AddComponent<ChildCounter>();
+  runtime.CreateChild(parent, "a").AddComponent<HookProbe>();
+  SceneObject& hidden = runtime.CreateChild(parent, "hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<HookProbe>();
+  parent.SetActive(true);
+  EXPECT_EQ(counter.childrenSeenInAwake, 1u);  // the inactive child stays out
+}
+
+}  // namespace

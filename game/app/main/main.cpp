@@ -1,0 +1,45 @@
+#include "game/app/main/main.h"
+
+#include "engine/audio/audio.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/framework/ads/pelko_ads_dummy.h"
+#include "game/framework/ads/pelko_analytics_dummy.h"
+
+void Main::Describe(engine::TypeBuilder<Main>& t) {
+  t.Field<&Main::mainCamera>("mainCamera");
+  t.Field<&Main::touchInput>("touchInput");
+  t.Field<&Main::variables>("variables");
+  t.Field<&Main::testVariables>("testVariables");
+  t.Field<&Main::worlds>("worlds");
+  t.Field<&Main::metaData>("metaData");
+  t.Field<&Main::remoteConfig>("remoteConfig");
+  t.Field<&Main::playerColors>("playerColors");
+}
+
+void Main::OnAwake() {
+  // The mediation and analytics implementations replace these with their issues.
+  pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
+  analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
+  gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
+  if (!gameController) {
+    engine::Log::Error("Main on \"{}\" has no GameModeController beside it", Owner().Name());
+    return;
+  }
+  gameController->Init();
+}
+
+void Main::Start() {
+  EnterRunMode();
+  ApplySoundSwitch();
+  pelkoAds->ShowBanner("");
+}
+
+// The run mode (LevelMode) arrives with its own issue, which makes this
+// gameController->GoTo<LevelMode>().
+void Main::EnterRunMode() {}
+
+void Main::ApplySoundSwitch() {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  if (!save) return;
+  engine::Audio::Of(GetRuntime()).SetMuted(!save->SoundOn());
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Main: the main scene's service locator. Holds the shared data assets, the
+// scene's touch-input component and the three services made or found at
+// start-up: the game-mode controller (on the same object), the ads facade and
+// the analytics facade, which Main owns for the process.
+//
+// Start-up (the singleton's OnAwake, run once by the instance that wins):
+// creates the facades and initialises the controller. First frame (Start):
+// enters the run mode, mutes the audio kit when the saved sound switch is off,
+// asks for the banner. Components that run before Main must not rely on its
+// facades.
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/input/touch_input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scene_object.h"
+#include "game/app/config/remote_config.h"
+#include "game/app/main/test_variables.h"
+#include "game/app/tuning/variables.h"
+#include "game/framework/ads/pelko_ads.h"
+#include "game/framework/ads/pelko_analytics.h"
+#include "game/framework/core/singleton.h"
+#include "game/framework/modes/game_mode_controller.h"
+#include "game/meta/items/meta_data.h"
+
+class Main final : public PelkoBase::Singleton<Main> {
+ public:
+  static void Describe(engine::TypeBuilder<Main>& t);
+
+  void Start() override;
+
+  engine::TouchInput* TouchInput() const { return touchInput.Get(); }
+  Variables* GetVariables() const { return variables.get(); }
+  TestVariables* GetTestVariables() const { return testVariables.get(); }
+  engine::Asset* Worlds() const { return worlds.get(); }
+  ::MetaData* MetaData() const { return metaData.get(); }
+  RemoteConfig* GetRemoteConfig() const { return remoteConfig.get(); }
+  PelkoBase::GameModeController* GameController() const { return gameController.Get(); }
+  PelkoBase::PelkoAds* PelkoAds() const { return pelkoAds.get(); }
+  PelkoBase::PelkoAnalytics* PelkoAnalytics() const { return analytics.get(); }
+  engine::SceneObject* PlayerColors() const { return playerColors.Get(); }
+
+  engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<engine::TouchInput> touchInput;
+  std::shared_ptr<Variables> variables;
+  std::shared_ptr<TestVariables> testVariables;
+  std::shared_ptr<engine::Asset> worlds;    // the world collection, typed by its issue
+  std::shared_ptr<::MetaData> metaData;
+  std::shared_ptr<RemoteConfig> remoteConfig;
+  engine::Ref<PelkoBase::GameModeController> gameController;  // found at start-up
+  std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;              // made at start-up
+  std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;       // made at start-up
+  engine::Ref<engine::SceneObject> playerColors;              // the character texture swapper, typed by its issue
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void EnterRunMode();
+  void ApplySoundSwitch();
+};

@@ -1,0 +1,222 @@
+#include "game/app/save/save_game_manager.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "game/app/config/remote_config.h"
+#include "game/app/save/index_math.h"
+#include "game/app/save/save_location.h"
+
+void SaveGameManager::Describe(engine::TypeBuilder<SaveGameManager>& t) {
+  t.Field<&SaveGameManager::cashCurrency>("cashCurrency");
+  t.Field<&SaveGameManager::currentNegativeCollectible>("currentNegativeCollectible");
+  t.Field<&SaveGameManager::currentPositveCollectible>("currentPositveCollectible");
+  t.Field<&SaveGameManager::chestRoomKeys>("chestRoomKeys");
+  t.Field<&SaveGameManager::metaData>("metaData");
+  t.Field<&SaveGameManager::levelForFirstRate>("levelForFirstRate");
+  t.Field<&SaveGameManager::levelBetweenRates>("levelBetweenRates");
+  t.Field<&SaveGameManager::saveData100Tag>("saveData100Tag");
+}
+
+void SaveGameManager::SetCollectibleModelCounts(int positive, int negative) {
+  positiveModelCount = positive;
+  negativeModelCount = negative;
+}
+
+engine::DateTime SaveGameManager::Now() const { return GetRuntime().GetDeviceClock().Now(); }
+
+// ---- Start-up -------------------------------------------------------------------------
+
+void SaveGameManager::OnAwake() {
+  Singleton::OnAwake();
+  EnsureAssets();
+
+  file = std::make_unique<engine::KeyedSaveFile>(SaveLocation::Of(GetRuntime()).Folder() / FILE_NAME);
+  file->Open();
+
+  const SaveData100 defaults = SaveData100::New(Now());
+  const auto stored = file->Load<nlohmann::json>(saveData100Tag);
+  saveData = stored ? SaveData100::FromJson(*stored, defaults) : defaults;
+
+  SetCash(saveData.cash);
+  currentLevel = saveData.level;
+  RepairRecord();
+
+  currentNegativeCollectible->Set(saveData.negCollectible);
+  currentPositveCollectible->Set(saveData.posCollectible);
+  chestRoomKeys->Set(saveData.chestRoomKeys);
+  inventory.LoadFromSave(*metaData, saveData.items);
+
+  if (!stored) SaveAndSync();
+  cashCurrency->AddListener(CashListener());
+}
+
+void SaveGameManager::EnsureAssets() {
+  const auto ensure = [this](auto& asset, const char* field) {
+    if (asset) return;
+    engine::Log::Warning("[SaveGameManager]: no \"{}\" set on {}; using a private one", field, Owner().Name());
+    asset = std::make_shared<typename std::remove_reference_t<decltype(asset)>::element_type>();
+  };
+  ensure(cashCurrency, "cashCurrency");
+  ensure(currentNegativeCollectible, "currentNegativeCollectible");
+  ensure(currentPositveCollectible, "currentPositveCollectible");
+  ensure(chestRoomKeys, "chestRoomKeys");
+  ensure(metaData, "metaData");
+}
+
+// A stored record may come from an older build or a damaged file: every index
+// it holds is brought into range here, so later code can index with it.
+void SaveGameManager::RepairRecord() {
+  if (saveData.negCollectsUnlocked.empty()) {
+    saveData.negCollectsUnlocked = {0};
+    saveData.posCollectsUnlocked = {0};
+  }
+
+  const auto repair = [](int& value, int repaired, const char* field) {
+    if (value == repaired) return;
+    engine::Log::Warning("[SaveGameManager]: saved {} {} is out of range; using {}", field, value, repaired);
+    value = repaired;
+  };
+  const int pairs = TotalCollectPairs();
+  const auto pairIndex = [pairs](int index) { return pairs > 0 ? WrapIndex(index, pairs) : 0; };
+  repair(saveData.negCollectible, pairIndex(saveData.negCollectible), "negCollectible");
+  repair(saveData.posCollectible, pairIndex(saveData.posCollectible), "posCollectible");
+  if (saveData.unlocking < -1) {
+    repair(saveData.unlocking, -1, "unlocking");
+  } else if (pairs > 0 && saveData.unlocking >= pairs) {
+    repair(saveData.unlocking, WrapIndex(saveData.unlocking, pairs), "unlocking");
+  }
+  repair(saveData.character, saveData.character == 1 ? 1 : 0, "character");
+  const int tracks = rules.finishTrackCount;
+  repair(saveData.winVehicleIndex, tracks > 0 ? WrapIndex(saveData.winVehicleIndex, tracks) : 0, "winVehicleIndex");
+}
+
+// ---- The file -----------------------------------------------------------------------------
+
+bool SaveGameManager::SaveAndSync() {
+  if (!file) {
+    engine::Log::Error("[SaveGameManager]: {} is not the started instance and cannot save", Owner().Name());
+    return false;
+  }
+  saveData.negCollectible = currentNegativeCollectible->Value();
+  saveData.posCollectible = currentPositveCollectible->Value();
+  saveData.chestRoomKeys = chestRoomKeys->Value();
+  saveData.items = inventory.ToItemSave();
+
+  file->Store(saveData100Tag, saveData);
+  if (file->Sync()) return true;
+  engine::Log::Error("[SaveGameManager]: the game could not be saved; {} keeps the last saved game",
+                     file->Path().string());
+  return false;
+}
+
+bool SaveGameManager::ClearSave() {
+  saveData = SaveData100::New(Now());
+  inventory.LoadFromSave(*metaData, {});
+  chestRoomKeys->SetAndInvoke(saveData.chestRoomKeys);
+  currentNegativeCollectible->SetAndInvoke(saveData.negCollectible);
+  currentPositveCollectible->SetAndInvoke(saveData.posCollectible);
+  SetCash(saveData.cash);
+  currentLevel = saveData.level;
+  return SaveAndSync();
+}
+
+void SaveGameManager::OnApplicationPause(bool paused) {
+  if (paused) SaveAndSync();
+}
+
+void SaveGameManager::OnApplicationQuit() { SaveAndSync(); }
+
+void SaveGameManager::OnDestroy() {
+  if (cashCurrency) cashCurrency->RemoveListener(CashListener());
+}
+
+// ---- Levels ---------------------------------------------------------------------------------
+
+void SaveGameManager::SetLevel(int level) {
+  saveData.level = level;
+  currentLevel = level;
+}
+
+void SaveGameManager::OnLevelCreated(LevelType) { currentLevel = saveData.level; }
+
+void SaveGameManager::OnLevelStarted(LevelType type) {
+  if (type != LevelType::Normal) return;
+  if (analytics) analytics->OnLevelStarted(saveData.level);
+}
+
+void SaveGameManager::OnLevelDone(LevelType type) {
+  if (type != LevelType::Normal) return;
+  if (analytics) analytics->OnLevelCompleted(saveData.level);
+  if (attributionLevelHook) attributionLevelHook(type);
+  ++saveData.level;
+  SaveAndSync();
+}
+
+void SaveGameManager::OnLevelFailed(LevelType type) {
+  if (type != LevelType::Normal) return;
+  if (analytics) analytics->OnLevelFailed(saveData.level);
+  SaveAndSync();
+}
+
+// ---- Cash and keys -----------------------------------------------------------------------------
+
+void SaveGameManager::MoneyCollected(int amount) {
+  saveData.networth += amount;
+  SetCash(saveData.cash + amount);
+}
+
+void SaveGameManager::DecreaseCash(int amount) { SetCash(saveData.cash - amount); }
+
+void SaveGameManager::SetCash(std::int64_t cash) {
+  saveData.cash = cash;
+  cashCurrency->SetAndInvoke(cash);
+}
+
+void SaveGameManager::ChestRoomKeyCollected() {
+  if (CanCollectChestRoomKeys()) chestRoomKeys->SetAndInvoke(chestRoomKeys->Value() + 1);
+}
+
+bool SaveGameManager::CanCollectChestRoomKeys() const { return ChestRoomKeys() <= 2 && currentLevel > 2; }
+
+bool SaveGameManager::WantsToShowRateOverlay() const {
+  if (saveData.gameRated) return false;
+  const int level = saveData.level;
+  return level == levelForFirstRate || (levelBetweenRates > 0 && level % levelBetweenRates == 0);
+}
+
+// ---- Character -------------------------------------------------------------------------------------
+
+int SaveGameManager::GetCurrentCharacterIndex() const {
+  if (saveData.changedCharacter) return saveData.character;
+  const RemoteConfig* config = RemoteConfig::Instance();
+  return config && config->StartWithFemale() ? 1 : 0;
+}
+
+void SaveGameManager::ChangeGender() {
+  saveData.character = GetCurrentCharacterIndex() == 0 ? 1 : 0;
+  saveData.changedCharacter = true;
+}
+
+// ---- Island and daily gift -----------------------------------------------------------------------
+
+void SaveGameManager::OnReachedIsland() {
+  if (!saveData.islandReachedFirstTime) {
+    if (analytics) analytics->TrackDesignEvent(fmt::format("Levels:IslandReached:{:03}", currentLevel), 0.0f);
+    saveData.islandReachedFirstTime = true;
+  }
+  if (rules.finishTrackCount <= 0) {
+    engine::Log::Warning("[SaveGameManager]: no finish tracks to rotate through; the win vehicle stays at {}",
+                         saveData.winVehicleIndex);
+    return;
+  }
+  saveData.winVehicleIndex = WrapIndex(std::int64_t{saveData.winVehicleIndex} + 1, rules.finishTrackCount);
+}
+
+void SaveGameManager::DailyGiftSuggested() { saveData.lastDailySuggested = Now(); }
+
+bool SaveGameManager::CanShowDailyGift() const {
+  return currentLevel >= 2 && Now().LocalDate() > saveData.lastDailySuggested.LocalDate();
+}

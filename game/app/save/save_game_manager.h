@@ -1,0 +1,179 @@
+#pragma once
+// SaveGameManager: everything the game keeps between launches and the rules
+// on it. One record (SaveData100) under the key "SaveData100" of the keyed save
+// file "savegame.json" in the runtime's SaveLocation folder. Other code changes
+// cash, levels and collectibles only through its operations.
+//
+// Wiring: the asset fields below come from content (a missing one is replaced
+// by a private asset, with a warning); rules, the collectible model counts,
+// analytics and the attribution hook are set by the app before the object is
+// activated, because start-up runs in the creation step.
+//
+// The file is written by SaveAndSync: on the first run, when the application
+// pauses or quits, when a level ends (completed or failed) and by ClearSave.
+// Other changes stay in memory until then.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/device/keyed_save_file.h"
+#include "engine/scene/reflection.h"
+#include "game/app/main/level_type.h"
+#include "game/app/save/cash_currency.h"
+#include "game/app/save/save_data_100.h"
+#include "game/app/save/save_rules.h"
+#include "game/app/save/upgrade_type.h"
+#include "game/framework/ads/pelko_analytics.h"
+#include "game/framework/core/singleton.h"
+#include "game/framework/core/value_assets.h"
+#include "game/meta/items/meta_data.h"
+#include "game/meta/items/player_inventory.h"
+
+class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
+ public:
+  static constexpr const char* FILE_NAME = "savegame.json";
+  /// Idle earnings are claimable only once this long after the last claim.
+  static constexpr std::chrono::minutes IDLE_CLAIM_DELAY{30};
+
+  static void Describe(engine::TypeBuilder<SaveGameManager>& t);
+
+  // ---- Wiring (before activation) ---------------------------------------------
+  void SetRules(SaveRules value) { rules = std::move(value); }
+  const SaveRules& Rules() const { return rules; }
+  /// The model counts of the positive and negative collectible pickups.
+  void SetCollectibleModelCounts(int positive, int negative);
+  /// The analytics facade; none skips the reports. It must outlive the manager.
+  void SetAnalytics(PelkoBase::PelkoAnalytics* value) { analytics = value; }
+  /// Called with the level type when a normal level is completed, before Level advances.
+  void SetAttributionLevelHook(std::function<void(LevelType)> hook) { attributionLevelHook = std::move(hook); }
+
+  // ---- Properties -----------------------------------------------------------------
+  /// The level on screen (copied from Level at load, when a level is created and by SetLevel).
+  int CurrentLevel() const { return currentLevel; }
+  /// The saved next level, advanced as soon as a normal level is completed.
+  int Level() const { return saveData.level; }
+  std::int64_t Networth() const { return saveData.networth; }
+  std::int64_t Cash() const { return saveData.cash; }
+  int UnlockingIndex() const { return saveData.unlocking; }
+  int TripsToIsland() const { return saveData.tripsToIsland; }
+  int ChestRoomKeys() const { return chestRoomKeys->Value(); }
+  PlayerInventory& Inventory() { return inventory; }
+  int WinVehicleIndex() const { return saveData.winVehicleIndex; }
+  bool SoundOn() const { return saveData.soundOn; }
+  void SetSoundOn(bool on) { saveData.soundOn = on; }
+  bool HapticsOn() const { return saveData.hapticsOn; }
+  void SetHapticsOn(bool on) { saveData.hapticsOn = on; }
+  /// The record in memory (the values the inventory, keys and collectibles mirror are copied in at save).
+  const SaveData100& SaveData() const { return saveData; }
+
+  // ---- Levels -----------------------------------------------------------------------
+  void SetLevel(int level);
+  void OnLevelCreated(LevelType type);
+  void OnLevelStarted(LevelType type);
+  /// Normal: reports the level completed, runs the attribution hook, advances Level, saves.
+  void OnLevelDone(LevelType type);
+  /// Normal: reports the level failed, saves.
+  void OnLevelFailed(LevelType type);
+
+  // ---- Cash and keys ------------------------------------------------------------------
+  void MoneyCollected(int amount);
+  /// No lower bound: cash may go negative.
+  void DecreaseCash(int amount);
+  void SetCash(std::int64_t cash);
+  void ChestRoomKeyCollected();
+  bool CanCollectChestRoomKeys() const;
+
+  // ---- Rating ----------------------------------------------------------------------------
+  bool WantsToShowRateOverlay() const;
+  void OnGameRated() { saveData.gameRated = true; }
+
+  // ---- The file ---------------------------------------------------------------------------
+  /// Copies the mirrors into the record, stores it and writes the file. False (logged)
+  /// when the write failed: the file on disk and the record in memory are both kept.
+  bool SaveAndSync();
+  /// Replaces the record by a new one, resets the inventory, keys, collectibles, cash
+  /// and CurrentLevel to match, and writes the file. False when the write failed.
+  bool ClearSave();
+
+  // ---- Collectible pairs --------------------------------------------------------------------
+  /// The smaller of the two pickups' model counts (0 when unset).
+  int TotalCollectPairs() const;
+  void UnlockCollectibles();
+  int FindNextCollectibleToUnlock();
+  bool HasCollectibleToUnlock() const { return saveData.unlocking > 0; }
+  bool IsCollectiblePairDiscovered(int index) const;
+  bool IsPositiveCollectibleUnlocked(int index) const;
+  bool IsNegativeCollectibleUnlocked(int index) const;
+  bool IsUnlocked(int index) const {
+    return IsPositiveCollectibleUnlocked(index) && IsNegativeCollectibleUnlocked(index);
+  }
+  void UnlockNegativeCollectible(int index);
+  void UnlockPositiveCollectible(int index);
+
+  // ---- Idle earnings and upgrades -------------------------------------------------------------
+  bool HasIdleEarningsToClaim() const;
+  /// Curve value times the hours since the last claim, rounded half to even; saturates at the int range.
+  int GetIdleEarnings() const;
+  void ClaimIdleEarnings(int amount);
+  int GetUpgradesBought(UpgradeType type) const;
+  /// The price curve at the count bought, rounded half to even; saturates at the int range.
+  int GetUpgradePrice(UpgradeType type) const;
+  void BuyUpgrade(UpgradeType type, bool paidWithCash);
+  void ResetUpgrade(UpgradeType type);
+  int GetStartMoney() const;
+
+  // ---- Character ------------------------------------------------------------------------------------
+  /// The chosen character once chosen; before that 1 (female) when the remote config says so, else 0.
+  int GetCurrentCharacterIndex() const;
+  void ChangeGender();
+  bool IsMale() const { return GetCurrentCharacterIndex() == 0; }
+  bool IsFemale() const { return GetCurrentCharacterIndex() == 1; }
+  std::string GetCharacterName() const { return IsFemale() ? "Female" : "Male"; }
+
+  // ---- Island and daily gift ----------------------------------------------------------------------
+  void OnTripToIslandStarted() { ++saveData.tripsToIsland; }
+  void OnReachedIsland();
+  void DailyGiftSuggested();
+  bool CanShowDailyGift() const;
+
+  // ---- Application messages --------------------------------------------------------------------------
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  // ---- Content fields ----------------------------------------------------------------------------------
+  std::shared_ptr<CashCurrency> cashCurrency;
+  std::shared_ptr<PelkoBase::IntValue> currentNegativeCollectible;
+  std::shared_ptr<PelkoBase::IntValue> currentPositveCollectible;
+  std::shared_ptr<PelkoBase::IntValue> chestRoomKeys;
+  std::shared_ptr<MetaData> metaData;
+  int levelForFirstRate = 2;
+  int levelBetweenRates = 10;
+  std::string saveData100Tag = "SaveData100";
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  engine::DateTime Now() const;
+  void EnsureAssets();
+  void RepairRecord();
+  void OnCashCurrencyChanged(std::int64_t cash) { saveData.cash = cash; }
+  engine::Listener<std::int64_t> CashListener() {
+    return engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged);
+  }
+
+  SaveRules rules;
+  int positiveModelCount = 0;
+  int negativeModelCount = 0;
+  PelkoBase::PelkoAnalytics* analytics = nullptr;
+  std::function<void(LevelType)> attributionLevelHook;
+
+  PlayerInventory inventory;
+  SaveData100 saveData;
+  std::unique_ptr<engine::KeyedSaveFile> file;
+  int currentLevel = 1;
+};

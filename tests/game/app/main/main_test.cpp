@@ -1,0 +1,94 @@
+#include "game/app/main/main.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "game/app/main/layers.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/app/save/save_location.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(LayersTest, NumbersAreLayerIndexesNotMasks) {
+  EXPECT_EQ(Layers::Default, 0);
+  EXPECT_EQ(Layers::KeyTrigger, 31);
+  EXPECT_EQ(1 << Layers::Player, 64);
+  const int table[] = {Layers::Default, Layers::TransparentFX, Layers::Ignore_Raycast, Layers::CityBuilderCam,
+                       Layers::Water, Layers::UI, Layers::Player, Layers::PlayerWin, Layers::MainCamLayer,
+                       Layers::DefaultNotPlayer, Layers::JumpPadTrigger, Layers::ObstacleTrigger,
+                       Layers::BonusStartTrigger, Layers::PickupRvTrigger, Layers::WallTrigger,
+                       Layers::PreStockTrigger, Layers::EnemyTrigger, Layers::MultiplierTrigger,
+                       Layers::MoneyBagTrigger, Layers::GoalFloorTrigger, Layers::GoalTrigger, Layers::MoneyTrigger,
+                       Layers::GateTrigger, Layers::TaxGateTrigger, Layers::RedFloor, Layers::NegativeTrigger,
+                       Layers::CheckpointTrigger, Layers::TaxTrigger, Layers::CrashTrigger,
+                       Layers::JumpIslandTrigger, Layers::UiCoinCounter, Layers::KeyTrigger};
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], i) << "entry " << i << " in table order";
+}
+
+class MainTest : public ::testing::Test {
+ protected:
+  MainTest() { SaveLocation::Of(runtime_).SetFolder(data_.Path()); }
+
+  Main& MakeMain(const std::string& name) {
+    engine::SceneObject& object = runtime_.CreateObject(name);
+    object.SetActive(false);
+    object.AddComponent<PelkoBase::GameModeController>();
+    Main& main = object.AddComponent<Main>();
+    object.SetActive(true);
+    return main;
+  }
+
+  SaveGameManager& MakeSave(bool soundOn) {
+    SaveGameManager& save = runtime_.CreateObject("Save").AddComponent<SaveGameManager>();
+    save.SetSoundOn(soundOn);
+    return save;
+  }
+
+  test_support::TempDir data_;
+  engine::Runtime runtime_;
+};
+
+TEST_F(MainTest, StartUpMakesTheFacadesAndFindsTheController) {
+  Main& main = MakeMain("Main");
+  EXPECT_EQ(Main::Instance(), &main);
+  ASSERT_NE(main.PelkoAds(), nullptr);
+  ASSERT_NE(main.PelkoAnalytics(), nullptr);
+  EXPECT_EQ(main.GameController(), main.GetComponent<PelkoBase::GameModeController>());
+}
+
+TEST_F(MainTest, ASecondMainDestroysItselfAndTheFirstKeepsItsServices) {
+  Main& first = MakeMain("First");
+  PelkoBase::PelkoAds* ads = first.PelkoAds();
+  PelkoBase::GameModeController* controller = first.GameController();
+  const engine::Ref<Main> second(&MakeMain("Second"));
+  runtime_.RunFrames(1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Main::Instance(), &first);
+  EXPECT_EQ(first.PelkoAds(), ads);
+  EXPECT_EQ(first.GameController(), controller);
+}
+
+TEST_F(MainTest, WithoutAControllerBesideItStartUpLogsAndCarriesOn) {
+  test_support::ExpectErrorLog("has no GameModeController");
+  Main& main = runtime_.CreateObject("Main").AddComponent<Main>();
+  runtime_.RunFrames(1);
+  EXPECT_EQ(main.GameController(), nullptr);
+  EXPECT_NE(main.PelkoAds(), nullptr);
+}
+
+TEST_F(MainTest, TheSavedSoundSwitchMutesTheAudioKitOnTheFirstFrame) {
+  for (const bool soundOn : {false, true}) {
+    engine::Runtime runtime;
+    SaveLocation::Of(runtime).SetFolder(data_.Path());
+    runtime.CreateObject("Save").AddComponent<SaveGameManager>().SetSoundOn(soundOn);
+    engine::SceneObject& object = runtime.CreateObject("Main");
+    object.AddComponent<PelkoBase::GameModeController>();
+    object.AddComponent<Main>();
+    runtime.RunFrames(1);
+    EXPECT_EQ(engine::Audio::Of(runtime).IsMuted(), !soundOn) << "sound on: " << soundOn;
+  }
+}
+
+}  // namespace
