@@ -41,3 +41,13 @@ function(moneyrun_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE moneyrun_options benchmark::benchmark_main ${ARG_DEPS})
 endfunction()
+
+# moneyrun_add_subfolders(): adds every direct subfolder that has a CMakeLists.txt.
+function(moneyrun_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
+      add_subdirectory(${entry})
+    endif()
+  endforeach()
+endfunction()
