@@ -117,6 +117,25 @@ void SceneWalk(benchmark::State& state) {
 }
 BENCHMARK(SceneWalk)->Unit(benchmark::kMicrosecond);
 
+// The busy scene and UI attached to the bench window.
+struct BusyFrame {
+  engine::Runtime runtime;
+  engine::DrawList2D ui;
+  std::vector<std::shared_ptr<engine::Texture>> textures;
+  engine::RenderSystem& render = engine::RenderSystem::Of(runtime);
+
+  explicit BusyFrame(engine::Window* window) {
+    BuildBusyScene(runtime);
+    BuildUi(ui, textures);
+    render.AttachWindow(window);
+  }
+  ~BusyFrame() { render.AttachWindow(nullptr); }
+  void Draw() {
+    render.SubmitOverlay(ui);
+    render.Step(engine::FrameStage::Render);
+  }
+};
+
 // The render step as the frame runs it: walk, sort, submit to GL. The GPU
 // (llvmpipe here) finishes outside the timed part.
 void RenderStep(benchmark::State& state) {
@@ -125,36 +144,27 @@ void RenderStep(benchmark::State& state) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
   }
-  engine::Runtime runtime;
-  BuildBusyScene(runtime);
-  engine::DrawList2D ui;
-  std::vector<std::shared_ptr<engine::Texture>> textures;
-  BuildUi(ui, textures);
-  engine::RenderSystem& render = engine::RenderSystem::Of(runtime);
-  render.AttachWindow(window);
+  BusyFrame frame(window);
   for (int warm = 0; warm < 3; ++warm) {
-    render.SubmitOverlay(ui);
-    render.Step(engine::FrameStage::Render);
+    frame.Draw();
     glFinish();
   }
   double cpu = 0.0;
   for (auto _ : state) {
-    render.SubmitOverlay(ui);
     const auto start = std::chrono::steady_clock::now();
-    render.Step(engine::FrameStage::Render);
+    frame.Draw();
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    cpu += render.Stats().cpuMilliseconds;
+    cpu += frame.render.Stats().cpuMilliseconds;
     state.PauseTiming();
     glFinish();
     state.ResumeTiming();
   }
-  const engine::RenderStats stats = render.Stats();
+  const engine::RenderStats stats = frame.render.Stats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = stats.triangles;
   state.counters["backend_cpu_ms"] = cpu / static_cast<double>(state.iterations());
-  render.AttachWindow(nullptr);
 }
 BENCHMARK(RenderStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -165,19 +175,11 @@ void RenderStepWithGpu(benchmark::State& state) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
   }
-  engine::Runtime runtime;
-  BuildBusyScene(runtime);
-  engine::DrawList2D ui;
-  std::vector<std::shared_ptr<engine::Texture>> textures;
-  BuildUi(ui, textures);
-  engine::RenderSystem& render = engine::RenderSystem::Of(runtime);
-  render.AttachWindow(window);
+  BusyFrame frame(window);
   for (auto _ : state) {
-    render.SubmitOverlay(ui);
-    render.Step(engine::FrameStage::Render);
+    frame.Draw();
     glFinish();
   }
-  render.AttachWindow(nullptr);
 }
 BENCHMARK(RenderStepWithGpu)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,13 @@
 
 #include <fmt/format.h>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/event.h"
 #include "engine/input/finger.h"
+#include "engine/input/fingers.h"
+#include "engine/input/scripted_fingers.h"
+#include "engine/scene/runtime.h"
 
 namespace input_test {
 
@@ -33,6 +38,21 @@ struct FingerRecorder : engine::Object {
  private:
   void Write(const char* phase, const engine::Finger& f) {
     lines.push_back(fmt::format("{}{}@{},{}", phase, f.index, f.screenPosition.x, f.screenPosition.y));
+  }
+};
+
+/// A runtime whose fingers are scripted and recorded frame by frame.
+struct FingerTest : testing::Test {
+  engine::Runtime runtime;
+  engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  engine::ScriptedFingers& script = engine::ScriptedFingers::Of(runtime);
+  FingerRecorder recorder;
+
+  void SetUp() override { recorder.Listen(fingers.onFingerDown, fingers.onFingerUpdate, fingers.onFingerUp); }
+  /// Runs one frame and returns the events it raised.
+  std::vector<std::string> Frame() {
+    runtime.Frame(1.0 / 60.0);
+    return recorder.Take();
   }
 };
 

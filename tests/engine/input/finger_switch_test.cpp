@@ -9,18 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct InputSwitch : testing::Test {
-  engine::Runtime runtime;
-  engine::Fingers& fingers = engine::Fingers::Of(runtime);
-  engine::ScriptedFingers& script = engine::ScriptedFingers::Of(runtime);
-  input_test::FingerRecorder recorder;
-
-  void SetUp() override { recorder.Listen(fingers.onFingerDown, fingers.onFingerUpdate, fingers.onFingerUp); }
-  Lines Frame() {
-    runtime.Frame(1.0 / 60.0);
-    return recorder.Take();
-  }
-};
+using InputSwitch = input_test::FingerTest;
 
 TEST_F(InputSwitch, SwitchingOffEndsHeldFingersOnceAndKeepsThemSilent) {
   script.Down(1, {5, 5}).Wait(3).Up(1);

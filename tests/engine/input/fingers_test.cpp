@@ -10,18 +10,7 @@ namespace {
 using engine::Vec2;
 using Lines = std::vector<std::string>;
 
-struct InputFingers : testing::Test {
-  engine::Runtime runtime;
-  engine::Fingers& fingers = engine::Fingers::Of(runtime);
-  engine::ScriptedFingers& script = engine::ScriptedFingers::Of(runtime);
-  input_test::FingerRecorder recorder;
-
-  void SetUp() override { recorder.Listen(fingers.onFingerDown, fingers.onFingerUpdate, fingers.onFingerUp); }
-  Lines Frame() {
-    runtime.Frame(1.0 / 60.0);
-    return recorder.Take();
-  }
-};
+using InputFingers = input_test::FingerTest;
 
 TEST_F(InputFingers, TapRaisesDownAndUpdateThenUpdateAndUp) {
   script.Tap(7, {100, 200});
