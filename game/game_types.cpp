@@ -12,8 +12,15 @@
 #include "game/app/config/config_types.h"
 #include "game/app/loading/loading_types.h"
 #include "game/app/main/main_types.h"
+#include "game/app/save/cash_currency.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
+#include "game/meta/items/buyable_item.h"
+#include "game/meta/items/meta_data.h"
+#if MONEYRUN_DEV_TOOLS
+#include "game/app/debug/debug_tools.h"
+#endif
 
 void RegisterGameTypes() {
   engine::RegisterPhysicsTypes();
@@ -29,4 +36,12 @@ void RegisterGameTypes() {
   RegisterMainTypes();
   RegisterTuningTypes();
   RegisterLoadingTypes();
+  engine::TypeRegistry& registry = engine::Registry();
+  registry.Add<SaveGameManager>();
+  registry.Add<CashCurrency>();
+  registry.Add<MetaData>();
+  registry.Add<BuyableItem>();
+#if MONEYRUN_DEV_TOOLS
+  RegisterDebugTypes();
+#endif
 }

@@ -10,6 +10,7 @@
 #include "engine/app/windowed_loop.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/device/preferences.h"
 #include "engine/sdk/remote_config_client.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_system.h"
@@ -90,6 +91,7 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   Resources& resources = Resources::Of(runtime);
   resources.SetContentRoot(options.contentDir);
   resources.InstallSceneSource(runtime);
+  Preferences::Of(runtime).SetFolder(options.dataDir);
   if (!options.remoteConfig.empty()) RemoteConfigClient::Of(runtime).SetSourceFile(options.remoteConfig);
   // Texts that name no font use the content folder's, wherever the program was started from.
   const fs::path defaultFont = fs::path(options.contentDir) / "fonts" / "DejaVuSans.ttf";
@@ -99,6 +101,7 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
 
   const bool finished = options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
   runtime.SendApplicationQuit();
+  Preferences::Of(runtime).Save();
   if (!finished) return kExitFailed;
   return options.headless && errors.Errors() > 0 ? kExitFailed : kExitOk;
 }

@@ -72,7 +72,8 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
   }
   const float steps = static_cast<float>(operation.references_.size() + 1);
   const float done = static_cast<float>(operation.prepared_ + (operation.fileRead_ ? 1 : 0));
-  operation.progress_ = HELD_PROGRESS * done / steps;
+  // done / steps first: it is exactly 1 once everything is prepared, so the held value is reached.
+  operation.progress_ = HELD_PROGRESS * (done / steps);
 }
 
 void SceneLoader::ReadSceneFile(SceneLoadOperation& operation) {

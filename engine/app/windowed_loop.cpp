@@ -6,6 +6,7 @@
 
 #include "engine/app/quit_signals.h"
 #include "engine/core/log.h"
+#include "engine/device/preferences.h"
 #include "engine/input/fingers.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -17,7 +18,10 @@ namespace {
 void ForwardWindowEvent(Runtime& runtime, const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: runtime.SendApplicationPause(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      runtime.SendApplicationPause(true);
+      Preferences::Of(runtime).Save();
+      break;
     case SDL_WINDOWEVENT_RESTORED: runtime.SendApplicationPause(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SendApplicationFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SendApplicationFocus(false); break;

@@ -76,7 +76,7 @@ bool DevOverlay::ProcessEvent(const SDL_Event& event) {
   }
 }
 
-void DevOverlay::Draw(Runtime& runtime, const RenderStats& stats) {
+void DevOverlay::Draw(Runtime& runtime, const RenderStats& stats, const std::vector<DevPanel>& panels) {
   if (!visible_) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -96,6 +96,11 @@ void DevOverlay::Draw(Runtime& runtime, const RenderStats& stats) {
     if (ImGui::CollapsingHeader("Scene tree", ImGuiTreeNodeFlags_DefaultOpen)) {
       for (const std::unique_ptr<Scene>& scene : runtime.LoadedScenes()) SceneTree(*scene);
       SceneTree(runtime.PersistentScene());
+    }
+    for (const DevPanel& panel : panels) {
+      ImGui::PushID(&panel);
+      if (ImGui::CollapsingHeader(panel.title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) panel.draw();
+      ImGui::PopID();
     }
   }
   ImGui::End();

@@ -1,7 +1,12 @@
 #pragma once
 // DevOverlay: the developer overlay (Dear ImGui) drawn over the game in
 // windowed development builds: frame time, renderer counts and the scene tree.
-// F1 shows and hides it. Built only with MONEYRUN_DEV_TOOLS.
+// F1 shows and hides it. Game code adds its own panels (DevPanel) through
+// RenderSystem::AddDevPanel. Built only with MONEYRUN_DEV_TOOLS.
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -11,6 +16,13 @@ namespace engine {
 
 class Runtime;
 class Window;
+
+/// A section of the overlay drawn by game code with Dear ImGui calls.
+struct DevPanel {
+  const void* owner = nullptr;  // who added it, for removal
+  std::string title;
+  std::function<void()> draw;
+};
 
 class DevOverlay {
  public:
@@ -26,8 +38,8 @@ class DevOverlay {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 
-  /// Draws into the window's framebuffer when visible.
-  void Draw(Runtime& runtime, const RenderStats& stats);
+  /// Draws into the window's framebuffer when visible, the panels as collapsible sections.
+  void Draw(Runtime& runtime, const RenderStats& stats, const std::vector<DevPanel>& panels);
 
  private:
   Window& window_;

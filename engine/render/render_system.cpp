@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -8,9 +9,6 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/scene_frame_builder.h"
 #include "engine/render/window.h"
-#if MONEYRUN_DEV_TOOLS
-#include "engine/render/dev_overlay.h"
-#endif
 
 namespace engine {
 
@@ -32,7 +30,9 @@ RenderSystem::~RenderSystem() {
 bool RenderSystem::AttachWindow(Window* window) {
   if (window != window_) {
     // GPU objects belong to the old window's context.
+#if MONEYRUN_DEV_TOOLS
     devOverlay_.reset();
+#endif
     renderer_.reset();
   }
   window_ = window;
@@ -58,6 +58,27 @@ bool RenderSystem::ProcessEvent(const SDL_Event& event) {
   (void)event;
   return false;
 }
+
+#if MONEYRUN_DEV_TOOLS
+void RenderSystem::AddDevPanel(const void* owner, std::string title, std::function<void()> draw) {
+  devPanels_.push_back(DevPanel{owner, std::move(title), std::move(draw)});
+}
+
+void RenderSystem::RemoveDevPanels(const void* owner) {
+  std::erase_if(devPanels_, [owner](const DevPanel& panel) { return panel.owner == owner; });
+}
+
+bool RenderSystem::RenderOffscreen(IVec2 size, Texture& out) {
+  Camera* camera = Camera::Active(runtime_);
+  if (!window_ || !renderer_ || !camera) return false;
+  renderer_->BeginFrame(size);
+  camera->SetPixelSize(size);
+  renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, size, queue_, false));
+  renderer_->EndFrame();
+  camera->SetPixelSize(window_->DrawableSize());
+  return renderer_->ReadFrame(out);
+}
+#endif
 
 RenderStats RenderSystem::Stats() const { return renderer_ ? renderer_->Stats() : RenderStats{}; }
 
@@ -98,7 +119,8 @@ void RenderSystem::DrawFrame() {
   if (overlay_) renderer_->DrawOverlay(*overlay_);
   renderer_->EndFrame();
 #if MONEYRUN_DEV_TOOLS
-  if (devOverlay_) devOverlay_->Draw(runtime_, renderer_->Stats());
+  // A copy: a panel may add or remove panels while it draws.
+  if (devOverlay_) devOverlay_->Draw(runtime_, renderer_->Stats(), std::vector<DevPanel>(devPanels_));
 #endif
 }
 

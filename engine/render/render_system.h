@@ -6,20 +6,24 @@
 // overlay. Without a window it draws nothing, so
 // headless runs need no GPU.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#if MONEYRUN_DEV_TOOLS
+#include "engine/render/dev_overlay.h"
+#endif
 
 union SDL_Event;
 
 namespace engine {
 
 class Window;
-class DevOverlay;
 
 class RenderSystem final : public RuntimeService, public FrameSystem {
  public:
@@ -47,6 +51,21 @@ class RenderSystem final : public RuntimeService, public FrameSystem {
   /// the overlay used it and the game should not. Always false without dev tools.
   bool ProcessEvent(const SDL_Event& event);
 
+#if MONEYRUN_DEV_TOOLS
+  /// Adds a section to the developer overlay, drawn after the built-in ones in the
+  /// order added. The panels outlive window changes; the owner removes its own
+  /// before it goes (draw usually captures it).
+  void AddDevPanel(const void* owner, std::string title, std::function<void()> draw);
+  void RemoveDevPanels(const void* owner);
+  const std::vector<DevPanel>& DevPanels() const { return devPanels_; }
+
+  /// Draws the active camera's scene (no overlay, no debug lines) into an
+  /// off-screen frame of size pixels and copies it into out. False when there is
+  /// no window, renderer or active camera. Call it before this frame's render
+  /// step: the window's own frame is drawn again then.
+  bool RenderOffscreen(IVec2 size, Texture& out);
+#endif
+
   /// Counts of the last drawn frame.
   RenderStats Stats() const;
 
@@ -59,7 +78,10 @@ class RenderSystem final : public RuntimeService, public FrameSystem {
   Runtime& runtime_;
   Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+#if MONEYRUN_DEV_TOOLS
   std::unique_ptr<DevOverlay> devOverlay_;
+  std::vector<DevPanel> devPanels_;
+#endif
   const DrawList2D* overlay_ = nullptr;
   RenderQueue queue_;
 };

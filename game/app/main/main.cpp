@@ -1,7 +1,6 @@
 #include "game/app/main/main.h"
 
 #include "engine/audio/audio.h"
-#include "game/app/save/save_game_manager.h"
 #include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
 
@@ -14,12 +13,14 @@ void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::metaData>("metaData");
   t.Field<&Main::remoteConfig>("remoteConfig");
   t.Field<&Main::playerColors>("playerColors");
+  t.Field<&Main::saveGameManager>("saveGameManager");
 }
 
 void Main::OnAwake() {
   // The mediation and analytics implementations replace these with their issues.
   pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
   analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
+  StartSaveGameManager();
   gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
   if (!gameController) {
     engine::Log::Error("Main on \"{}\" has no GameModeController beside it", Owner().Name());
@@ -32,6 +33,25 @@ void Main::Start() {
   EnterRunMode();
   ApplySoundSwitch();
   pelkoAds->ShowBanner("");
+}
+
+void Main::StartSaveGameManager() {
+  if (!saveGameManager) {
+    engine::Log::Warning("Main on \"{}\" has no SaveGameManager to start", Owner().Name());
+    return;
+  }
+  SaveRules rules;
+  if (variables) {
+    rules.upgradeToPrice = variables->upgrades.upgradeToPrice;
+    rules.upgradesToStartMoney = variables->upgrades.upgradesToStartMoney;
+    rules.upgradesToIdlePrHour = variables->upgrades.upgradesToIdlePrHour;
+    rules.finishTrackCount = static_cast<int>(variables->level.levelWins.size());
+  } else {
+    engine::Log::Warning("Main on \"{}\" has no variables; the save keeps its default rules", Owner().Name());
+  }
+  saveGameManager->SetRules(std::move(rules));
+  saveGameManager->SetAnalytics(analytics.get());
+  saveGameManager->Owner().SetActive(true);
 }
 
 // The run mode (LevelMode) arrives with its own issue, which makes this

@@ -5,7 +5,9 @@
 // the analytics facade, which Main owns for the process.
 //
 // Start-up (the singleton's OnAwake, run once by the instance that wins):
-// creates the facades and initialises the controller. First frame (Start):
+// creates the facades, hands the save manager its rules (from the tuning
+// variables) and the analytics facade and then activates its object (authored
+// inactive, so that its own start-up sees them), and initialises the controller. First frame (Start):
 // enters the run mode, mutes the audio kit when the saved sound switch is off,
 // asks for the banner. Components that run before Main must not rely on its
 // facades.
@@ -20,6 +22,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/main/test_variables.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/ads/pelko_analytics.h"
@@ -55,11 +58,13 @@ class Main final : public PelkoBase::Singleton<Main> {
   std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;              // made at start-up
   std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;       // made at start-up
   engine::Ref<engine::SceneObject> playerColors;              // the character texture swapper, typed by its issue
+  engine::Ref<SaveGameManager> saveGameManager;               // on an inactive object, activated at start-up
 
  protected:
   void OnAwake() override;
 
  private:
+  void StartSaveGameManager();
   void EnterRunMode();
   void ApplySoundSwitch();
 };

@@ -69,6 +69,29 @@ TEST_F(SceneLoaderTest, PreparesStepByStepHoldsAtNineTenthsAndSwitchesWhenAllowe
   EXPECT_TRUE(user->piece);
 }
 
+// The held value must be reached exactly, whatever the step count, or a loading
+// screen waiting for it never lets the switch happen.
+TEST_F(SceneLoaderTest, ReachesTheHeldProgressForEveryReferenceCount) {
+  for (int references = 0; references <= 12; ++references) {
+    std::string values;
+    for (int i = 0; i < references; ++i) {
+      const std::string name = "V" + std::to_string(i);
+      std::ofstream(content_ / "Resources" / "Loader" / (name + ".json")) << R"({"asset": "LoaderValue"})";
+      values += std::string(i ? ", " : "") + R"({"asset": "Loader/)" + name + R"("})";
+    }
+    std::ofstream(content_ / "Scenes" / "Counted.json")
+        << R"({"scene": [{"name": "Root", "components": [{"type": "LoaderUser", "fields": {"values": [)" << values
+        << "]}}]}]}";
+    const auto load = engine::SceneLoader::Of(runtime_).LoadSceneAsync("Counted");
+    for (int frame = 0; frame <= references; ++frame) runtime_.Frame(1.0 / 60.0);
+    EXPECT_EQ(load->Progress(), engine::SceneLoader::HELD_PROGRESS) << references << " references";
+    load->AllowSceneActivation();
+    runtime_.Frame(1.0 / 60.0);
+    runtime_.Frame(1.0 / 60.0);
+    EXPECT_TRUE(load->IsDone()) << references << " references";
+  }
+}
+
 TEST_F(SceneLoaderTest, AMissingSceneIsNotPreparedAndTheSwitchReportsIt) {
   const auto load = engine::SceneLoader::Of(runtime_).LoadSceneAsync("Nowhere");
   load->AllowSceneActivation();

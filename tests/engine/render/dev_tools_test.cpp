@@ -44,6 +44,35 @@ TEST_F(RenderDevToolsTest, F1TogglesTheOverlayWhichStaysOutOfScreenshots) {
   EXPECT_TRUE(renderSystem->ProcessEvent(Key(SDLK_F1)));
 }
 
+TEST_F(RenderDevToolsTest, AddedPanelsDrawWhileTheOverlayIsShownUntilTheirOwnerRemovesThem) {
+  int drawn = 0;
+  int other = 0;
+  renderSystem->AddDevPanel(&drawn, "Counting", [&drawn] { ++drawn; });
+  renderSystem->AddDevPanel(&other, "Other", [&other] { ++other; });
+  DrawFrame();
+  EXPECT_EQ(drawn, 0) << "hidden overlay";
+  renderSystem->ProcessEvent(Key(SDLK_F1));
+  renderSystem->RemoveDevPanels(&other);
+  ASSERT_EQ(renderSystem->DevPanels().size(), 1u);
+  EXPECT_EQ(renderSystem->DevPanels()[0].title, "Counting");
+  DrawFrame();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(other, 0);
+  renderSystem->ProcessEvent(Key(SDLK_F1));
+}
+
+TEST_F(RenderDevToolsTest, OffscreenRendersAtTheAskedSizeAndLeavesTheWindowFrameAlone) {
+  const engine::Texture before = DrawFrame();
+  engine::Texture shot(0, 0);
+  ASSERT_TRUE(renderSystem->RenderOffscreen({300, 200}, shot));
+  EXPECT_EQ(shot.Width(), 300);
+  EXPECT_EQ(shot.Height(), 200);
+  EXPECT_TRUE(NearColour(shot.Pixel(150, 100), before.Pixel(kWindowWidth / 2, kWindowHeight / 2)));
+  const engine::Texture after = DrawFrame();
+  EXPECT_EQ(after.Width(), kWindowWidth);
+  EXPECT_EQ(after.Pixels(), before.Pixels());
+}
+
 #endif
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
 #include "game/app/main/layers.h"
 #include "game/app/save/save_game_manager.h"
@@ -49,6 +52,35 @@ class MainTest : public ::testing::Test {
   test_support::TempDir data_;
   engine::Runtime runtime_;
 };
+
+// The save's start-up repairs the stored win-vehicle index against the finish
+// tracks, so it must see the tuned rules: Main hands them over before it
+// activates the save's object.
+TEST_F(MainTest, StartUpHandsTheSaveItsRulesBeforeTheSaveStarts) {
+  std::ofstream(data_ / SaveGameManager::FILE_NAME) << nlohmann::json{{"SaveData100", {{"winVehicleIndex", 2}}}}.dump();
+  auto variables = std::make_shared<Variables>();
+  variables->upgrades.upgradeToPrice = engine::AnimationCurve({{0.0f, 120.0f, 0.0f, 0.0f}});
+  for (const char* track : {"Helicopter", "Jet", "Yacht"}) {
+    variables->level.levelWins.emplace_back(&runtime_.CreateObject(track));
+  }
+  engine::SceneObject& saveObject = runtime_.CreateObject("Save");
+  saveObject.SetActive(false);
+  SaveGameManager& save = saveObject.AddComponent<SaveGameManager>();
+
+  engine::SceneObject& object = runtime_.CreateObject("Main");
+  object.SetActive(false);
+  object.AddComponent<PelkoBase::GameModeController>();
+  Main& main = object.AddComponent<Main>();
+  main.variables = variables;
+  main.saveGameManager = engine::Ref<SaveGameManager>(&save);
+  object.SetActive(true);
+
+  EXPECT_TRUE(saveObject.ActiveSelf());
+  EXPECT_EQ(SaveGameManager::Instance(), &save);
+  EXPECT_EQ(save.Rules().finishTrackCount, 3);
+  EXPECT_EQ(save.WinVehicleIndex(), 2) << "kept: in range of the three tracks";
+  EXPECT_EQ(save.GetUpgradePrice(UpgradeType::START_MONEY), 120);
+}
 
 TEST_F(MainTest, StartUpMakesTheFacadesAndFindsTheController) {
   Main& main = MakeMain("Main");
