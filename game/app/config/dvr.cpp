@@ -10,6 +10,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
+#include "game/app/config/account_settings.h"
 
 namespace {
 
@@ -66,6 +67,17 @@ T Read() {
     const std::string_view fallback = std::get<std::string_view>(KEY.defaultValue);
     return client ? client->GetString(KEY.name, fallback) : std::string(fallback);
   }
+}
+
+// Ad units are account settings: their built-in default is the account file's value.
+template <std::size_t INDEX>
+std::string ReadAccountString() {
+  static constexpr const RemoteKey& KEY = DVR::KEYS[INDEX];
+  engine::Runtime* runtime = engine::Runtime::Current();
+  if (!runtime) return std::string();
+  const std::string fallback = AccountSettings::Of(*runtime).Get(KEY.name);
+  const engine::RemoteConfigClient* client = Client();
+  return client ? client->GetString(KEY.name, fallback) : fallback;
 }
 
 }  // namespace
@@ -142,8 +154,8 @@ int DVR::APP_OPEN_ADS_LOAD_TIMEOUT() {
   return std::clamp(Read<int, Key("I_APP_OPEN_ADS_LOAD_TIMEOUT")>(), 0, MAX_APP_OPEN_ADS_LOAD_TIMEOUT);
 }
 int DVR::APP_OPEN_ADS_COOLDOWN() { return Read<int, Key("I_APP_OPEN_ADS_COOLDOWN")>(); }
-std::string DVR::APP_OPEN_AD_ID_ANDROID() { return Read<std::string, Key("S_APP_OPEN_AD_ID_ANDROID")>(); }
-std::string DVR::APP_OPEN_AD_ID_IOS() { return Read<std::string, Key("S_APP_OPEN_AD_ID_IOS")>(); }
+std::string DVR::APP_OPEN_AD_ID_ANDROID() { return ReadAccountString<Key("S_APP_OPEN_AD_ID_ANDROID")>(); }
+std::string DVR::APP_OPEN_AD_ID_IOS() { return ReadAccountString<Key("S_APP_OPEN_AD_ID_IOS")>(); }
 bool DVR::ENABLE_GDPR() { return Read<bool, Key("B_ENABLE_GDPR")>(); }
 bool DVR::ENABLE_IDFA() { return Read<bool, Key("B_ENABLE_IDFA")>(); }
 int DVR::AF_AD_VIEW_REWARDED_VIDEO_TRIGGER_CADENCE() {

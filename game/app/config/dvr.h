@@ -97,8 +97,8 @@ class DVR {
         {"B_APP_OPEN_ADS_EVERYTIME_ENABLED", false},
         {"I_APP_OPEN_ADS_LOAD_TIMEOUT", 6},
         {"I_APP_OPEN_ADS_COOLDOWN", 0},
-        {"S_APP_OPEN_AD_ID_ANDROID", "3f9c0a71d2b84e65"sv},  // the publisher account's ad units
-        {"S_APP_OPEN_AD_ID_IOS", "8b1e47c0a95d2f36"sv},
+        {"S_APP_OPEN_AD_ID_ANDROID", ""sv},  // defaults come from the account settings
+        {"S_APP_OPEN_AD_ID_IOS", ""sv},
         {"B_ENABLE_GDPR", false},
         {"B_ENABLE_IDFA", true},
         // Read by the publisher SDK itself.

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <limits>
-#include <optional>
-#include <regex>
 #include <set>
 #include <variant>
 
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
+#include "game/app/config/account_settings.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,11 +26,12 @@ Value Call() {
 struct KeyRow {
   const char* name;
   RemoteKeyType type;
-  std::optional<Value> defaultValue;  // none: an ad-unit identifier, 16 lower-case hex digits
+  Value defaultValue;
   Value (*read)();
 };
 
-const std::nullopt_t AD_UNIT_ID = std::nullopt;
+// Ad units have no default in the source: the account settings give it.
+const Value AD_UNIT_ID = std::string();
 
 // The game's remote keys as designed, with the accessor that reads each.
 const KeyRow KEY_ROWS[] = {
@@ -139,7 +143,7 @@ Value TableDefault(const RemoteKey& key) {
 Value RemoteValueFor(const KeyRow& row, int index) {
   switch (row.type) {
     case RemoteKeyType::Bool:
-      return !std::get<bool>(*row.defaultValue);
+      return !std::get<bool>(row.defaultValue);
     case RemoteKeyType::Float:
       return 1000.25 + index;
     case RemoteKeyType::Int:
@@ -167,11 +171,7 @@ TEST_F(DvrTest, TheTableHoldsEveryDesignedKeyWithItsTypeAndDefault) {
     const RemoteKey* key = DVR::Find(row.name);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->Type(), row.type);
-    if (row.defaultValue) {
-      EXPECT_EQ(TableDefault(*key), *row.defaultValue);
-    } else {
-      EXPECT_TRUE(std::regex_match(std::get<std::string>(TableDefault(*key)), std::regex("[0-9a-f]{16}")));
-    }
+    EXPECT_EQ(TableDefault(*key), row.defaultValue);
   }
   for (const RemoteKey& key : DVR::KEYS) EXPECT_TRUE(designed.contains(key.name)) << "undesigned key " << key.name;
   EXPECT_EQ(designed.size(), DVR::KEYS.size()) << "a key is listed twice";
@@ -188,21 +188,40 @@ TEST_F(DvrTest, EveryAccessorReadsItsOwnKey) {
   nlohmann::json remote = nlohmann::json::object();
   int index = 0;
   for (const KeyRow& row : KEY_ROWS) {
-    if (row.defaultValue) remote[row.name] = ToJson(RemoteValueFor(row, index));
+    remote[row.name] = ToJson(RemoteValueFor(row, index));
     ++index;
   }
-  remote["S_APP_OPEN_AD_ID_ANDROID"] = "remote android";
-  remote["S_APP_OPEN_AD_ID_IOS"] = "remote ios";
   ASSERT_TRUE(client.SetSourceValues(remote));
 
   index = 0;
   for (const KeyRow& row : KEY_ROWS) {
     const std::string name = row.name;
-    Value expected = row.defaultValue ? RemoteValueFor(row, index) : Value(remote[name].get<std::string>());
+    Value expected = RemoteValueFor(row, index);
     if (name == "I_APP_OPEN_ADS_LOAD_TIMEOUT") expected = DVR::MAX_APP_OPEN_ADS_LOAD_TIMEOUT;
     EXPECT_EQ(row.read(), expected) << name;
     ++index;
   }
+}
+
+TEST_F(DvrTest, AdUnitsDefaultToTheAccountSettingsAndRemoteValuesWin) {
+  test_support::TempDir dir;
+  std::ofstream(dir / "account.json") << R"({"S_APP_OPEN_AD_ID_ANDROID": "0123456789abcdef", "S_APP_OPEN_AD_ID_IOS": 7})";
+  test_support::ExpectErrorLog("account setting \"S_APP_OPEN_AD_ID_IOS\" must be a string");
+  ASSERT_TRUE(AccountSettings::Of(runtime).Load(dir / "account.json"));
+  EXPECT_EQ(DVR::APP_OPEN_AD_ID_ANDROID(), "0123456789abcdef");
+  EXPECT_EQ(DVR::APP_OPEN_AD_ID_IOS(), "");
+  ASSERT_TRUE(client.SetSourceValues({{"S_APP_OPEN_AD_ID_ANDROID", "fedcba9876543210"}}));
+  EXPECT_EQ(DVR::APP_OPEN_AD_ID_ANDROID(), "fedcba9876543210");
+}
+
+TEST_F(DvrTest, AMissingOrMalformedAccountFileIsAnError) {
+  test_support::TempDir dir;
+  std::ofstream(dir / "bad.json") << "[1, 2]";
+  test_support::ExpectErrorLog("cannot be read");
+  EXPECT_FALSE(AccountSettings::Of(runtime).Load(dir / "none.json"));
+  test_support::ExpectErrorLog("must be a JSON object");
+  EXPECT_FALSE(AccountSettings::Of(runtime).Load(dir / "bad.json"));
+  EXPECT_EQ(DVR::APP_OPEN_AD_ID_ANDROID(), "");
 }
 
 TEST_F(DvrTest, ValuesArriveWithoutCaching) {
