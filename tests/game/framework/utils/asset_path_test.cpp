@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, FrameworkAssetPathConvert,
     testing::Values(PathCase{"Level", "Assets/Resources/Levels/L1.x", "Levels/L1"},
                     PathCase{"AnyFolderBefore", "a/Resources/b/c.x", "b/c"},
-                    PathCase{"TwoDots", "Assets/Resources/Levels/L1.backup.prefab", "Levels/L1.backup"},
-                    PathCase{"NoResourcesFolder", "Assets/Prefabs/L1.prefab", ""}, PathCase{"Empty", "", ""},
+                    PathCase{"TwoDots", "Assets/Resources/Levels/L1.backup.tpl", "Levels/L1.backup"},
+                    PathCase{"NoResourcesFolder", "Assets/Templates/L1.tpl", ""}, PathCase{"Empty", "", ""},
                     PathCase{"ResourcesAtTheStart", "Resources/L1.x", ""},
                     PathCase{"FirstResourcesFolderCounts", "Assets/Resources/A/Resources/B.x", "A/Resources/B"},
                     // No '.' after the resources folder: the whole rest.
@@ -58,7 +58,7 @@ TEST_F(FrameworkAssetPathLoad, LoadsDataAssetsAndTemplatesByProjectPath) {
   ASSERT_TRUE(lives);
   EXPECT_EQ(lives->Value(), 3);
   const engine::Ref<PelkoBase::CollectibleModel> coin =
-      AssetPath::Load<PelkoBase::CollectibleModel>("Assets/Resources/Models/Coin.prefab");
+      AssetPath::Load<PelkoBase::CollectibleModel>("Assets/Resources/Models/Coin.tpl");
   ASSERT_TRUE(coin);
   EXPECT_TRUE(coin->shouldRotate);
 }
