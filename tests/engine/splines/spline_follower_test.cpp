@@ -32,11 +32,7 @@ struct SplinesFollower : testing::Test {
   Runtime runtime;
 
   SplineFollower& AddFollower(SplineComputer& spline, float speed, double percent = 0.0) {
-    SplineFollower& follower = runtime.CreateObject("runner").AddComponent<SplineFollower>();
-    follower.SetSpline(&spline);
-    follower.SetFollowSpeed(speed);
-    follower.SetPercent(percent);
-    return follower;
+    return spline_test::AddFollower(runtime, spline, speed, percent);
   }
 };
 

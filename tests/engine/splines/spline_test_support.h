@@ -9,10 +9,12 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
+#include "engine/splines/spline_follower.h"
 
 namespace spline_test {
 
 using engine::SplineComputer;
+using engine::SplineFollower;
 using engine::SplinePoint;
 using engine::SplineType;
 using engine::Vec3;
@@ -47,6 +49,16 @@ inline std::vector<SplinePoint> BezierCircle(float r) {
       {.position = {-r, 0, 0}, .tangentIn = {0, 0, k}, .tangentOut = {0, 0, -k}},
       {.position = {0, 0, -r}, .tangentIn = {-k, 0, 0}, .tangentOut = {k, 0, 0}},
   };
+}
+
+/// A follower on its own object, placed on spline at percent and moving at speed.
+inline SplineFollower& AddFollower(engine::Runtime& runtime, SplineComputer& spline, float speed,
+                                   double percent = 0.0) {
+  SplineFollower& follower = runtime.CreateObject("runner").AddComponent<SplineFollower>();
+  follower.SetSpline(&spline);
+  follower.SetFollowSpeed(speed);
+  follower.SetPercent(percent);
+  return follower;
 }
 
 inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what = {}) {
