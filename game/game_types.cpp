@@ -16,6 +16,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
+#include "game/run/levels/level_types.h"
 #include "game/meta/items/buyable_item.h"
 #include "game/meta/items/meta_data.h"
 #if MONEYRUN_DEV_TOOLS
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   engine::RegisterAudioTypes();
   PelkoBase::RegisterFrameworkTypes();
   RegisterConfigTypes();
+  RegisterLevelTypes();
   RegisterMainTypes();
   RegisterTuningTypes();
   RegisterLoadingTypes();
