@@ -17,6 +17,7 @@
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
 #include "game/run/levels/level_types.h"
+#include "game/run/worlds/world_types.h"
 #include "game/meta/items/buyable_item.h"
 #include "game/meta/items/meta_data.h"
 #if MONEYRUN_DEV_TOOLS
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   PelkoBase::RegisterFrameworkTypes();
   RegisterConfigTypes();
   RegisterLevelTypes();
+  RegisterWorldTypes();
   RegisterMainTypes();
   RegisterTuningTypes();
   RegisterLoadingTypes();

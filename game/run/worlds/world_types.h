@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes WorldCollection, WorldData and WorldEnvironment nameable by content; a second call is harmless.
+void RegisterWorldTypes();

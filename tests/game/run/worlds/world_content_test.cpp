@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/assets/resources.h"
+#include "engine/render/register_render_types.h"
+#include "engine/scene/runtime.h"
+#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_environment.h"
+#include "game/run/worlds/world_types.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+std::filesystem::path ContentFolder() {
+  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
+  return std::filesystem::path(source ? source : ".") / "content";
+}
+
+TEST(WorldContent, TheGameWorldsLoadCompleteAndDistinct) {
+  engine::RegisterRenderTypes();
+  RegisterWorldTypes();
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot(ContentFolder());
+
+  const auto collection = resources.Load<WorldCollection>("Worlds/Worlds");
+  ASSERT_TRUE(collection);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);  // the load check found nothing
+  ASSERT_GE(collection->worlds.size(), 3u);
+  ASSERT_TRUE(collection->GetBonusWorld());
+
+  std::set<const engine::Material*> skies;
+  auto all = collection->worlds;
+  all.push_back(collection->GetBonusWorld());
+  for (const auto& world : all) {
+    ASSERT_TRUE(world);
+    SCOPED_TRACE(world->ResourcePath());
+    EXPECT_TRUE(dynamic_cast<const engine::SkyMaterial*>(world->skybox.get()));
+    skies.insert(world->skybox.get());
+    EXPECT_LT(world->fogStart, world->fogEnd);
+    for (const auto& strip : world->pathEnvironments) {
+      ASSERT_TRUE(strip);
+      const WorldEnvironment* environment = strip->GetComponent<WorldEnvironment>();
+      ASSERT_TRUE(environment) << strip->Name();
+      EXPECT_TRUE(environment->IsValidStrip());
+      EXPECT_GT(strip->ChildCount(), 1u) << strip->Name();  // decorations besides the end
+    }
+  }
+  EXPECT_EQ(skies.size(), all.size());  // every world has its own sky
+}
+
+}  // namespace
