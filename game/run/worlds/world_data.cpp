@@ -17,20 +17,7 @@ void WorldData::Describe(engine::TypeBuilder<WorldData>& t) {
 }
 
 std::shared_ptr<WorldData> WorldData::CreateCopy() const {
-  auto copy = std::make_shared<WorldData>();
-  copy->skybox = skybox;
-  copy->useFog = useFog;
-  copy->fogColor = fogColor;
-  copy->fogStart = fogStart;
-  copy->fogEnd = fogEnd;
-  copy->pathMaterial = pathMaterial;
-  copy->islandMaterial = islandMaterial;
-  copy->pathEnvironments = pathEnvironments;
-  copy->goalFloors = goalFloors;
-  copy->crashFloors = crashFloors;
-  copy->attractions = attractions;
-  copy->startAttractions = startAttractions;
-  copy->segments = segments;
+  auto copy = std::make_shared<WorldData>(*this);  // a new asset identity with the same fields
   copy->source_ = &Source();
   return copy;
 }
