@@ -37,18 +37,18 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return nullptr;
 }
 
-Aabb Collider::Bounds() const {
+engine::Bounds Collider::Bounds() const {
   if (proxy_) PhysicsWorld::Of(GetRuntime()).FlushChanges();
   if (!proxy_ || !proxy_->shape) {
     const Vec3 position = GetTransform().Position();
-    return {position, position};
+    return engine::Bounds::FromMinMax(position, position);
   }
   const btTransform pose =
       proxy_->object ? proxy_->object->getWorldTransform() : proxy_->body->body->getWorldTransform() * proxy_->partPose;
   btVector3 min, max;
   proxy_->shape->getAabb(pose, min, max);
   const float padding = proxy_->object ? 0.0f : physics_internal::kPartPadding;
-  return {physics_internal::FromBt(min) + padding, physics_internal::FromBt(max) - padding};
+  return engine::Bounds::FromMinMax(physics_internal::FromBt(min) + padding, physics_internal::FromBt(max) - padding);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Of(GetRuntime()).AddCollider(*this); }

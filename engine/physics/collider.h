@@ -12,8 +12,8 @@
 
 #include <memory>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
-#include "engine/physics/aabb.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 
@@ -43,7 +43,7 @@ class Collider : public Component {
   Rigidbody* AttachedRigidbody() const;
   /// World bounds of the shape as of the last physics step; a zero-size box at the
   /// object's position while the collider is not in the world.
-  Aabb Bounds() const;
+  engine::Bounds Bounds() const;
 
   void OnEnable() final;
   void OnDisable() final;

@@ -28,16 +28,6 @@ void PadStream(std::vector<T>& stream, std::size_t count, const T& value) {
 
 }  // namespace
 
-void Bounds::Add(Vec3 point) {
-  if (empty) {
-    min = max = point;
-    empty = false;
-    return;
-  }
-  min = glm::min(min, point);
-  max = glm::max(max, point);
-}
-
 Mesh::Mesh() : id_(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& other)

@@ -12,21 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 /// Axis-aligned box; empty until a point is added.
-struct Bounds {
-  Vec3 min{0.0f};
-  Vec3 max{0.0f};
-  bool empty = true;
-
-  void Add(Vec3 point);
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return max - min; }
-};
-
 class Mesh {
  public:
   Mesh();

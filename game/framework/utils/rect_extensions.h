@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/render/mesh.h"
+#include "engine/core/bounds.h"
 #include "game/framework/utils/rect.h"
 
 namespace PelkoBase::RectExtensions {

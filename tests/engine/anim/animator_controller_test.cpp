@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/anim/anim_types.h"
 #include "engine/anim/compiled_controller.h"
 #include "engine/anim/name_hash.h"
 #include "engine/assets/resources.h"
 #include "tests/engine/anim/anim_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::anim_test {
 namespace {
@@ -79,20 +77,19 @@ TEST_F(AnimController, AWrongParameterIsAWarningAndChangesNothing) {
 
 TEST_F(AnimController, LoadsFromContent) {
   RegisterAnimationTypes();
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "anim_controller_content";
-  std::filesystem::create_directories(root / "Resources" / "Anim");
-  std::ofstream(root / "Resources" / "Anim" / "Slide.json") << R"({"asset": "AnimationClip", "fields": {
+  test_support::TempDir root;
+  root.Write("Resources/Anim/Slide.json", R"({"asset": "AnimationClip", "fields": {
       "loop": true,
       "curves": [{"path": "child", "property": "localPosition.x", "curve": [[0, 0, 2, 2], [1, 2, 2, 2]]}],
-      "events": [{"time": 0.5, "function": "Half"}]}})";
-  std::ofstream(root / "Resources" / "Anim" / "Door.json") << R"({"asset": "AnimatorController", "fields": {
+      "events": [{"time": 0.5, "function": "Half"}]}})");
+  root.Write("Resources/Anim/Door.json", R"({"asset": "AnimatorController", "fields": {
       "parameters": [{"name": "open", "type": "Trigger"}],
       "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": [
         {"name": "Open", "clip": {"asset": "Anim/Slide"}, "speed": 2},
         {"name": "Closed", "transitions": [{"destination": "Open", "duration": 0,
-                                            "conditions": [{"parameter": "open", "mode": "If"}]}]}]}]}})";
+                                            "conditions": [{"parameter": "open", "mode": "If"}]}]}]}]}})");
   Resources& resources = Resources::Of(runtime);
-  resources.SetContentRoot(root);
+  resources.SetContentRoot(root.Path());
   const std::shared_ptr<AnimatorController> door = resources.Load<AnimatorController>("Anim/Door");
   ASSERT_NE(door, nullptr);
   ASSERT_EQ(door->layers.size(), 1u);
@@ -104,7 +101,6 @@ TEST_F(AnimController, LoadsFromContent) {
   Frames(2);
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Open"));
   EXPECT_FLOAT_EQ(child.GetTransform().LocalPosition().x, 1.0f);  // 0.25 s at speed 2 of a slope of 2
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

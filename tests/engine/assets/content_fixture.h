@@ -9,25 +9,23 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/runtime.h"
+#include "tests/support/temp_dir.h"
 
 namespace assets_test {
 
 class ContentFolder {
  public:
-  /// A new empty folder named after the running test.
+  /// A new empty folder named after the running test; the fixture types are registered.
   ContentFolder();
-  ~ContentFolder();
-  ContentFolder(const ContentFolder&) = delete;
-  ContentFolder& operator=(const ContentFolder&) = delete;
 
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return dir_.Path(); }
   /// Writes text to <folder>/<relativePath>, making folders as needed.
-  void Write(const std::string& relativePath, const std::string& text) const;
+  void Write(const std::string& relativePath, const std::string& text) const { dir_.Write(relativePath, text); }
   /// A file of the folder as error lines name it.
   std::string FileName(const std::string& relativePath) const;
 
  private:
-  std::filesystem::path root_;
+  test_support::TempDir dir_;
 };
 
 class ContentTest : public testing::Test {

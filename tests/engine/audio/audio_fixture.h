@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/audio/audio.h"
 #include "engine/scene/runtime.h"
 #include "tests/engine/audio/wav_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace audio_test {
 
@@ -41,18 +40,7 @@ class ScopedEnv {
 
 class AudioFixture : public testing::Test {
  protected:
-  AudioFixture() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("moneyrun_audio_") + info->test_suite_name() + "_" + info->name() + "_" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~AudioFixture() override {
-    runtime_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  ~AudioFixture() override { runtime_.reset(); }  // the kit lets go of the clips before the folder goes
 
   /// Builds the runtime and its audio kit on the given driver.
   engine::Audio& Start(const std::string& driver = "dummy") {
@@ -73,7 +61,7 @@ class AudioFixture : public testing::Test {
   }
 
  private:
-  std::filesystem::path folder_;
+  test_support::TempDir folder_;
   std::unique_ptr<ScopedEnv> driver_;
   std::unique_ptr<engine::Runtime> runtime_;
 };

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "engine/assets/resources.h"
 #include "engine/cameras/register_camera_types.h"
 #include "tests/engine/cameras/camera_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,15 +32,12 @@ const char* kBlends = R"({"asset": "CameraBlendTable", "fields": {"rules": [
 struct CamerasContent : CameraFixture {
   CamerasContent() {
     engine::RegisterCameraTypes();
-    root = std::filesystem::temp_directory_path() / ("moneyrun_cameras_content_" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "Resources/Rigs");
-    std::ofstream(root / "Resources/Rigs/Rig.json") << kRig;
-    std::ofstream(root / "Resources/Rigs/Blends.json") << kBlends;
-    resources.SetContentRoot(root);
+    folder.Write("Resources/Rigs/Rig.json", kRig);
+    folder.Write("Resources/Rigs/Blends.json", kBlends);
+    resources.SetContentRoot(folder.Path());
   }
-  ~CamerasContent() override { std::filesystem::remove_all(root); }
 
-  std::filesystem::path root;
+  test_support::TempDir folder;
   engine::Resources& resources = engine::Resources::Of(runtime);
 };
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-using engine::Aabb;
 using engine::Collider;
 using engine::Vec3;
 
@@ -25,7 +24,7 @@ class PhysicsCollidersTest : public physics_test::PhysicsFixture {
   }
 };
 
-void ExpectBounds(const Aabb& bounds, Vec3 min, Vec3 max) {
+void ExpectBounds(const engine::Bounds& bounds, Vec3 min, Vec3 max) {
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(bounds.min[axis], min[axis], 1e-3f) << "axis " << axis;
     EXPECT_NEAR(bounds.max[axis], max[axis], 1e-3f) << "axis " << axis;

@@ -20,19 +20,16 @@ namespace fs = std::filesystem;
 // Renderer assets and components as content authors write them.
 class RenderContentTest : public ::testing::Test {
  protected:
-  RenderContentTest() : root_(folder_.Path()) {
+  RenderContentTest() {
     engine::RegisterRenderTypes();
-    engine::Resources::Of(runtime).SetContentRoot(root_);
+    engine::Resources::Of(runtime).SetContentRoot(folder_.Path());
   }
 
   void Write(const std::string& resourcePath, const std::string& json) const {
-    const fs::path file = root_ / "Resources" / (resourcePath + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << json;
+    folder_.Write("Resources/" + resourcePath + ".json", json);
   }
 
-  test_support::TempDir folder_;  // one per test: ctest runs the cases in parallel
-  fs::path root_;
+  test_support::TempDir folder_;
   engine::Runtime runtime;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using engine::TextAnchor;
 using engine::UiRect;
 using engine::Vec2;
-using ui_test::RectSpec;
+using ui_test::RectLayout;
 
 // A 400 x 300 group centred on the canvas with children of different sizes.
 class UiLayoutGroup : public ui_test::UiFixture {
@@ -24,8 +24,8 @@ class UiLayoutGroup : public ui_test::UiFixture {
     G& layout = group.Owner().AddComponent<G>();
     for (std::size_t i = 0; i < sizes.size(); ++i) {
       // Odd anchors and pivots: the group must place children whatever theirs are.
-      const RectSpec spec{{0.2f, 0.9f}, {0.2f, 0.9f}, {0.7f, 0.1f}, sizes[i], {0, 0}};
-      children.push_back(&Rect(group.Owner(), "Child" + std::to_string(i), spec));
+      const RectLayout childLayout{{0.2f, 0.9f}, {0.2f, 0.9f}, {0.7f, 0.1f}, sizes[i], {0, 0}};
+      children.push_back(&Rect(group.Owner(), "Child" + std::to_string(i), childLayout));
     }
     return layout;
   }

@@ -9,7 +9,7 @@ namespace {
 using engine::UiRect;
 using engine::Vec2;
 using engine::Vec3;
-using ui_test::RectSpec;
+using ui_test::RectLayout;
 
 // A 400 x 200 parent with its pivot at its bottom-left quarter point, so that
 // parent-space coordinates are not symmetric.
@@ -29,7 +29,7 @@ TEST_F(UiRectTransform, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
   // The parent's rectangle in its own space runs from (-100, -50) to (300, 150).
   struct Case {
     const char* what;
-    RectSpec spec;
+    RectLayout layout;
     UiRect expected;
   };
   const Case cases[] = {
@@ -42,7 +42,7 @@ TEST_F(UiRectTransform, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
       {"stretch height on the left half", {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0, 0}}, {{-100, -50}, {200, 200}}},
   };
   for (const Case& c : cases) {
-    engine::RectTransform& child = Rect(parent.Owner(), c.what, c.spec);
+    engine::RectTransform& child = Rect(parent.Owner(), c.what, c.layout);
     const UiRect got = InParent(child);
     EXPECT_EQ(got.min, c.expected.min) << c.what;
     EXPECT_EQ(got.size, c.expected.size) << c.what;

@@ -16,7 +16,7 @@
 
 namespace ui_test {
 
-struct RectSpec {
+struct RectLayout {
   engine::Vec2 anchorMin{0.5f};
   engine::Vec2 anchorMax{0.5f};
   engine::Vec2 pivot{0.5f};
@@ -33,17 +33,17 @@ class UiFixture : public testing::Test {
   engine::SceneObject& canvasObject = runtime.CreateObject("Canvas");
   engine::Canvas& canvas = canvasObject.AddComponent<engine::Canvas>();
 
-  engine::RectTransform& Rect(engine::SceneObject& parent, const std::string& name, const RectSpec& spec = {}) {
+  engine::RectTransform& Rect(engine::SceneObject& parent, const std::string& name, const RectLayout& layout = {}) {
     engine::SceneObject& object = runtime.CreateChild(parent, name);
     auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(spec.anchorMin, spec.anchorMax);
-    rect.SetPivot(spec.pivot);
-    rect.SetSizeDelta(spec.sizeDelta);
-    rect.SetAnchoredPosition(spec.anchoredPosition);
+    rect.SetAnchors(layout.anchorMin, layout.anchorMax);
+    rect.SetPivot(layout.pivot);
+    rect.SetSizeDelta(layout.sizeDelta);
+    rect.SetAnchoredPosition(layout.anchoredPosition);
     return rect;
   }
-  engine::RectTransform& Rect(const std::string& name, const RectSpec& spec = {}) {
-    return Rect(canvasObject, name, spec);
+  engine::RectTransform& Rect(const std::string& name, const RectLayout& layout = {}) {
+    return Rect(canvasObject, name, layout);
   }
   /// A plain image whose rectangle spans min..max in canvas space (origin at the screen centre).
   engine::Image& Box(engine::SceneObject& parent, const std::string& name, engine::Vec2 centre,
