@@ -18,6 +18,19 @@
 #include "game/framework/core/framework_types.h"
 #include "game/run/levels/level_types.h"
 #include "game/run/worlds/world_types.h"
+#include "game/run/segments/segment_types.h"
+#include "game/run/mode/run_mode_types.h"
+#include "game/run/cameras/run_camera_types.h"
+#include "game/track/track_types.h"
+#include "game/track/stocks/stock_types.h"
+#include "game/track/collectibles/collectible_types.h"
+#include "game/player/player_types.h"
+#include "game/player/pile/pile_types.h"
+#include "game/player/character/character_types.h"
+#include "game/player/behaviours/behaviour_types.h"
+#include "game/screens/screen_types.h"
+#include "game/ads/ads_types.h"
+#include "game/presentation/presentation_types.h"
 #include "game/meta/items/buyable_item.h"
 #include "game/meta/items/meta_data.h"
 #if MONEYRUN_DEV_TOOLS
@@ -37,6 +50,19 @@ void RegisterGameTypes() {
   RegisterConfigTypes();
   RegisterLevelTypes();
   RegisterWorldTypes();
+  RegisterSegmentTypes();
+  RegisterRunModeTypes();
+  RegisterRunCameraTypes();
+  RegisterTrackTypes();
+  RegisterStockTypes();
+  RegisterCollectibleTypes();
+  RegisterPlayerTypes();
+  RegisterPileTypes();
+  RegisterCharacterTypes();
+  RegisterBehaviourTypes();
+  RegisterScreenTypes();
+  RegisterAdsTypes();
+  RegisterPresentationTypes();
   RegisterMainTypes();
   RegisterTuningTypes();
   RegisterLoadingTypes();

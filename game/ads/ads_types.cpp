@@ -1,0 +1,3 @@
+#include "game/ads/ads_types.h"
+
+void RegisterAdsTypes() {}

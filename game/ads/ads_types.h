@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the ad placement types nameable by content.
+void RegisterAdsTypes();

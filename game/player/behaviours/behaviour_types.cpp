@@ -1,0 +1,3 @@
+#include "game/player/behaviours/behaviour_types.h"
+
+void RegisterBehaviourTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the runner behaviours nameable by content.
+void RegisterBehaviourTypes();

@@ -1,0 +1,3 @@
+#include "game/player/character/character_types.h"
+
+void RegisterCharacterTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the character types nameable by content.
+void RegisterCharacterTypes();

@@ -1,0 +1,3 @@
+#include "game/player/pile/pile_types.h"
+
+void RegisterPileTypes() {}

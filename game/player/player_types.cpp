@@ -1,0 +1,3 @@
+#include "game/player/player_types.h"
+
+void RegisterPlayerTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the runner types nameable by content.
+void RegisterPlayerTypes();

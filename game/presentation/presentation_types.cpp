@@ -1,0 +1,3 @@
+#include "game/presentation/presentation_types.h"
+
+void RegisterPresentationTypes() {}

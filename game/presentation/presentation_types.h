@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the music and render-quality types nameable by content.
+void RegisterPresentationTypes();

@@ -1,0 +1,3 @@
+#include "game/run/cameras/run_camera_types.h"
+
+void RegisterRunCameraTypes() {}

@@ -1,0 +1,3 @@
+#include "game/run/mode/run_mode_types.h"
+
+void RegisterRunModeTypes() {}

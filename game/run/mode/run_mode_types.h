@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the run mode nameable by content.
+void RegisterRunModeTypes();

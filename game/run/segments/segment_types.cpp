@@ -1,0 +1,3 @@
+#include "game/run/segments/segment_types.h"
+
+void RegisterSegmentTypes() {}

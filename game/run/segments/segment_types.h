@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the track segment types nameable by content.
+void RegisterSegmentTypes();

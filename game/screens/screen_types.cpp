@@ -1,0 +1,3 @@
+#include "game/screens/screen_types.h"
+
+void RegisterScreenTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the screens nameable by content.
+void RegisterScreenTypes();

@@ -1,0 +1,3 @@
+#include "game/track/collectibles/collectible_types.h"
+
+void RegisterCollectibleTypes() {}

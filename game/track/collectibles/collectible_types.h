@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the track collectibles nameable by content.
+void RegisterCollectibleTypes();

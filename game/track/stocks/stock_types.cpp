@@ -1,0 +1,3 @@
+#include "game/track/stocks/stock_types.h"
+
+void RegisterStockTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the stock catalogue and the investment segment nameable by content.
+void RegisterStockTypes();

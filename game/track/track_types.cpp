@@ -1,0 +1,3 @@
+#include "game/track/track_types.h"
+
+void RegisterTrackTypes() {}
