@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/bot_driver.h"
 #include "engine/app/device_clock.h"
 #include "engine/app/headless_loop.h"
 #include "engine/app/quit_signals.h"
@@ -58,14 +59,18 @@ class ErrorCounter {
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args, const GameEntry& game) {
-  ParseResult parsed = ParseCommandLine(args);
+  ParseResult parsed = ParseCommandLine(args, game.botFlags);
   if (parsed.helpRequested) {
-    std::fputs(Usage(game.programName).c_str(), stdout);
+    std::fputs(Usage(game.programName, game.botFlags).c_str(), stdout);
     return kExitOk;
+  }
+  if (parsed.options && parsed.options->autoplay && !game.makeBot) {
+    parsed.options.reset();
+    parsed.error = "this program has no bot";
   }
   if (!parsed.options) {
     std::fprintf(stderr, "%s: %s\n%s", game.programName.c_str(), parsed.error.c_str(),
-                 Usage(game.programName).c_str());
+                 Usage(game.programName, game.botFlags).c_str());
     return kExitUsage;
   }
   Options options = *parsed.options;
@@ -97,11 +102,16 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   const fs::path defaultFont = fs::path(options.contentDir) / "fonts" / "DejaVuSans.ttf";
   if (fs::exists(defaultFont)) UiSystem::Of(runtime).SetDefaultFont(Font::Load(defaultFont.string()));
   if (game.setUp) game.setUp(runtime, options);
+  if (options.autoplay) BotDriver::Of(runtime).SetBot(game.makeBot(runtime, options));
   runtime.LoadScene(options.scene);
 
   const bool finished = options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
   runtime.SendApplicationQuit();
   Preferences::Of(runtime).Save();
+  if (const Bot* bot = options.autoplay ? BotDriver::Of(runtime).CurrentBot() : nullptr) {
+    for (const std::string& line : bot->Summary()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
   if (!finished) return kExitFailed;
   return options.headless && errors.Errors() > 0 ? kExitFailed : kExitOk;
 }

@@ -3,9 +3,11 @@
 // to the game, loads the first scene and runs the frames headless or in a window.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/bot.h"
 #include "engine/app/command_line.h"
 #include "engine/scene/runtime.h"
 
@@ -15,6 +17,10 @@ struct GameEntry {
   std::string programName = "moneyrun";
   /// The game's start-up: registers its types and services on a fresh runtime.
   std::function<void(Runtime&, const Options&)> setUp;
+  /// The game's bot for --autoplay, made after setUp; without one --autoplay is a usage error.
+  std::function<std::unique_ptr<Bot>(Runtime&, const Options&)> makeBot;
+  /// The flags the bot takes (see BotFlag).
+  std::vector<BotFlag> botFlags;
 };
 
 /// Process exit codes.
@@ -24,7 +30,8 @@ enum ExitCode : int {
   kExitUsage = 2,
 };
 
-/// Runs the program; returns the process exit code.
+/// Runs the program; returns the process exit code. With --autoplay the bot's
+/// summary lines go to the standard output at the end.
 int RunApplication(const std::vector<std::string>& args, const GameEntry& game);
 
 }  // namespace engine::app

@@ -21,9 +21,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          height > 0 && width <= 16384 && height <= 16384;
 }
 
+const BotFlag* FindBotFlag(const std::vector<BotFlag>& botFlags, const std::string& flag) {
+  for (const BotFlag& botFlag : botFlags) {
+    if (flag == "--" + botFlag.name) return &botFlag;
+  }
+  return nullptr;
+}
+
+bool IsChoice(const BotFlag& flag, const std::string& value) {
+  for (const std::string& choice : flag.choices) {
+    if (choice == value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<BotFlag>& botFlags) {
   ParseResult result;
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -82,17 +96,39 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const std::string* v = value();
       if (!v) return result;
       if (!ParseSize(*v, options.windowWidth, options.windowHeight)) return bad(*v);
+    } else if (flag == "--autoplay") {
+      options.autoplay = true;
+    } else if (flag == "--levels") {
+      const std::string* v = value();
+      if (!v) return result;
+      int levels = 0;
+      if (!ParseNumber(*v, levels) || levels < 1) return bad(*v);
+      options.levels = levels;
+    } else if (const BotFlag* botFlag = FindBotFlag(botFlags, flag)) {
+      const std::string* v = value();
+      if (!v) return result;
+      if (!IsChoice(*botFlag, *v)) return bad(*v);
+      options.botSettings[botFlag->name] = *v;
     } else {
       result.error = fmt::format("unknown flag \"{}\"", flag);
       return result;
+    }
+  }
+  if (!options.autoplay && (options.levels || !options.botSettings.empty())) {
+    result.error = "--levels and the bot's flags need --autoplay";
+    return result;
+  }
+  if (options.autoplay) {
+    for (const BotFlag& botFlag : botFlags) {
+      if (!botFlag.choices.empty()) options.botSettings.try_emplace(botFlag.name, botFlag.choices.front());
     }
   }
   result.options = options;
   return result;
 }
 
-std::string Usage(const std::string& program) {
-  return fmt::format(
+std::string Usage(const std::string& program, const std::vector<BotFlag>& botFlags) {
+  std::string usage = fmt::format(
       "usage: {} [flags]\n"
       "  --headless           run without a window, at a fixed time step, as fast as possible\n"
       "  --content DIR        content folder (default: the game's content folder)\n"
@@ -104,8 +140,17 @@ std::string Usage(const std::string& program) {
       "  --now DATETIME       device clock start, ISO 8601 (e.g. 2026-12-27T10:00:00+01:00)\n"
       "  --window WxH         window size in pixels (default: 540x960)\n"
       "  --screenshot FILE    write the last frame to a PNG file before quitting\n"
-      "  --remote-config FILE remote configuration values (a JSON object) instead of the defaults\n",
+      "  --remote-config FILE remote configuration values (a JSON object) instead of the defaults\n"
+      "  --autoplay           a bot plays\n"
+      "  --levels N           autoplay: play N levels, then quit\n",
       program);
+  for (const BotFlag& botFlag : botFlags) {
+    std::string choices;
+    for (const std::string& choice : botFlag.choices) choices += (choices.empty() ? "" : "|") + choice;
+    usage += fmt::format("  --{} {}  autoplay: {} (default: {})\n", botFlag.name, choices, botFlag.help,
+                         botFlag.choices.empty() ? "" : botFlag.choices.front());
+  }
+  return usage;
 }
 
 }  // namespace engine::app

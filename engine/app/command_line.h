@@ -2,6 +2,7 @@
 // The program's command line. Unknown flags and bad values are usage errors.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,18 @@ struct Options {
   int windowHeight = 960;
   std::string screenshot;  // write the last frame here before quitting
   std::string remoteConfig;  // JSON file the remote-config client reads; empty: built-in defaults
+  bool autoplay = false;     // the game's bot plays
+  std::optional<int> levels;  // autoplay: levels to play before quitting
+  /// autoplay: the values of the game's bot flags, by flag name without the dashes.
+  std::map<std::string, std::string> botSettings;
+};
+
+/// A flag of the game's bot: "--name VALUE" with VALUE one of `choices`;
+/// `choices.front()` is the default.
+struct BotFlag {
+  std::string name;
+  std::vector<std::string> choices;
+  std::string help;
 };
 
 struct ParseResult {
@@ -31,7 +44,9 @@ struct ParseResult {
   bool helpRequested = false;
 };
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
-std::string Usage(const std::string& program);
+/// Bot flags are only accepted with --autoplay, as is --levels; every bot flag
+/// not given gets its default in Options::botSettings when autoplay is on.
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<BotFlag>& botFlags = {});
+std::string Usage(const std::string& program, const std::vector<BotFlag>& botFlags = {});
 
 }  // namespace engine::app

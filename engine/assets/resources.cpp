@@ -50,6 +50,13 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& resourcePath) {
 
 Ref<SceneObject> Resources::LoadTemplate(const std::string& resourcePath) { return AcquireTemplate(resourcePath, {}); }
 
+std::string Resources::TemplatePath(const SceneObject& root) const {
+  for (const auto& [path, entry] : templates_) {
+    if (entry.root == &root) return path;
+  }
+  return {};
+}
+
 bool Resources::CheckPath(const std::string& resourcePath, const std::string& requester) const {
   const bool valid = !resourcePath.empty() && resourcePath.front() != '/' && resourcePath.back() != '/' &&
                      resourcePath.find('\\') == std::string::npos &&

@@ -57,6 +57,8 @@ class Resources final : public RuntimeService {
   /// The root of the template at the path (in runtime.Templates(): never active, clone it with
   /// Runtime::Instantiate); none (logged) when it does not load.
   Ref<SceneObject> LoadTemplate(const std::string& resourcePath);
+  /// The resource path a loaded template root came from; "" when root is no loaded template's root.
+  std::string TemplatePath(const SceneObject& root) const;
   /// The first C on the template's root; none (logged) when the template does not load or has no C.
   template <class C>
   Ref<C> LoadTemplate(const std::string& resourcePath);

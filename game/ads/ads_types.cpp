@@ -1,3 +1,6 @@
 #include "game/ads/ads_types.h"
 
-void RegisterAdsTypes() {}
+#include "engine/scene/reflection.h"
+#include "game/ads/interstitial_player.h"
+
+void RegisterAdsTypes() { engine::Registry().Add<Ads::InterstitialPlayer>(); }

@@ -1,3 +1,21 @@
 #include "game/track/track_types.h"
 
-void RegisterTrackTypes() {}
+#include "engine/scene/reflection.h"
+#include "game/track/checkpoints/checkpoint.h"
+#include "game/track/checkpoints/crash_checkpoint.h"
+#include "game/track/goal/goal_floor.h"
+#include "game/track/goal/level_win.h"
+#include "game/track/goal/player_level_win.h"
+#include "game/track/island/island.h"
+#include "game/track/island/island_platform.h"
+
+void RegisterTrackTypes() {
+  engine::TypeRegistry& registry = engine::Registry();
+  registry.Add<GoalFloor>();
+  registry.Add<LevelWin>();
+  registry.Add<PlayerLevelWin>();
+  registry.Add<Island>();
+  registry.Add<IslandPlatform>();
+  registry.Add<Checkpoint>();
+  registry.Add<CrashCheckpoint>();
+}

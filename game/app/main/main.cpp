@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "game/framework/ads/pelko_ads_dummy.h"
+#include "game/app/main/start_level_option.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
+#include "game/run/mode/level_mode.h"
 
 void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::mainCamera>("mainCamera");
@@ -54,9 +56,12 @@ void Main::StartSaveGameManager() {
   saveGameManager->Owner().SetActive(true);
 }
 
-// The run mode (LevelMode) arrives with its own issue, which makes this
-// gameController->GoTo<LevelMode>().
-void Main::EnterRunMode() {}
+void Main::EnterRunMode() {
+  if (const std::optional<int> level = StartLevelOption::Of(GetRuntime()).level) {
+    if (SaveGameManager* save = SaveGameManager::Instance()) save->SetLevel(*level);
+  }
+  if (gameController) gameController->GoTo<LevelMode>();
+}
 
 void Main::ApplySoundSwitch() {
   const SaveGameManager* save = SaveGameManager::Instance();

@@ -29,6 +29,7 @@
 #include "game/framework/core/singleton.h"
 #include "game/framework/modes/game_mode_controller.h"
 #include "game/meta/items/meta_data.h"
+#include "game/run/worlds/world_collection.h"
 
 class Main final : public PelkoBase::Singleton<Main> {
  public:
@@ -39,7 +40,7 @@ class Main final : public PelkoBase::Singleton<Main> {
   engine::TouchInput* TouchInput() const { return touchInput.Get(); }
   Variables* GetVariables() const { return variables.get(); }
   TestVariables* GetTestVariables() const { return testVariables.get(); }
-  engine::Asset* Worlds() const { return worlds.get(); }
+  WorldCollection* Worlds() const { return worlds.get(); }
   ::MetaData* MetaData() const { return metaData.get(); }
   RemoteConfig* GetRemoteConfig() const { return remoteConfig.get(); }
   PelkoBase::GameModeController* GameController() const { return gameController.Get(); }
@@ -51,7 +52,7 @@ class Main final : public PelkoBase::Singleton<Main> {
   engine::Ref<engine::TouchInput> touchInput;
   std::shared_ptr<Variables> variables;
   std::shared_ptr<TestVariables> testVariables;
-  std::shared_ptr<engine::Asset> worlds;    // the world collection, typed by its issue
+  std::shared_ptr<WorldCollection> worlds;
   std::shared_ptr<::MetaData> metaData;
   std::shared_ptr<RemoteConfig> remoteConfig;
   engine::Ref<PelkoBase::GameModeController> gameController;  // found at start-up

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 #include "game/framework/utils/min_max.h"
@@ -15,6 +16,19 @@ class StockData final : public engine::Asset {
     t.Field<&StockData::logo>("logo");
     t.Field<&StockData::percentChange>("percentChange");
   }
+
+  /// A range reaching below -100 % would take more than all the money: it is
+  /// reported and limited to -100.
+  void OnLoaded() override {
+    for (float* bound : {&percentChange.min, &percentChange.max}) {
+      if (*bound >= MIN_PERCENT) continue;
+      engine::Log::Error("{}: field \"percentChange\" of StockData: {} is below {}", ResourcePath(), *bound,
+                         MIN_PERCENT);
+      *bound = MIN_PERCENT;
+    }
+  }
+
+  static constexpr float MIN_PERCENT = -100.0f;
 
   std::string company;                // shown on the boards and sent in the gate's design event
   std::string logo;                   // texture path of the company logo

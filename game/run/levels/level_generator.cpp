@@ -52,6 +52,7 @@ void LevelGenerator::Describe(engine::TypeBuilder<LevelGenerator>& t) {
   t.Field<&LevelGenerator::jumpSegments>("jumpSegments");
   t.Field<&LevelGenerator::randomLevelOverrides>("randomLevelOverrides");
   t.Field<&LevelGenerator::globalSegmentsOverrides>("globalSegmentsOverrides");
+  t.Field<&LevelGenerator::stockManager>("stockManager");
 }
 
 engine::Ref<engine::SceneObject> LevelGenerator::GetLevelFab(int levelNr, LevelType levelType) {

@@ -12,6 +12,7 @@
 // Remote settings are read from RemoteConfig::Instance() at every call; with
 // none, the authored order holds and variants and jump segments are off.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/app/main/level_type.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/run/levels/level_overrides.h"
+#include "game/track/stocks/stock_manager.h"
 
 class LevelGenerator final : public engine::Asset {
  public:
@@ -56,6 +58,8 @@ class LevelGenerator final : public engine::Asset {
   PelkoBase::SeededRandom& LevelRandom() { return random; }
   /// 0 or 1, drawn at every GetLevelFab (0 before the first).
   int GoldDiggerModelIndex() const { return goldDiggerModelIndex; }
+  /// The stock catalogue; none when the content sets none.
+  ::StockManager* StockManager() const { return stockManager.get(); }
 
   // Authored fields: project paths.
   std::vector<std::string> levels;  // play order
@@ -71,6 +75,7 @@ class LevelGenerator final : public engine::Asset {
   std::vector<std::string> jumpSegments;
   std::vector<RandomLevelOverrides> randomLevelOverrides;
   std::vector<SegmentOverride> globalSegmentsOverrides;
+  std::shared_ptr<::StockManager> stockManager;
 
  private:
   // The paths to try for a level, best first, without repeats or empty ones.

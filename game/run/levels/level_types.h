@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes LevelGenerator and its override records nameable by content; a second call is harmless.
+/// Makes the level components, LevelGenerator and its override records nameable by content; a second call is harmless.
 void RegisterLevelTypes();

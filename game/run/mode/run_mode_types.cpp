@@ -1,3 +1,6 @@
 #include "game/run/mode/run_mode_types.h"
 
-void RegisterRunModeTypes() {}
+#include "engine/scene/reflection.h"
+#include "game/run/mode/level_mode.h"
+
+void RegisterRunModeTypes() { engine::Registry().Add<LevelMode>(); }

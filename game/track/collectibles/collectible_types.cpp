@@ -1,3 +1,6 @@
 #include "game/track/collectibles/collectible_types.h"
 
-void RegisterCollectibleTypes() {}
+#include "engine/scene/reflection.h"
+#include "game/track/collectibles/key.h"
+
+void RegisterCollectibleTypes() { engine::Registry().Add<Key>(); }

@@ -5,11 +5,10 @@
 #include <set>
 
 #include "engine/assets/resources.h"
-#include "engine/render/register_render_types.h"
 #include "engine/scene/runtime.h"
+#include "game/game_types.h"
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_environment.h"
-#include "game/run/worlds/world_types.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -20,8 +19,7 @@ std::filesystem::path ContentFolder() {
 }
 
 TEST(WorldContent, TheGameWorldsLoadCompleteAndDistinct) {
-  engine::RegisterRenderTypes();
-  RegisterWorldTypes();
+  RegisterGameTypes();  // the worlds' segment lists bring in segment templates
   engine::Runtime runtime;
   engine::Resources& resources = engine::Resources::Of(runtime);
   resources.SetContentRoot(ContentFolder());

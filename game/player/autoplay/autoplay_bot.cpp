@@ -1,0 +1,264 @@
+#include "game/player/autoplay/autoplay_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/input/fingers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/runtime.h"
+#include "engine/splines/spline_computer.h"
+#include "engine/splines/spline_follower.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/config/remote_config.h"
+#include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/app/tuning/variables.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/player/player.h"
+#include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/hud/ingame_panel.h"
+#include "game/track/stocks/segment_invest.h"
+
+namespace {
+
+// Searches of the scene are spread out: the game is looked for every few frames.
+constexpr std::int64_t SEARCH_INTERVAL = 10;
+
+template <class T>
+T* SingletonIn(engine::Runtime& runtime) {
+  return static_cast<T*>(runtime.Singleton(typeid(T)).instance.Get());
+}
+
+bool Pressable(const engine::Button* button) {
+  return button && button->Owner().ActiveInHierarchy() && button->IsInteractable();
+}
+
+}  // namespace
+
+std::string LevelRecord::SummaryLine() const {
+  return fmt::format("level {}: {}, money {}, gates {}", level, outcome, static_cast<long long>(std::nearbyint(money)),
+                     gates);
+}
+
+AutoplayBot::AutoplayBot(AutoplaySettings settings)
+    : settings_(std::move(settings)), random_(settings_.seed) {
+  std::stable_sort(settings_.waypoints.begin(), settings_.waypoints.end(),
+                   [](const Waypoint& a, const Waypoint& b) { return a.distance < b.distance; });
+}
+
+bool AutoplayBot::Done() const { return failed_ || (doneFrame_ >= 0 && frame_ >= doneFrame_); }
+
+std::vector<std::string> AutoplayBot::Summary() const {
+  std::vector<std::string> lines;
+  lines.reserve(records_.size());
+  for (const LevelRecord& record : records_) lines.push_back(record.SummaryLine());
+  return lines;
+}
+
+engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
+  ++frame_;
+  if (Done()) return finger_.Lift();
+  FindGame(runtime);
+  Player* player = CurrentPlayer();
+  FollowLevel(runtime, player);
+  if (tapping_) {
+    tapping_ = false;
+    return engine::app::BotTouch::Lifted();
+  }
+  if (std::optional<engine::app::BotTouch> touch = HandleScreens()) return *touch;
+  if (!player) return finger_.Lift();
+  return Run(runtime, *player);
+}
+
+void AutoplayBot::FindGame(engine::Runtime& runtime) {
+  if (frame_ % SEARCH_INTERVAL != 0) return;
+  // The singletons are read from their slots: a scene search each time they are missing would allocate.
+  if (!main_) main_ = SingletonIn<Main>(runtime);
+  if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
+  if (!player_) player_ = runtime.FindFirst<Player>();
+}
+
+Player* AutoplayBot::CurrentPlayer() const { return player_.Get(); }
+
+void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
+  // Once the levels asked for are played, a level that starts meanwhile is not counted.
+  if (doneFrame_ >= 0) return;
+  const double now = runtime.GetClock().RealTime();
+  if (player != followed_.Get()) {
+    // A level replaced before it ended was lost (a declined revive, a retry).
+    if (recordOpen_) CloseRecord("failed");
+    if (doneFrame_ >= 0) return;
+    followed_ = player;
+    if (player) OpenRecord(*player, now);
+  }
+  if (!player) {
+    if (now - idleSince_ > MAX_IDLE_SECONDS) {
+      engine::Log::Error("Autoplay: no level to play for {} s", MAX_IDLE_SECONDS);
+      failed_ = true;
+    }
+    return;
+  }
+  idleSince_ = now;
+  const GameState state = player->gameState ? player->gameState->Value() : GameState::Start;
+  if (recordOpen_) {
+    LevelRecord& record = records_.back();
+    record.gates = player->_gatesTriggeredCount;
+    if (!goalMoneyTaken_) record.money = player->Earnings();
+    if (player->ReachedGoal()) goalMoneyTaken_ = true;
+    if (state == GameState::Revived && lastState_ != GameState::Revived) ++record.revives;
+    if (state == GameState::GameDone) {
+      CloseRecord(player->willReachWinVehicle ? "vehicle" : "goal");
+    } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
+      engine::Log::Error("Autoplay: level {} did not end within {} s", record.level, MAX_LEVEL_SECONDS);
+      CloseRecord("stuck");
+      failed_ = true;
+    }
+  }
+  lastState_ = state;
+}
+
+void AutoplayBot::OpenRecord(Player& player, double now) {
+  LevelRecord record;
+  record.outcome = "playing";
+  if (SaveGameManager* save = SaveGameManager::Instance()) record.level = save->CurrentLevel();
+  record.money = player.Earnings();
+  records_.push_back(record);
+  recordOpen_ = true;
+  goalMoneyTaken_ = false;
+  recordStart_ = now;
+  lastState_ = GameState::Start;
+}
+
+void AutoplayBot::CloseRecord(const char* outcome) {
+  recordOpen_ = false;
+  records_.back().outcome = outcome;
+  if (settings_.levels > 0 && static_cast<int>(records_.size()) >= settings_.levels && doneFrame_ < 0)
+    doneFrame_ = frame_ + SETTLE_FRAMES;
+}
+
+std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {
+  if (!ui_) return std::nullopt;
+  PelkoBase::BasePanel* panel = ui_->GetCurrentPanel();
+  if (panel != screen_) {
+    screen_ = panel;
+    screenSince_ = frame_;
+  }
+  if (!panel) return std::nullopt;
+  const std::type_info& type = typeid(*panel);
+  if (type == typeid(MainPanel) || type == typeid(IngamePanel)) return std::nullopt;
+  if (type == typeid(GameOverPanel)) {
+    auto& gameOver = static_cast<GameOverPanel&>(*panel);
+    if (gameOver.InGameOverView()) return TapButton(gameOver.retryButton.Get());
+    const bool reviveLeft = recordOpen_ && records_.back().revives < MAX_REVIVES_PER_LEVEL;
+    if (settings_.revive && reviveLeft && Pressable(gameOver.reviveButton.Get()))
+      return TapButton(gameOver.reviveButton.Get());
+    return TapButton(gameOver.noThanksButton.Get());
+  }
+  if (type == typeid(GameDonePanel)) {
+    auto& done = static_cast<GameDonePanel&>(*panel);
+    // While the runner still slides through the goal the finger stays on the run.
+    if (!Pressable(done.nextButton.Get())) return std::nullopt;
+    return TapButton(done.nextButton.Get());
+  }
+  if (frame_ - screenSince_ < UNKNOWN_SCREEN_FRAMES) return std::nullopt;
+  buttons_.clear();
+  panel->Owner().GetComponentsInChildren(buttons_);
+  for (engine::Button* button : buttons_) {
+    if (Pressable(button)) return TapButton(button);
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::app::BotTouch> AutoplayBot::TapButton(engine::Button* button) {
+  if (!Pressable(button) || frame_ < nextTapFrame_) return std::nullopt;
+  // A finger still down on the run is lifted first, or the tap would be a drag.
+  if (finger_.IsDown()) return finger_.Lift();
+  engine::RectTransform* rect = button->GetComponent<engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  tapping_ = true;
+  nextTapFrame_ = frame_ + TAP_COOLDOWN_FRAMES;
+  return engine::app::BotTouch::At(rect->WorldRect().Center());
+}
+
+engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player) {
+  engine::SplineFollower* follower = player.Follower();
+  const GameState state = player.gameState ? player.gameState->Value() : GameState::Start;
+  const bool waitingForTouch = state == GameState::Start || state == GameState::Revived;
+  if (!follower || (!waitingForTouch && state != GameState::Ingame)) {
+    startPressFrame_ = -1;
+    return finger_.Lift();
+  }
+  if (waitingForTouch) {
+    // The runner takes touches only some frames after it appears: a press it missed is tried again.
+    if (!finger_.IsDown()) {
+      startPressFrame_ = frame_;
+    } else if (frame_ - startPressFrame_ > START_RETRY_FRAMES) {
+      return finger_.Lift();
+    }
+  }
+
+  const engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  SteeringFinger::Inputs inputs;
+  inputs.offset = follower->MotionOffset().x;
+  inputs.timeScale = runtime.GetClock().TimeScale();
+  const RemoteConfig* remote = main_ ? main_->GetRemoteConfig() : nullptr;
+  inputs.unitsPerInch = player.inputToMove * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
+  inputs.dpi = fingers.Dpi();
+  inputs.screen = fingers.ScreenSize();
+  if (state == GameState::Ingame) {
+    const PlayerVars* vars = player.variables ? &player.variables->player : nullptr;
+    const bool onIsland = vars && vars->isPlayerOnIsland && vars->isPlayerOnIsland->Value();
+    const float limit = vars ? (onIsland ? vars->islandJumpMaxX : vars->maxX) : 2.0f;
+    target_ = ChooseTarget(runtime, player, limit);
+  } else {
+    target_ = inputs.offset;
+  }
+  inputs.target = target_;
+  return finger_.Steer(inputs);
+}
+
+float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float limit) {
+  if (!settings_.waypoints.empty()) return std::clamp(WaypointTarget(player), -limit, limit);
+  const engine::SplineFollower& follower = *player.Follower();
+  const TrackAhead ahead =
+      reader_.Read(engine::PhysicsWorld::Of(runtime), follower.Spline(), follower.Percent(), limit);
+  if (ahead.gate) return GateSideOffset(SideFor(*ahead.gate), limit);
+  int best = 0;
+  float bestValue = -1e30f;
+  for (int slot = 0; slot < TrackAhead::SLOTS; ++slot) {
+    // Small pulls keep the bot on its line, and towards the middle, when nothing decides.
+    const float value = ahead.score[slot] - 0.05f * std::abs(ahead.offset[slot] - target_) -
+                        0.01f * std::abs(ahead.offset[slot]);
+    if (value > bestValue) {
+      bestValue = value;
+      best = slot;
+    }
+  }
+  return ahead.offset[best];
+}
+
+float AutoplayBot::WaypointTarget(Player& player) const {
+  const engine::SplineFollower& follower = *player.Follower();
+  const engine::SplineComputer* spline = follower.Spline();
+  const float travelled = spline ? spline->CalculateLength(0.0, follower.Percent()) : 0.0f;
+  float offset = 0.0f;
+  for (const Waypoint& waypoint : settings_.waypoints) {
+    if (waypoint.distance > travelled) break;
+    offset = waypoint.offset;
+  }
+  return offset;
+}
+
+GateSide AutoplayBot::SideFor(SegmentInvest& gate) {
+  if (gate_.Get() != &gate) {
+    gate_ = &gate;
+    gateSide_ = ChooseGateSide(settings_.gate, gate.Left().get(), gate.Right().get(), &random_);
+  }
+  return gateSide_;
+}

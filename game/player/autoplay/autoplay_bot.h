@@ -1,0 +1,130 @@
+#pragma once
+// AutoplayBot: plays the game with one finger, as a person would. During a run
+// it holds the finger down and steers towards the best sideways slot the track
+// reader sees (or, for exact test cases, towards scripted waypoints), taking
+// the gate doors its policy picks. Around the run it taps the screens'
+// buttons: "REVIVE" (at most MAX_REVIVES_PER_LEVEL times a level) or
+// "NO THANKS" by its revive policy, "RETRY", "NEXT", and whatever button a
+// screen it does not know offers, so the game goes on. It keeps one record per
+// level played and is done after `levels` of them.
+//
+// A level that does not end within MAX_LEVEL_SECONDS of real time (which a
+// headless run advances by its fixed step), or a game that shows no level for
+// MAX_IDLE_SECONDS, is logged as an error and ends the bot's run.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/bot.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "game/app/main/game_state.h"
+#include "game/framework/utils/seeded_random.h"
+#include "game/player/autoplay/gate_policy.h"
+#include "game/player/autoplay/steering_finger.h"
+#include "game/player/autoplay/track_reader.h"
+
+class Main;
+class Player;
+class SegmentInvest;
+
+namespace PelkoBase {
+class UiManager;
+}  // namespace PelkoBase
+
+/// Steer to `offset` once the runner has come `distance` units along its spline.
+struct Waypoint {
+  float distance = 0.0f;
+  float offset = 0.0f;
+};
+
+struct AutoplaySettings {
+  GatePolicy gate = GatePolicy::Good;
+  bool revive = true;
+  int levels = 0;  // 0: play on until the program quits
+  int seed = 0;    // of the seeded gate policy
+  /// When given, the bot steers by these (in order of distance) and ignores the track.
+  std::vector<Waypoint> waypoints;
+};
+
+/// One level the bot played.
+struct LevelRecord {
+  int level = 0;
+  std::string outcome;  // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
+  float money = 0.0f;   // carried when the runner entered the goal (at the end when it never did)
+  int gates = 0;        // stock gates passed
+  int revives = 0;
+
+  /// "level 3: goal, money 120, gates 2" (money rounded half to even)
+  std::string SummaryLine() const;
+};
+
+class AutoplayBot final : public engine::app::Bot {
+ public:
+  static constexpr float MAX_LEVEL_SECONDS = 300.0f;
+  /// Revives taken in one level before the bot declines them (a runner that dies on
+  /// the same spot again and again would otherwise never finish the level).
+  static constexpr int MAX_REVIVES_PER_LEVEL = 3;
+  static constexpr float MAX_IDLE_SECONDS = 120.0f;
+  static constexpr int TAP_COOLDOWN_FRAMES = 20;
+  /// Frames a screen is left to settle before the bot taps a button it does not know.
+  static constexpr int UNKNOWN_SCREEN_FRAMES = 90;
+  /// Frames a finger held on a runner waiting at the start may stay down before it is lifted and tried again.
+  static constexpr int START_RETRY_FRAMES = 30;
+  /// Frames after the last level's record before the bot is done, so that the end of the level settles.
+  static constexpr int SETTLE_FRAMES = 30;
+
+  explicit AutoplayBot(AutoplaySettings settings);
+
+  engine::app::BotTouch Think(engine::Runtime& runtime) override;
+  bool Done() const override;
+  std::vector<std::string> Summary() const override;
+
+  const std::vector<LevelRecord>& Records() const { return records_; }
+  /// The sideways offset the bot steered towards in its last frame of a run.
+  float Target() const { return target_; }
+
+ private:
+  void FindGame(engine::Runtime& runtime);
+  Player* CurrentPlayer() const;
+  void FollowLevel(engine::Runtime& runtime, Player* player);
+  void OpenRecord(Player& player, double now);
+  void CloseRecord(const char* outcome);
+  std::optional<engine::app::BotTouch> HandleScreens();
+  std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
+  engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);
+  float ChooseTarget(engine::Runtime& runtime, Player& player, float limit);
+  float WaypointTarget(Player& player) const;
+  GateSide SideFor(SegmentInvest& gate);
+
+  AutoplaySettings settings_;
+  PelkoBase::SeededRandom random_;
+  TrackReader reader_;
+  SteeringFinger finger_;
+  std::vector<LevelRecord> records_;
+  std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
+
+  engine::Ref<Main> main_;
+  engine::Ref<PelkoBase::UiManager> ui_;
+  engine::Ref<Player> player_;
+  engine::Ref<Player> followed_;  // the runner the last record belongs to
+  engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
+  GateSide gateSide_ = GateSide::Left;
+  const void* screen_ = nullptr;  // the panel the bot last looked at
+  std::int64_t frame_ = 0;
+  std::int64_t screenSince_ = 0;
+  std::int64_t nextTapFrame_ = 0;
+  std::int64_t startPressFrame_ = -1;
+  std::int64_t doneFrame_ = -1;
+  double recordStart_ = 0.0;
+  double idleSince_ = 0.0;
+  GameState lastState_ = GameState::Start;
+  bool recordOpen_ = false;
+  bool goalMoneyTaken_ = false;
+  bool tapping_ = false;
+  engine::Vec2 tapAt_{0.0f};
+  float target_ = 0.0f;
+  bool failed_ = false;
+};

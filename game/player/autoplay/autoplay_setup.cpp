@@ -1,0 +1,25 @@
+#include "game/player/autoplay/autoplay_setup.h"
+
+std::vector<engine::app::BotFlag> AutoplayFlags() {
+  return {
+      {"gate", GatePolicyNames(), "which door of a stock gate the bot takes"},
+      {"revive", {"yes", "no"}, "whether the bot takes a revive when one is offered"},
+  };
+}
+
+AutoplaySettings AutoplaySettingsFrom(const engine::app::Options& options) {
+  AutoplaySettings settings;
+  const auto setting = [&](const char* name) {
+    const auto it = options.botSettings.find(name);
+    return it == options.botSettings.end() ? std::string() : it->second;
+  };
+  settings.gate = ParseGatePolicy(setting("gate")).value_or(GatePolicy::Good);
+  settings.revive = setting("revive") != "no";
+  settings.levels = options.levels.value_or(0);
+  settings.seed = static_cast<int>(options.seed.value_or(0) % 2147483647u);
+  return settings;
+}
+
+std::unique_ptr<engine::app::Bot> MakeAutoplayBot(engine::Runtime& /*runtime*/, const engine::app::Options& options) {
+  return std::make_unique<AutoplayBot>(AutoplaySettingsFrom(options));
+}

@@ -1,0 +1,214 @@
+#include "game/player/player.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/runtime.h"
+#include "engine/splines/spline_computer.h"
+#include "engine/splines/spline_follower.h"
+#include "game/app/main/main.h"
+#include "game/app/tuning/variables.h"
+#include "game/player/behaviours/player_behaviour.h"
+#include "game/player/character/character.h"
+#include "game/player/pile/money_pickup_feedback.h"
+#include "game/player/pile/money_pile.h"
+#include "game/player/pile/player_invest_feedback.h"
+#include "game/presentation/audio_sfx.h"
+#include "game/run/levels/level_base.h"
+#include "game/run/mode/level_mode.h"
+
+void Player::Describe(engine::TypeBuilder<Player>& t) {
+  t.Base<PlayerBase>();
+  t.Field<&Player::turnHat>("turnHat");
+  t.Field<&Player::capsule>("capsule");
+  t.Field<&Player::moneyPile>("moneyPile");
+  t.Field<&Player::fxUpgrade>("fxUpgrade");
+  t.Field<&Player::fxDowngrade>("fxDowngrade");
+  t.Field<&Player::fxMoneyLoseGoal>("fxMoneyLoseGoal");
+  t.Field<&Player::investFeedback>("investFeedback");
+  t.Field<&Player::moneyPickupFeedback>("moneyPickupFeedback");
+  t.Field<&Player::stockPicked>("stockPicked");
+  t.Field<&Player::stockCompleted>("stockCompleted");
+  t.Field<&Player::upgradeStartMoneyBought>("upgradeStartMoneyBought");
+  t.Field<&Player::currentLevelType>("currentLevelType");
+  t.Field<&Player::genderChanged>("genderChanged");
+  t.Field<&Player::stockInvestSfx>("stockInvestSfx");
+  t.Field<&Player::useLand>("useLand");
+  t.Field<&Player::landStopsMove>("landStopsMove");
+}
+
+// ---- Creation ------------------------------------------------------------------------
+
+void Player::Awake() {
+  InstallFromTemplate(moneyPile);
+  InstallFromTemplate(investFeedback);
+  InstallFromTemplate(moneyPickupFeedback);
+  if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(false);
+
+  follower = Owner().GetComponent<engine::SplineFollower>();
+  if (follower) follower->NodePassed().AddListener(NodeListener());
+
+  SetCharacter(true);
+
+  body = Owner().GetComponent<engine::Rigidbody>();
+  AddListeners();
+  behaviour = Owner().GetComponent<PlayerBehaviour>();
+  if (fxUpgrade) fxUpgrade->SetActive(false);
+  if (fxDowngrade) fxDowngrade->SetActive(false);
+
+  if (capsule) capsule->SetEnabled(false);
+  lastRedLossTime = 0.0f;
+  instantDowngrade = false;
+  reviveTime = -100.0f;
+  willReachWinVehicle = false;
+  hasHitObstacle = false;
+  inputToMove = variables ? variables->input.touchToMove : 0.0f;
+  if (const PlayerVars* vars = Vars(); vars && vars->isPlayerOnIsland) vars->isPlayerOnIsland->SetAndInvoke(false);
+}
+
+void Player::Start() { engine::StartRoutine(*this, FirstFrame()); }
+
+template <class T>
+void Player::InstallFromTemplate(engine::Ref<T>& part) {
+  if (!part || !part->Owner().IsTemplate()) return;
+  engine::SceneObject& clone = GetRuntime().Instantiate(part->Owner(), {.parent = &Owner()});
+  part = clone.GetComponent<T>();
+}
+
+engine::Routine Player::FirstFrame() {
+  LinkAnimator();
+  ApplyStartMoney();
+  // Touch stays off until the level, the cameras and the panels have settled.
+  for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame();
+  if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(true);
+  AddTouch();
+  inputAllowed = true;
+}
+
+void Player::Init(engine::SplineComputer* spline) {
+  if (!follower || !spline) {
+    engine::Log::Error("Player.Init: {}", follower ? "no spline" : "the runner has no spline follower");
+    return;
+  }
+  follower->SetSpline(spline);
+  follower->SetFollowSpeed(0.0f);
+  const PlayerVars* vars = Vars();
+  follower->SetPercent(spline->Travel(0.0, vars ? vars->startOffset : 0.0f).percent, false);
+  follower->NodePassed().AddListener(NodeListener());  // equal listeners replace each other: one registration
+  follower->Rebuild();
+}
+
+void Player::OnDestroy() {
+  RemoveTouch();
+  RemoveListeners();
+  if (follower) follower->NodePassed().RemoveListener(NodeListener());
+}
+
+void Player::AddListeners() {
+  if (stockCompleted) stockCompleted->AddListener(engine::Listener<StockResult>::Bind(this, &Player::OnStockCompleted));
+  if (genderChanged) genderChanged->AddListener(engine::Listener<bool>::Bind(this, &Player::OnGenderChanged));
+  if (upgradeStartMoneyBought) {
+    upgradeStartMoneyBought->AddListener(engine::Listener<int>::Bind(this, &Player::OnStartMoneyBought));
+  }
+}
+
+void Player::RemoveListeners() {
+  if (stockCompleted) {
+    stockCompleted->RemoveListener(engine::Listener<StockResult>::Bind(this, &Player::OnStockCompleted));
+  }
+  if (genderChanged) genderChanged->RemoveListener(engine::Listener<bool>::Bind(this, &Player::OnGenderChanged));
+  if (upgradeStartMoneyBought) {
+    upgradeStartMoneyBought->RemoveListener(engine::Listener<int>::Bind(this, &Player::OnStartMoneyBought));
+  }
+}
+
+engine::Listener<const std::vector<engine::NodePass>&> Player::NodeListener() {
+  return engine::Listener<const std::vector<engine::NodePass>&>::Bind(this, &Player::OnNode);
+}
+
+// ---- Queries -------------------------------------------------------------------------
+
+engine::Vec3 Player::GetPosition() const {
+  const engine::SplineSample sample = CurrentSplineSample();
+  const float xMod = variables ? variables->camera.followTargetXmod : 0.0f;
+  const float offset = follower ? follower->MotionOffset().x : 0.0f;
+  return sample.position + sample.Right() * (offset * xMod);
+}
+
+engine::Quat Player::GetRotation() const {
+  const engine::SplineComputer* spline = follower ? follower->Spline() : nullptr;
+  if (!spline) return engine::LookRotation(Forward(), engine::kUp);
+  const double ahead = spline->Travel(follower->Percent(), 0.5f).percent;
+  return engine::LookRotation(spline->Evaluate(ahead).forward, engine::kUp);
+}
+
+engine::Vec3 Player::GetCharacterPosition() const {
+  return character ? character->Owner().GetTransform().Position() : Owner().GetTransform().Position();
+}
+
+float Player::GetGoalStackHeight() const {
+  if (!moneyPile || !moneyPile->Owner().ActiveInHierarchy()) return 0.0f;
+  const float base = capsule ? capsule->Owner().GetTransform().Position().y : Owner().GetTransform().Position().y;
+  return std::max(0.0f, moneyPile->GetGlobalTop().y - base);
+}
+
+int Player::StackHeight() const { return moneyPile ? moneyPile->Count() : 0; }
+
+engine::SplineSample Player::CurrentSplineSample() const {
+  return follower ? follower->CurrentSample() : engine::SplineSample{};
+}
+
+int Player::Level() const { return character ? character->OutfitIndex() : 0; }
+
+bool Player::Invincible() const {
+  const PlayerVars* vars = Vars();
+  const float duration = vars ? vars->reviveInvincibleDuration : 0.0f;
+  return reviveTime > 0.0f && Now() < reviveTime + duration;
+}
+
+// ---- Helpers -------------------------------------------------------------------------
+
+const PlayerVars* Player::Vars() const { return variables ? &variables->player : nullptr; }
+
+float Player::Now() const { return static_cast<float>(GetRuntime().GetClock().Time()); }
+
+engine::Vec3 Player::Forward() const { return Owner().GetTransform().Forward(); }
+
+engine::Vec3 Player::SplineForward() const { return CurrentSplineSample().forward; }
+
+engine::TouchInput* Player::GlobalTouchInput() {
+  Main* main = Main::Instance();
+  return main ? main->TouchInput() : nullptr;
+}
+
+LevelMode* Player::CurrentLevelMode() {
+  Main* main = Main::Instance();
+  PelkoBase::GameModeController* controller = main ? main->GameController() : nullptr;
+  LevelMode* mode = nullptr;
+  return controller && controller->TryGetCurrentGameMode(mode) ? mode : nullptr;
+}
+
+SegmentGoal* Player::GoalSegment() {
+  LevelMode* mode = CurrentLevelMode();
+  LevelBase* level = mode ? mode->Level() : nullptr;
+  return level ? level->GoalSegment() : nullptr;
+}
+
+void Player::SetState(GameState state) {
+  if (gameState) gameState->SetAndInvoke(state);
+}
+
+GameState Player::State() const { return gameState ? gameState->Value() : GameState::Start; }
+
+void Player::Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation) {
+  if (!effect) return;
+  engine::InstantiateParams params;
+  params.parent = Owner().Parent();
+  params.worldPose = true;
+  params.position = position;
+  params.rotation = rotation;
+  GetRuntime().Instantiate(*effect, params);
+}

@@ -1,0 +1,318 @@
+#pragma once
+// Player: the runner. It follows the level's splines forward on its own,
+// slides sideways under the finger, carries the money pile and the character
+// model, reacts to the track objects it touches (dispatched by the other
+// collider's physics layer) and ends the run: at the goal, in the win-vehicle
+// ride, or dead.
+//
+// Made by the run mode from the runner template under the level; Init puts it
+// on the level's first spline. Touch input stays off for the first frames.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_query.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/splines/spline_sample.h"
+#include "engine/splines/spline_tracer.h"
+#include "engine/tween/tween_handle.h"
+#include "game/app/main/game_values.h"
+#include "game/framework/animator/animator_snapshot.h"
+#include "game/player/player_base.h"
+
+namespace engine {
+class CapsuleCollider;
+class TouchInput;
+class Rigidbody;
+class SplineComputer;
+class SplineFollower;
+}  // namespace engine
+
+class Character;
+class MoneyPile;
+class PlayerBehaviour;
+class PlayerInvestFeedback;
+class MoneyPickupFeedback;
+class ObstacleBase;
+class Enemy;
+class JumpPad;
+class IslandJump;
+class SegmentGoal;
+class Checkpoint;
+class Goal;
+class Gate;
+class SegmentInvest;
+class CharacterSkin;
+class AudioSfx;
+class LevelMode;
+struct PlayerVars;
+
+class Player final : public PlayerBase {
+ public:
+  static constexpr int HIT_BUFFER_SIZE = 16;
+
+  static void Describe(engine::TypeBuilder<Player>& t);
+
+  // ---- Called by the run mode ---------------------------------------------------
+  /// Puts the runner on the spline, startOffset units from its start, standing still.
+  /// Nothing (logged) for no spline.
+  void Init(engine::SplineComputer* spline);
+  /// Back on the track 2 units before where it died, centred, with 10 of money,
+  /// waiting for the next touch (which starts the invincibility window).
+  void Revive();
+  void RecieveTrustFund();
+
+  // ---- Camera and run-mode queries ----------------------------------------------
+  /// The spline point under the runner moved sideways by a share of its offset.
+  engine::Vec3 GetPosition() const;
+  /// Looking along the track half a unit ahead, world up.
+  engine::Quat GetRotation() const;
+  /// The character's world position; the runner's without a character.
+  engine::Vec3 GetCharacterPosition() const;
+  /// Height of the pile's top above the capsule, never below 0; 0 while the pile is hidden.
+  float GetGoalStackHeight() const;
+  /// Bills the pile shows.
+  int StackHeight() const;
+  engine::SplineSample CurrentSplineSample() const;
+  /// The installed character model, or nullptr.
+  ::Character* Character() const { return character.Get(); }
+  bool ReachedGoal() const { return inGoal; }
+  /// The character's outfit index; 0 without a character.
+  int Level() const;
+  float WantedSpeed() const { return wantedSpeed; }
+  void SetWantedSpeed(float speed) { wantedSpeed = speed; }
+  /// On a "Floor" or an "Island" below the character.
+  bool IsGrounded();
+  bool IsGroundedOnFloor();
+  bool IsGroundedOnIsland();
+  /// True during the window after the first touch that follows a revive.
+  bool Invincible() const;
+  engine::SplineFollower* Follower() const { return follower.Get(); }
+
+  // ---- Touch ---------------------------------------------------------------------
+  void OnFingerDown(const engine::Finger& finger) override;
+  void OnFingerUpdate(const engine::Finger& finger) override;
+  void OnFingerUp(const engine::Finger& finger) override;
+
+  // ---- Money -----------------------------------------------------------------------
+  void PickedUpMoney(int amount, UpdateMethod method) override;
+  /// A negative value is a loss of -value under id; otherwise money gained.
+  void HandlePrize(int value, const std::string& id = "Unknown", UpdateMethod method = UpdateMethod::Normal);
+  /// HandlePrize (Fast) with the character's win or lose reaction: the obstacles' prize.
+  void HandlePrizeWithAnimation(int value, const std::string& id);
+  /// Never takes the money below 0.
+  void LoseMoney(int amount, const std::string& id, UpdateMethod method);
+
+  // ---- Track objects ---------------------------------------------------------------
+  void OnObstacle(ObstacleBase& obstacle);
+  void OnObstacleDone();
+  void OnEnemy(Enemy& enemy);
+  void PauseMovement();
+  void ResumeMovement(float speed, bool startOnFullSpeed);
+  void JumpPadJump(JumpPad& pad);
+  void IslandJump(::IslandJump& jump);
+  /// The crash hop.
+  void Jump();
+  void StartCrash();
+  void EndCrash();
+  void OnBonusStarted();
+
+  // ---- Investment ------------------------------------------------------------------
+  void OnStockCompleted(StockResult result);
+  /// Money times (1 + percent / 100), never below 0.
+  void HandleInvestOutcome(float percent);
+  void DoneStockCelebrate();
+
+  // ---- End of the run -------------------------------------------------------------
+  void OnGoal();
+  /// The outfit index plus the share of its wealth range reached (below the next index).
+  float OutfitNormalizedWealth() const;
+  /// Ends the run (GameDone or the win-vehicle ride); only the first call acts.
+  void OnGameDone();
+  /// Dies with a reason; only the first end of a run acts.
+  void OnKill(const std::string& killedBy);
+
+  // ---- Character model ------------------------------------------------------------
+  /// Installs the current skin's model; returns whether a new one was installed.
+  bool SetCharacter(bool synchronize);
+  void RefreshCharacter(bool synchronize);
+  void OnGenderChanged(bool value);
+  void OnStartMoneyBought(int startMoney);
+  void OnShopOpened();
+  void OnShopClosed();
+  void OnShopTabChanged();
+
+  // ---- Lifecycle -------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+  // ---- Template fields ---------------------------------------------------------------
+  engine::Ref<engine::SceneObject> turnHat;
+  engine::Ref<engine::CapsuleCollider> capsule;
+  engine::Ref<MoneyPile> moneyPile;
+  engine::Ref<engine::SceneObject> fxUpgrade;
+  engine::Ref<engine::SceneObject> fxDowngrade;
+  engine::Ref<engine::SceneObject> fxMoneyLoseGoal;
+  engine::Ref<PlayerInvestFeedback> investFeedback;
+  engine::Ref<MoneyPickupFeedback> moneyPickupFeedback;
+  std::shared_ptr<StockPickedValue> stockPicked;
+  std::shared_ptr<StockResultValue> stockCompleted;
+  std::shared_ptr<PelkoBase::IntValue> upgradeStartMoneyBought;
+  std::shared_ptr<LevelTypeValue> currentLevelType;
+  std::shared_ptr<PelkoBase::BoolValue> genderChanged;
+  std::shared_ptr<AudioSfx> stockInvestSfx;
+  bool useLand = true;
+  bool landStopsMove = false;
+
+  // ---- Run-time state ---------------------------------------------------------------
+  engine::Ref<engine::Rigidbody> body;
+  engine::Ref<engine::SplineFollower> follower;
+  engine::Ref<PlayerBehaviour> behaviour;
+  engine::Ref<::Character> character;
+  float wantedSpeed = 0.0f;
+  float speedVelocity = 0.0f;
+  float lastRedLossTime = 0.0f;
+  float wantedPlayerX = 0.0f;
+  float rotationVelocity = 0.0f;
+  bool inCrash = false;
+  bool inGoal = false;
+  bool inJump = false;
+  bool isLanding = false;
+  bool fingerIsDown = false;
+  bool inputAllowed = false;
+  bool instantDowngrade = false;
+  bool willReachWinVehicle = false;
+  bool hasHitObstacle = false;
+  float crashJumpTime = 0.0f;
+  float unitsPrGoalMoneyLost = 0.0f;
+  float lastGoalMoneyLost = 0.0f;
+  float inputToMove = 0.0f;
+  float reviveTime = -100.0f;
+  std::string lastLooseMoneyId;
+  int _gatesTriggeredCount = 0;
+
+ private:
+  static constexpr int NEGATIVE_PICKUP_LOSS = 5;
+  static constexpr int ENEMY_LOSS = 20;
+  static constexpr float STEP_BOUNCE_SPEED = 1.7f;
+
+  /// +1 for 0 and above, -1 below.
+  static float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+  /// The run ended (OnGameDone or OnKill) since it last started.
+  bool RunEnded() const { return runEnded; }
+  const PlayerVars* Vars() const;
+  GameState State() const;
+  void SetState(GameState state);
+  float Now() const;
+  engine::Vec3 Forward() const;
+  engine::Vec3 SplineForward() const;
+  static engine::TouchInput* GlobalTouchInput();
+  static LevelMode* CurrentLevelMode();
+  static SegmentGoal* GoalSegment();
+  void Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation);
+  void Shake(const std::string& key);
+  void PlaySound(std::string_view item);
+  void StopSound(std::string_view item);
+
+  // Set-up (player.cpp) and touch (player_touch.cpp).
+  /// A part the template names by its own template (the pile, the feedback texts) is made under the runner.
+  template <class T>
+  void InstallFromTemplate(engine::Ref<T>& part);
+  engine::Routine FirstFrame();
+  void AddListeners();
+  void RemoveListeners();
+  engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
+  void StartRun();
+  float SteeringLimit() const;
+  bool OnIsland() const;
+
+  // The frame (player_frame.cpp).
+  void RunFrame(float& move);
+  void CheckWalls(float& move);
+  void TurnTowards(float move);
+  void UpdateSpeed();
+  void CheckRedFloor();
+  void CheckOutfit();
+  void CheckBankruptcy();
+  void GoalSlide();
+  void PileFollowsCharacter(float move);
+  /// A ray down from above the character into _hits: any hit (an empty tag) or one on an object with the tag.
+  bool CheckGrounded(const std::string& tag, engine::LayerMask mask);
+  static const std::string& FloorTag();
+  static const std::string& IslandTag();
+  void OnNode(const std::vector<engine::NodePass>& passes);
+
+  // Contacts (player_contacts.cpp), one per row of the dispatch table.
+  void OnMoneyContact(engine::Collider& trigger);
+  void OnRewardedPickupContact(engine::Collider& trigger);
+  void OnNegativeContact(engine::Collider& trigger);
+  void OnObstacleContact(engine::Collider& trigger);
+  void OnJumpPadContact(engine::Collider& trigger);
+  void OnIslandJumpContact(engine::Collider& trigger);
+  void OnKeyContact(engine::Collider& trigger);
+  void OnPreStockContact(engine::Collider& trigger);
+  void OnGateContact(engine::Collider& trigger);
+  void OnTaxGateContact(engine::Collider& trigger);
+  void OnTaxContact(engine::Collider& trigger);
+  void OnCrashContact(engine::Collider& trigger);
+  void OnCheckpointContact(engine::Collider& trigger);
+  void OnBonusStartContact(engine::Collider& trigger);
+  void OnEnemyContact(engine::Collider& trigger);
+  void OnGoalContact(engine::Collider& trigger);
+  void CheckpointPass(Checkpoint& checkpoint);
+  void GoalPass(Goal& goal);
+  void GatePass(Gate& gate, SegmentInvest& segment);
+  void CollideWithGoalStep(engine::Collider& step);
+
+  // Money (player_money.cpp).
+  void SetEarnings(float wealth, UpdateMethod method);
+  void SetAnimatorLayerWeight(float from, float to);
+
+  // Moves, jumps and the crash (player_moves.cpp).
+  void OnEnemyDone();
+  void PushBack();
+  void StartJump(engine::Routine routine);
+  /// Ends a running jump at once, back on the ground.
+  void CancelJump();
+  void BeginJump(float distance);
+  float JumpProgress() const;
+  /// Length of the current spline from its start to the runner.
+  float TravelledOnSpline() const;
+  engine::Routine JumpPadRoutine(float distance);
+  engine::Routine IslandJumpRoutine(float distance);
+  void SetJumpHeight(float height);
+  void SetCapsuleLocalPosition(engine::Vec3 position);
+  float CrashSpeed() const;
+  void SetBothSpeeds(float speed);
+  void CrashHopDone();
+
+  // End of the run (player_run_end.cpp).
+  void StartClimb();
+  void StartGoalSlide();
+  engine::Routine TaxRoutine(float tax);
+
+  // Character model (player_character.cpp).
+  std::shared_ptr<CharacterSkin> CurrentSkin() const;
+  engine::Routine SynchronizeNextFrame(Utils::Extensions::AnimatorSnapshot snapshot);
+  void LinkAnimator();
+  void ApplyStartMoney();
+
+  std::array<engine::RaycastHit, HIT_BUFFER_SIZE> _hits{};
+  engine::RoutineHandle jumpRoutine{};
+  engine::TweenHandle crashHop{};
+  // The current jump's stretch, in lengths along the current spline.
+  float jumpFrom = 0.0f;
+  float jumpTo = 0.0f;
+  bool runEnded = false;
+};

@@ -1,0 +1,260 @@
+#include "engine/physics/capsule_collider.h"
+#include "engine/routines/routine.h"
+#include "engine/splines/spline_computer.h"
+#include "engine/splines/spline_follower.h"
+#include "engine/tween/tweens.h"
+#include "game/app/tuning/variables.h"
+#include "game/player/character/character.h"
+#include "game/player/player.h"
+#include "game/run/mode/level_mode.h"
+#include "game/track/obstacles/enemy.h"
+#include "game/track/obstacles/island_jump.h"
+#include "game/track/obstacles/jump_pad.h"
+#include "game/track/obstacles/obstacle_base.h"
+
+namespace {
+constexpr float PUSH_BACK_UNITS = 2.0f;
+constexpr float PUSH_BACK_SECONDS = 0.2f;
+constexpr float ENEMY_PAUSE_REAL_SECONDS = 0.8f;
+constexpr float CRASH_SPEED_SHARE = 0.75f;
+}  // namespace
+
+// ---- Pauses ---------------------------------------------------------------------------
+
+void Player::PauseMovement() {
+  wantedSpeed = 0.0f;
+  if (follower) follower->SetFollowSpeed(0.0f);
+  inputAllowed = false;
+}
+
+void Player::ResumeMovement(float speed, bool startOnFullSpeed) {
+  wantedSpeed = speed;
+  if (follower) follower->SetFollowSpeed(startOnFullSpeed ? speed : 0.0f);
+  inputAllowed = true;
+}
+
+void Player::OnObstacle(ObstacleBase& obstacle) {
+  PauseMovement();
+  Shake("gold_digger");
+  const engine::Ref<Player> self(this);
+  obstacle.OnHit(
+      [self](int value, const std::string& id) {
+        if (self) self->HandlePrizeWithAnimation(value, id);
+      },
+      [self] {
+        if (self) self->OnObstacleDone();
+      });
+  if (character) character->PlayStandAndLoose();
+  PushBack();
+}
+
+void Player::OnObstacleDone() {
+  // The runner died while the obstacle held it: it stays down.
+  if (State() != GameState::Ingame) return;
+  if (character) character->Walk();
+  // The raw tuned speed: the remote multiplier returns only with the next speed change.
+  if (const PlayerVars* vars = Vars()) ResumeMovement(vars->speed, true);
+}
+
+void Player::OnEnemy(Enemy& enemy) {
+  PauseMovement();
+  Shake("gold_digger");
+  enemy.Triggered(-SplineForward());
+  LoseMoney(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
+  if (character) character->PlayStandAndLoose();
+  PushBack();
+  const engine::Ref<Player> self(this);
+  engine::Tweens::Of(GetRuntime())
+      .DelayedCall(
+          ENEMY_PAUSE_REAL_SECONDS,
+          [self] {
+            if (self) self->OnEnemyDone();
+          },
+          {.time = engine::TweenTime::Real, .target = this});
+}
+
+void Player::OnEnemyDone() {
+  if (State() != GameState::Ingame) return;
+  if (character) character->Walk();
+  if (const PlayerVars* vars = Vars()) ResumeMovement(vars->Speed(), true);
+}
+
+void Player::PushBack() {
+  engine::SplineComputer* spline = follower ? follower->Spline() : nullptr;
+  if (!spline) return;
+  const double from = follower->Percent();
+  const double to = spline->Travel(from, -PUSH_BACK_UNITS).percent;
+  const engine::Ref<engine::SplineFollower> target = follower;
+  engine::Tweens::Of(GetRuntime())
+      .Value(
+          static_cast<float>(from), static_cast<float>(to), PUSH_BACK_SECONDS,
+          [target](float percent) {
+            if (target) target->SetPercent(percent);
+          },
+          {.ease = engine::Ease::OutQuart, .target = this});
+}
+
+// ---- Jumps ----------------------------------------------------------------------------
+
+void Player::JumpPadJump(JumpPad& pad) {
+  pad.Activate();
+  StartJump(JumpPadRoutine(pad.JumpDistance()));
+}
+
+void Player::IslandJump(::IslandJump& jump) {
+  jump.Activate();
+  StartJump(IslandJumpRoutine(jump.JumpDistance()));
+}
+
+void Player::StartJump(engine::Routine routine) {
+  CancelJump();
+  jumpRoutine = engine::StartRoutine(*this, std::move(routine));
+}
+
+void Player::CancelJump() {
+  if (jumpRoutine) engine::StopRoutine(*this, jumpRoutine);
+  jumpRoutine = {};
+  if (inJump) SetJumpHeight(0.0f);
+  inJump = false;
+  isLanding = false;
+}
+
+void Player::BeginJump(float distance) {
+  inJump = true;
+  jumpFrom = TravelledOnSpline();
+  jumpTo = jumpFrom + distance;
+}
+
+float Player::JumpProgress() const {
+  const float distance = jumpTo - jumpFrom;
+  return distance > 0.0f ? (TravelledOnSpline() - jumpFrom) / distance : 1.0f;
+}
+
+float Player::TravelledOnSpline() const {
+  const engine::SplineComputer* spline = follower ? follower->Spline() : nullptr;
+  return spline ? spline->CalculateLength(0.0, follower->Percent()) : 0.0f;
+}
+
+engine::Routine Player::JumpPadRoutine(float distance) {
+  BeginJump(distance);
+  while (TravelledOnSpline() < jumpTo) {
+    SetJumpHeight(2.0f * Vars()->jumpPadJump.Evaluate(JumpProgress()));
+    co_await engine::NextFrame();
+  }
+  inJump = false;
+  SetJumpHeight(0.0f);
+  jumpRoutine = {};
+  // The raw tuned speed, as after an obstacle.
+  wantedSpeed = Vars()->speed;
+  if (follower) follower->SetFollowSpeed(wantedSpeed);
+}
+
+engine::Routine Player::IslandJumpRoutine(float distance) {
+  const PlayerVars& vars = *Vars();
+  if (character) {
+    character->SetInAir(true);
+    character->SetVerticalVelocity(0.0f);
+  }
+  const float speedBefore = wantedSpeed;
+  wantedSpeed = vars.islandJumpSpeed;
+  BeginJump(distance);
+  while (TravelledOnSpline() < jumpTo) {
+    const float height = vars.islandJump.Evaluate(JumpProgress()) * vars.islandJumpFactor;
+    SetJumpHeight(height);
+    if (character) character->SetVerticalVelocity(height);
+    co_await engine::NextFrame();
+  }
+  if (character) character->SetVerticalVelocity(0.0f);
+  inJump = false;
+  SetJumpHeight(0.0f);
+  if (!IsGroundedOnFloor() && !IsGroundedOnIsland()) {
+    jumpRoutine = {};
+    OnKill("MissJump");
+    co_return;
+  }
+  if (useLand) {
+    if (landStopsMove) PauseMovement();
+    if (character) {
+      character->SetInAir(false);
+      character->PlayLand();
+    }
+    isLanding = true;
+    co_await engine::WaitForSeconds(landStopsMove ? 0.2f : 0.1f);
+    isLanding = false;
+    if (landStopsMove) ResumeMovement(speedBefore, false);
+  }
+  jumpRoutine = {};
+  if (character) character->Walk();
+  wantedSpeed = speedBefore;
+  if (follower) follower->SetFollowSpeed(speedBefore);
+}
+
+void Player::SetJumpHeight(float height) {
+  if (!turnHat) return;
+  turnHat->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+  SetCapsuleLocalPosition(turnHat->GetTransform().LocalPosition());
+}
+
+void Player::SetCapsuleLocalPosition(engine::Vec3 position) {
+  // A capsule on the runner's root moves with the root; only a child capsule is placed.
+  if (capsule && &capsule->Owner() != &Owner()) capsule->Owner().GetTransform().SetLocalPosition(position);
+}
+
+// ---- Crash slide ----------------------------------------------------------------------
+
+void Player::StartCrash() {
+  PlaySound("crash_slide");
+  inCrash = true;
+  SetBothSpeeds(CrashSpeed());
+  if (character) character->PlayCrashSlide();
+  if (LevelMode* mode = CurrentLevelMode()) mode->CrashStarted();
+  Jump();
+}
+
+void Player::EndCrash() {
+  StopSound("crash_slide");
+  inCrash = false;
+  SetBothSpeeds(CrashSpeed());
+  if (character) character->Walk();
+  Jump();
+  if (LevelMode* mode = CurrentLevelMode()) mode->CrashEnded();
+}
+
+float Player::CrashSpeed() const {
+  const PlayerVars* vars = Vars();
+  return vars ? vars->Speed() * CRASH_SPEED_SHARE : 0.0f;
+}
+
+void Player::SetBothSpeeds(float speed) {
+  wantedSpeed = speed;
+  if (follower) follower->SetFollowSpeed(speed);
+}
+
+void Player::Jump() {
+  const PlayerVars* vars = Vars();
+  if (!vars) return;
+  engine::Tweens& tweens = engine::Tweens::Of(GetRuntime());
+  tweens.Kill(crashHop);
+  crashJumpTime = 0.0f;
+  const auto& keys = vars->crashJump.Keys();
+  const float duration = keys.empty() ? 0.0f : keys.back().time;
+  const engine::Ref<Player> self(this);
+  crashHop = tweens.Value(
+      0.0f, duration, duration,
+      [self](float time) {
+        if (!self) return;
+        self->crashJumpTime = time;
+        if (self->turnHat) {
+          self->turnHat->GetTransform().SetLocalPosition({0.0f, self->Vars()->crashJump.Evaluate(time), 0.0f});
+        }
+      },
+      {.ease = engine::Ease::Linear, .target = this, .onComplete = [self] {
+         if (self) self->CrashHopDone();
+       }});
+}
+
+void Player::CrashHopDone() {
+  if (turnHat) turnHat->GetTransform().SetLocalPosition(engine::Vec3{0.0f});
+  const PlayerVars* vars = Vars();
+  if (vars) SetBothSpeeds(inCrash ? vars->crashSpeed : vars->Speed());
+}

@@ -1,0 +1,3 @@
+#include "game/run/levels/level_bonus.h"
+
+void LevelBonus::Describe(engine::TypeBuilder<LevelBonus>& t) { t.Base<Level>(); }

@@ -1,0 +1,336 @@
+#include "game/run/mode/level_mode.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdk/publisher_sdk.h"
+#include "game/ads/interstitial_player.h"
+#include "game/app/config/remote_config.h"
+#include "game/app/loading/level_transition.h"
+#include "game/app/loading/loading_times.h"
+#include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/app/tuning/variables.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/player/player.h"
+#include "game/presentation/audio_sfx.h"
+#include "game/presentation/rendering/adaptive_render_scale.h"
+#include "game/run/cameras/camera_system.h"
+#include "game/run/cameras/camera_system_collection.h"
+#include "game/run/levels/level_base.h"
+#include "game/run/levels/level_generator.h"
+#include "game/run/mode/remote_switches.h"
+#include "game/run/segments/segment_goal.h"
+#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
+#include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/ingame_panel.h"
+#include "game/screens/hud/run_overlays.h"
+#include "game/screens/rewards/reward_panel.h"
+#include "game/track/goal/player_level_win.h"
+
+using PelkoBase::UiManager;
+
+namespace {
+
+constexpr int ADAPTIVE_START_FRAMES = 3;
+
+engine::InstantiateParams AtOriginUnder(engine::SceneObject& parent) {
+  engine::InstantiateParams params;
+  params.parent = &parent;
+  params.worldPose = true;
+  return params;
+}
+
+SaveGameManager* Save() { return SaveGameManager::Instance(); }
+
+PelkoBase::PelkoAnalytics* Analytics() {
+  const Main* main = Main::Instance();
+  return main ? main->PelkoAnalytics() : nullptr;
+}
+
+// The world named in the build line: the bonus world on a bonus level.
+std::string WorldName(bool bonusLevel, int levelNr) {
+  const Main* main = Main::Instance();
+  const WorldCollection* worlds = main ? main->Worlds() : nullptr;
+  if (!worlds) return "none";
+  const std::shared_ptr<WorldData> world = bonusLevel ? worlds->GetBonusWorld() : worlds->GetWorld(levelNr);
+  return world ? world->Source().ResourcePath() : "none";
+}
+
+}  // namespace
+
+void LevelMode::Describe(engine::TypeBuilder<LevelMode>& t) {
+  t.Field<&LevelMode::uiCityMap>("uiCityMap");
+  t.Field<&LevelMode::cityMap>("cityMap");
+  t.Field<&LevelMode::touchInput>("touchInput");
+  t.Field<&LevelMode::gameState>("gameState");
+  t.Field<&LevelMode::levelGenerator>("levelGenerator");
+  t.Field<&LevelMode::cameraSystemCollection>("cameraSystemCollection");
+  t.Field<&LevelMode::variables>("variables");
+  t.Field<&LevelMode::stockPicked>("stockPicked");
+  t.Field<&LevelMode::stockCompleted>("stockCompleted");
+  t.Field<&LevelMode::currentLevelType>("currentLevelType");
+  t.Field<&LevelMode::goToBonusLevel>("goToBonusLevel");
+  t.Field<&LevelMode::music>("music");
+}
+
+LevelMode* LevelMode::Current() {
+  const Main* main = Main::Instance();
+  PelkoBase::GameModeController* controller = main ? main->GameController() : nullptr;
+  LevelMode* mode = nullptr;
+  return controller && controller->TryGetCurrentGameMode(mode) ? mode : nullptr;
+}
+
+LevelBase* LevelMode::Level() const { return level.Get(); }
+::Player* LevelMode::Player() const { return player.Get(); }
+::CameraSystem* LevelMode::CameraSystem() const { return cameraSystem.Get(); }
+
+LevelType LevelMode::CurrentLevelType() const {
+  return currentLevelType ? currentLevelType->Value() : LevelType::Normal;
+}
+
+// ---- Entry and exit ---------------------------------------------------------------
+
+void LevelMode::OnEnter() {
+  GameMode::OnEnter();
+  isReady = false;
+  isLoading = false;
+  const Main* main = Main::Instance();
+  _cam = main && main->mainCamera ? main->mainCamera : engine::Ref<engine::Camera>(engine::Camera::Active(GetRuntime()));
+
+  if (!cameraSystem) {
+    const engine::Ref<engine::SceneObject> rig =
+        !cameraSystemCollection ? engine::Ref<engine::SceneObject>()
+        : RemoteSwitches().UseCloserCamera() ? cameraSystemCollection->Closer()
+                                             : cameraSystemCollection->Standard();
+    if (rig) {
+      engine::SceneObject& instance = GetRuntime().Instantiate(*rig, AtOriginUnder(Owner()));
+      cameraSystem = engine::Ref<::CameraSystem>(instance.GetComponent<::CameraSystem>());
+    }
+    if (!cameraSystem) engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
+  }
+
+  if (gameState) gameState->AddListener(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated));
+  if (stockPicked) stockPicked->AddListener(StockPickedValue::ValueListener::Bind(this, &LevelMode::OnStockPicked));
+  if (stockCompleted) {
+    stockCompleted->AddListener(StockResultValue::ValueListener::Bind(this, &LevelMode::OnStockCompleted));
+  }
+  if (goToBonusLevel) {
+    goToBonusLevel->AddListener(PelkoBase::BoolValue::ValueListener::Bind(this, &LevelMode::OnGoToBonusLevel));
+  }
+
+  if (UiManager* ui = UiManager::Instance()) {
+    ui->CacheOverlay<DowngradeOverlay>();
+    ui->CacheOverlay<UpgradeOverlay>();
+    ui->CacheOverlay<CrashOverlay>();
+    ui->CacheOverlay<ChestRoom>();
+  }
+
+  StartLevel(LevelType::Normal, false);
+
+  const SaveGameManager* save = Save();
+  if (RemoteSwitches().UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
+
+  engine::StartRoutine(*this, OnEnterRoutine());
+}
+
+void LevelMode::OnExit() {
+  GameMode::OnExit();
+  isLoading = false;
+  if (gameState) gameState->RemoveListener(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated));
+  if (stockPicked) stockPicked->RemoveListener(StockPickedValue::ValueListener::Bind(this, &LevelMode::OnStockPicked));
+  if (stockCompleted) {
+    stockCompleted->RemoveListener(StockResultValue::ValueListener::Bind(this, &LevelMode::OnStockCompleted));
+  }
+  if (goToBonusLevel) {
+    goToBonusLevel->RemoveListener(PelkoBase::BoolValue::ValueListener::Bind(this, &LevelMode::OnGoToBonusLevel));
+  }
+}
+
+// The wait conditions below refer to the routine's own locals: the compiler
+// destroys a capturing temporary in a co_await expression twice, which a
+// by-value Ref cannot survive, and the locals outlive every check of the wait.
+engine::Routine LevelMode::OnEnterRoutine() {
+  const RemoteConfig& remote = RemoteSwitches();
+  UiManager* ui = UiManager::Instance();
+  SaveGameManager* save = Save();
+  if (ui && save) {
+    if (remote.UseCityBuilder() || !remote.UseDailyBonus()) {
+      if (save->HasIdleEarningsToClaim()) {
+        const engine::Ref<PelkoBase::BasePanel> shown(ui->ShowPanel<IdleEarningsPanel>());
+        co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
+      }
+    } else if (save->CanShowDailyGift()) {
+      const engine::Ref<PelkoBase::BasePanel> shown(ui->ShowPanel<DailyPanel>());
+      save->DailyGiftSuggested();
+      co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
+    }
+  }
+  // The city-builder income comes with the city builder; until then nothing is claimable.
+  isReady = true;
+}
+
+// ---- Level loads ------------------------------------------------------------------
+
+void LevelMode::StartLevel(LevelType levelType, bool tryShowRate) {
+  if (isLoading) {
+    engine::Log::Info("LevelMode: a level is still loading; the request for another is ignored");
+    return;
+  }
+  if (!Owner().ActiveInHierarchy()) {
+    engine::Log::Warning("LevelMode: a level was asked for while the run mode is not entered; ignored");
+    return;
+  }
+  if (AdaptiveRenderScale* scale = AdaptiveRenderScale::Instance()) scale->PauseAdaptive();
+  isLoading = true;
+  engine::StartRoutine(*this, LoadLevelRoutine(levelType, tryShowRate));
+}
+
+void LevelMode::OnNextClicked() { StartLevel(LevelType::Normal, true); }
+
+void LevelMode::OnRetryClicked() {
+  if (!RemoteSwitches().InterstitialGameOver()) {
+    StartLevel(LevelType::Normal, false);
+    return;
+  }
+  engine::Ref<LevelMode> self(this);
+  Ads::InterstitialPlayer::ShowInterstitial("LevelFail", [self] {
+    if (self) self->StartLevel(LevelType::Normal, false);
+  });
+}
+
+void LevelMode::OnGoToBonusLevel(bool /*value*/) { StartLevel(LevelType::Bonus, false); }
+
+engine::Routine LevelMode::LoadLevelRoutine(LevelType levelType, bool tryShowRate) {
+  if (level) {
+    if (LevelTransition* transition = LevelTransition::Instance()) {
+      co_await engine::WaitFor(engine::StartRoutine(*transition, transition->FadeOut(0.0f)));
+    }
+    GetRuntime().Destroy(level->Owner());
+    level = {};
+    player = {};
+    // The old level is freed at the end of this frame, before the new one is built.
+    co_await engine::NextFrame();
+    if (RemoteSwitches().InterstitialBeforeMainMenu()) Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
+  }
+  co_await SetupLevel(levelType);
+
+  const SaveGameManager* save = Save();
+  UiManager* ui = UiManager::Instance();
+  if (tryShowRate && save && ui && save->WantsToShowRateOverlay()) {
+    const engine::Ref<RateOverlay> rate(ui->ShowOverlay<RateOverlay>());
+    co_await engine::WaitWhile([&rate] { return rate && rate->IsVisible(); });
+  }
+  isLoading = false;
+  onLevelLoaded.Invoke();
+}
+
+engine::Routine LevelMode::SetupLevel(LevelType levelType) {
+  reviveCount = 0;
+  if (gameState) gameState->Set(GameState::Start);
+  if (!BuildLevel(levelType)) co_return;
+
+  player->Init(level->GetFirstSpline());
+  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelSetUp(level.Get(), player.Get());
+  if (SaveGameManager* save = Save()) save->OnLevelCreated(CurrentLevelType());
+  ShowPanel<MainPanel>();
+  ApplyMusicRule("Idle");
+  ReportLoadingDuration();
+
+  if (LevelTransition* transition = LevelTransition::Instance()) {
+    co_await engine::WaitFor(engine::StartRoutine(*transition, transition->FadeIn(0.0f)));
+  }
+  co_await StartAdaptiveCo();
+}
+
+bool LevelMode::BuildLevel(LevelType levelType) {
+  const SaveGameManager* save = Save();
+  const int levelNr = save ? save->Level() : 1;
+  if (!levelGenerator) {
+    engine::Log::Error("LevelMode on \"{}\" has no level generator; no level is built", Owner().Name());
+    return false;
+  }
+  const engine::Ref<engine::SceneObject> fab = levelGenerator->GetLevelFab(levelNr, levelType);
+  if (!fab) {
+    engine::Log::Error("LevelMode: no level template for level {}; no level is built", levelNr);
+    return false;
+  }
+  const std::string path = engine::Resources::Of(GetRuntime()).TemplatePath(*fab);
+  if (!fab->GetComponent<LevelBase>()) {
+    engine::Log::Error("LevelMode: level template \"{}\" has no LevelBase; no level is built",
+                       path.empty() ? fab->Name() : path);
+    return false;
+  }
+
+  engine::SceneObject& instance = GetRuntime().Instantiate(*fab, AtOriginUnder(Owner()));
+  level = engine::Ref<LevelBase>(instance.GetComponent<LevelBase>());
+  const bool bonus = level->IsBonusLevel();
+  if (currentLevelType) currentLevelType->Set(bonus ? LevelType::Bonus : LevelType::Normal);
+
+  const engine::Ref<engine::SceneObject> runnerFab =
+      !variables ? engine::Ref<engine::SceneObject>()
+      : bonus    ? variables->bonus.behaviourTemplate
+                 : variables->player.playerTemplate;
+  if (runnerFab) {
+    engine::SceneObject& runner = GetRuntime().Instantiate(*runnerFab, AtOriginUnder(instance));
+    player = engine::Ref<::Player>(runner.GetComponentInChildren<::Player>());
+  }
+  if (!player) {
+    engine::Log::Error("LevelMode: no {} runner template with a Player; level {} is not built",
+                       bonus ? "bonus" : "normal", levelNr);
+    GetRuntime().Destroy(instance);
+    level = {};
+    return false;
+  }
+  engine::Log::Info("LevelMode: level {} built from \"{}\" in world \"{}\"", levelNr, path.empty() ? fab->Name() : path,
+                    WorldName(bonus, levelNr));
+  return true;
+}
+
+engine::Routine LevelMode::StartAdaptiveCo() {
+  co_await engine::WaitFrames(ADAPTIVE_START_FRAMES);
+  if (AdaptiveRenderScale* scale = AdaptiveRenderScale::Instance()) {
+    scale->UpdateQualityLevel();
+    scale->StartAdaptive();
+  }
+}
+
+// ---- Loading-duration report ------------------------------------------------------
+
+void LevelMode::ReportLoadingDuration() {
+  LoadingTimes& times = LoadingTimes::Of(GetRuntime());
+  if (!times.fromLoadingScreen) return;
+  times.endLoadingTime = GetRuntime().GetDeviceClock().Now();
+  engine::PublisherSdk& sdk = engine::PublisherSdk::Of(GetRuntime());
+  if (sdk.IsInitialized()) {
+    OnVeskHubInitialized();
+  } else {
+    sdk.onInitialized.AddListener(engine::Listener<>::Bind(this, &LevelMode::OnVeskHubInitialized));
+  }
+}
+
+void LevelMode::OnVeskHubInitialized() {
+  TrackLoadingDuration();
+  engine::PublisherSdk::Of(GetRuntime())
+      .onInitialized.RemoveListener(engine::Listener<>::Bind(this, &LevelMode::OnVeskHubInitialized));
+}
+
+void LevelMode::TrackLoadingDuration() {
+  LoadingTimes& times = LoadingTimes::Of(GetRuntime());
+  if (!times.fromLoadingScreen) return;
+  const double seconds =
+      std::chrono::duration<double>(times.endLoadingTime.utc - times.startLoadingTime.utc).count();
+  const float rounded = std::stof(fmt::format("{:.2f}", seconds));
+  if (PelkoBase::PelkoAnalytics* analytics = Analytics()) analytics->TrackDesignEvent("GameLoadingDuration", rounded);
+  times.fromLoadingScreen = false;
+}

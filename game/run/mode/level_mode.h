@@ -1,0 +1,159 @@
+#pragma once
+// LevelMode: the run mode of the main scene. It owns the camera rig instance,
+// the current level and the current runner; it loads a level whenever one is
+// asked for, sets it up, reacts to the shared game state and runs the end of
+// level, revive and game-over flows.
+//
+// Ownership: the rig and the level are children of the mode's object; the
+// runner is a child of the level, so destroying the level takes the runner,
+// its segments and every track object with it. The rig is never destroyed.
+//
+// Loads: one at a time. A load asked for while another runs is ignored (an info
+// line). The first load runs its set-up at once inside StartLevel, so the home
+// panel is current when StartLevel returns. A generator that yields no
+// template, or a template without a LevelBase, logs an error and the set-up
+// stops with no level and no runner; the next request tries again.
+
+#include <memory>
+
+#include "engine/audio/audio_handle.h"
+#include "engine/core/ref.h"
+#include "engine/input/touch_input.h"
+#include "engine/render/camera.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scene_object.h"
+#include "game/app/main/game_values.h"
+#include "game/framework/core/value_assets.h"
+#include "game/framework/modes/game_mode.h"
+#include "game/framework/ui/ui_manager.h"
+
+class AudioSfx;
+class CameraSystem;
+class CameraSystemCollection;
+class GameDonePanel;
+class LevelBase;
+class LevelGenerator;
+class Player;
+class Variables;
+
+class LevelMode final : public PelkoBase::GameMode {
+ public:
+  static void Describe(engine::TypeBuilder<LevelMode>& t);
+
+  /// The current mode of Main's game-mode controller when it is the run mode; none otherwise.
+  static LevelMode* Current();
+
+  /// Entry: rig, listeners, hidden overlays, the first load, the music, the entry routine.
+  void OnEnter() override;
+  /// The base exit, then the four value listeners added on entry removed.
+  void OnExit() override;
+  /// Moves the camera targets after the frame's updates.
+  void LateUpdate() override;
+
+  // Level loads.
+  /// Pauses the adaptive render scale and starts a load of a level of that type.
+  void StartLevel(LevelType levelType, bool tryShowRate);
+  void OnNextClicked();
+  /// With the remote game-over interstitial on, the new level loads once the "LevelFail" ad is over.
+  void OnRetryClicked();
+  /// Any raise of goToBonusLevel, whatever the value, loads the bonus level.
+  void OnGoToBonusLevel(bool value);
+
+  // Reactions and flows.
+  void OnGameStateUpdated(GameState state);
+  void Revive();
+  void DontRevive();
+  /// Reports the level failed.
+  void OnGameOver();
+  void ActivateTrustFund();
+  /// Shows the end-of-level panel as the current panel and hooks its next event once.
+  /// None when the panel has no template.
+  GameDonePanel* ShowGameDonePanel();
+
+  // Called by the runner, the finish track and the bonus goal.
+  void CrashStarted();
+  void CrashEnded();
+  void GoalEntered();
+  void LevelVehicleReached(int outfitIndex);
+  void LevelVehicleStarted();
+  void ActivateBonusGoalCam();
+  void ActivateBonusGoalWalkCam();
+
+  // Bound in the scene to the city-builder and item-shop views.
+  void OnCityBuilderShow();
+  void OnCityBuilderHide();
+  void OnShopOpened();
+  void OnShopClosed();
+
+  /// The current level; none before the first set-up or after one that failed.
+  LevelBase* Level() const;
+  /// The current runner; none with no level.
+  ::Player* Player() const;
+  ::CameraSystem* CameraSystem() const;
+  engine::SceneObject* UiCityMap() const { return uiCityMap.Get(); }
+  engine::SceneObject* CityMap() const { return cityMap.Get(); }
+  bool IsReady() const { return isReady; }
+  /// Normal without a level-type asset.
+  LevelType CurrentLevelType() const;
+  /// True while a level load runs.
+  bool IsLoading() const { return isLoading; }
+  int ReviveCount() const { return reviveCount; }
+
+  // Authored.
+  engine::Ref<engine::SceneObject> uiCityMap;
+  engine::Ref<engine::SceneObject> cityMap;
+  engine::Ref<engine::TouchInput> touchInput;
+  std::shared_ptr<GameStateValue> gameState;
+  std::shared_ptr<::LevelGenerator> levelGenerator;
+  std::shared_ptr<CameraSystemCollection> cameraSystemCollection;
+  std::shared_ptr<Variables> variables;
+  std::shared_ptr<StockPickedValue> stockPicked;
+  std::shared_ptr<StockResultValue> stockCompleted;
+  std::shared_ptr<LevelTypeValue> currentLevelType;
+  std::shared_ptr<PelkoBase::BoolValue> goToBonusLevel;
+  std::shared_ptr<AudioSfx> music;
+  /// Raised at the end of every level load.
+  engine::Event<> onLevelLoaded;
+
+ private:
+  engine::Routine OnEnterRoutine();
+  engine::Routine LoadLevelRoutine(LevelType levelType, bool tryShowRate);
+  engine::Routine SetupLevel(LevelType levelType);
+  engine::Routine StartAdaptiveCo();
+  engine::Routine ShowEndInterstitial();
+  engine::Routine GameOverCo();
+  /// Instantiates the level and its runner; false (logged) when it cannot.
+  bool BuildLevel(LevelType levelType);
+  void ResetCameras();
+  void UpdateFollowTarget(float deltaTime);
+  void RunEndFlow();
+  /// The main camera, the rig and the touch input together.
+  void SetRunViewVisible(bool visible);
+  void FailLevel();
+  void ApplyMusicRule(const char* placement);
+  void ReportLoadingDuration();
+  void OnVeskHubInitialized();
+  void TrackLoadingDuration();
+  /// Shows the panel as the current one; none without a UI manager or a template.
+  template <class T>
+  T* ShowPanel();
+
+  void OnStockPicked(StockPick pick);
+  void OnStockCompleted(StockResult result);
+
+  engine::Ref<engine::Camera> _cam;
+  engine::Ref<::CameraSystem> cameraSystem;
+  engine::Ref<LevelBase> level;
+  engine::Ref<::Player> player;
+  engine::AudioHandle musicInstance;
+  int reviveCount = 0;
+  bool isReady = false;
+  bool isLoading = false;
+};
+
+template <class T>
+T* LevelMode::ShowPanel() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  return ui ? ui->ShowPanel<T>() : nullptr;
+}

@@ -1,0 +1,32 @@
+#include "game/track/bonus/bonus_goal.h"
+
+#include "game/run/mode/level_mode.h"
+
+void BonusGoal::Describe(engine::TypeBuilder<BonusGoal>& t) {
+  t.Field<&BonusGoal::bonusGoalProgress>("bonusGoalProgress");
+  t.Field<&BonusGoal::overviewCam>("overviewCam");
+  t.Field<&BonusGoal::bonusLevelWins>("bonusLevelWins");
+}
+
+void BonusGoal::Awake() {
+  if (bonusGoalProgress)
+    bonusGoalProgress->AddListener(engine::Listener<BonusGoalProgress>::Bind(this, &BonusGoal::OnProgressChanged));
+}
+
+void BonusGoal::OnDestroy() {
+  if (bonusGoalProgress)
+    bonusGoalProgress->RemoveListener(engine::Listener<BonusGoalProgress>::Bind(this, &BonusGoal::OnProgressChanged));
+}
+
+void BonusGoal::OnProgressChanged(BonusGoalProgress progress) {
+  if (progress == BonusGoalProgress::Overview) engine::StartRoutine(*this, Overview());
+}
+
+engine::Routine BonusGoal::Overview() {
+  if (overviewCam) overviewCam->SetActive(true);
+  co_await engine::WaitForSeconds(OVERVIEW_SECONDS);
+  if (overviewCam) overviewCam->SetActive(false);
+  if (LevelMode* mode = LevelMode::Current()) mode->ActivateBonusGoalCam();
+  co_await engine::WaitForSeconds(HANDOVER_SECONDS);
+  if (bonusGoalProgress) bonusGoalProgress->SetAndInvoke(BonusGoalProgress::TapTime);
+}

@@ -1,0 +1,25 @@
+#include "game/track/stocks/gate.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
+#include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/track/stocks/segment_invest.h"
+
+std::shared_ptr<StockData> Gate::OnPassed(float x) {
+  const engine::SceneObject* parent = Owner().Parent();
+  const SegmentInvest* segment = parent ? parent->GetComponent<SegmentInvest>() : nullptr;
+  if (!segment) return nullptr;
+  std::shared_ptr<StockData> picked = x <= 0.0f ? segment->Left() : segment->Right();
+  Owner().SetActive(false);
+
+  Main* main = Main::Instance();
+  PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr;
+  const SaveGameManager* save = SaveGameManager::Instance();
+  if (analytics && picked) {
+    analytics->TrackDesignEvent(fmt::format("GatePicked:{0}:{1}", picked->company, save ? save->CurrentLevel() : 0),
+                                0.0f);
+  }
+  return picked;
+}

@@ -1,0 +1,122 @@
+#include "game/player/autoplay/autoplay_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/physics/box_collider.h"
+#include "game/track/stocks/segment_invest.h"
+#include "tests/game/player/player_fixture.h"
+#include "tests/support/bot_harness.h"
+
+namespace autoplay_test {
+namespace {
+
+using player_test::PlayerFixture;
+
+class AutoplayBotTest : public PlayerFixture {
+ protected:
+  AutoplayBot& Play(AutoplaySettings settings) {
+    return test_support::InstallBot(runtime, std::make_unique<AutoplayBot>(std::move(settings)));
+  }
+  float Z() const { return runner->GetTransform().Position().z; }
+  float X() const { return Follower().MotionOffset().x; }
+  /// Plays until the runner is `z` along the track.
+  void PlayTo(float z) { ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return Z() >= z; }, 600)) << Z(); }
+
+  engine::SceneObject& Thing(int layer, engine::Vec3 at, engine::Vec3 size, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& object = parent ? runtime.CreateChild(*parent, "Thing") : runtime.CreateObject("Thing");
+    object.SetLayer(layer);
+    object.GetTransform().SetPosition(at);
+    engine::BoxCollider& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetTrigger(true);
+    return object;
+  }
+};
+
+TEST_F(AutoplayBotTest, TheFirstTouchStartsTheRunAndWaypointsSteerItExactly) {
+  AutoplaySettings settings;
+  settings.waypoints = {{10.0f, -1.0f}, {0.0f, 1.0f}};  // given out of order
+  AutoplayBot& bot = Play(settings);
+  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return State() == GameState::Ingame; }, 120));
+  PlayTo(9.0f);
+  EXPECT_NEAR(X(), 1.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(bot.Target(), 1.0f);
+  PlayTo(16.0f);
+  EXPECT_NEAR(X(), -1.0f, 1e-3f);
+}
+
+TEST_F(AutoplayBotTest, TheBotSteersAroundAnObstacleOntoMoney) {
+  Thing(Layers::ObstacleTrigger, {0.0f, 0.5f, 12.0f}, {1.4f, 1.0f, 0.6f});
+  Thing(Layers::MoneyTrigger, {1.5f, 0.5f, 12.0f}, {0.5f, 0.5f, 0.5f});
+  Play({});
+  PlayTo(12.0f);
+  EXPECT_NEAR(X(), 1.5f, 0.3f);
+}
+
+TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
+  const struct {
+    const char* name;
+    GatePolicy policy;
+    bool right;
+  } cases[] = {
+      {"left", GatePolicy::Left, false},
+      {"right", GatePolicy::Right, true},
+      {"good: the gainer is on the right", GatePolicy::Good, true},
+      {"bad: the loser is on the left", GatePolicy::Bad, false},
+  };
+  auto gainer = std::make_shared<StockData>();
+  gainer->percentChange = {10.0f, 30.0f};
+  auto loser = std::make_shared<StockData>();
+  loser->percentChange = {-40.0f, -10.0f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject& segment = runtime.CreateObject("Invest");
+    segment.AddComponent<SegmentInvest>().SetStocks(loser, gainer, ChoiceType::Stock);
+    engine::SceneObject& gate = runtime.CreateChild(segment, SegmentInvest::GATE_NAME);
+    Thing(Layers::GateTrigger, {0.0f, 0.5f, 14.0f}, {4.4f, 2.0f, 0.3f}, &gate);
+    AutoplaySettings settings;
+    settings.gate = c.policy;
+    Play(settings);
+    PlayTo(14.0f);
+    EXPECT_EQ(X() > 0.0f, c.right) << X();
+    runtime.Destroy(segment);
+    // The next case starts on a fresh runner at the start of the track.
+    gameState->Set(GameState::Start);
+    player->Init(segmentA);
+    player->wantedPlayerX = 0.0f;
+  }
+}
+
+TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels) {
+  AutoplaySettings settings;
+  settings.levels = 1;
+  AutoplayBot& bot = Play(settings);
+  PlayTo(6.0f);
+  SetMoney(42.0f);
+  player->_gatesTriggeredCount = 2;
+  player->inGoal = true;
+  runtime.Frame(player_test::FRAME);
+  SetMoney(30.0f);  // the goal slide takes bills: the record keeps what was carried in
+  gameState->SetAndInvoke(GameState::GameDone);
+  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return runtime.QuitRequested(); }, 120));
+  ASSERT_EQ(bot.Records().size(), 1u);
+  EXPECT_EQ(bot.Summary(), std::vector<std::string>{"level 0: goal, money 42, gates 2"});
+}
+
+TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyAndGates) {
+  const struct {
+    LevelRecord record;
+    const char* line;
+  } cases[] = {
+      {{3, "goal", 120.4f, 2, 0}, "level 3: goal, money 120, gates 2"},
+      {{7, "failed", 0.0f, 0, 1}, "level 7: failed, money 0, gates 0"},
+      {{12, "vehicle", 1234.5f, 3, 0}, "level 12: vehicle, money 1234, gates 3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
+}
+
+}  // namespace
+}  // namespace autoplay_test

@@ -1,0 +1,56 @@
+// The program played by its bot, as CI and a balance check start it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // the standard output
+};
+
+ProgramRun Autoplay(const std::string& flags) {
+  test_support::TempDir data;
+  const std::string out = (data / "stdout.txt").string();
+  const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + MONEYRUN_BINARY +
+                              " --headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR
+                              " --data-dir " + data.Path().string() + " " + flags + " >" + out + " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(out);
+  for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
+  const ProgramRun run = Autoplay("--levels 3 --seed 5");
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 3u);
+  const std::regex summary(R"(level \d+: (goal|vehicle|failed), money \d+, gates \d+)");
+  for (const std::string& line : run.lines) EXPECT_TRUE(std::regex_match(line, summary)) << line;
+}
+
+TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
+  const ProgramRun first = Autoplay("--levels 2 --seed 9 --gate seeded --revive no");
+  const ProgramRun second = Autoplay("--levels 2 --seed 9 --gate seeded --revive no");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {
+  EXPECT_EQ(Autoplay("--levels 1 --gate middle").exitCode, 2);
+  EXPECT_EQ(Autoplay("--levels 1 --revive maybe").exitCode, 2);
+}
+
+}  // namespace

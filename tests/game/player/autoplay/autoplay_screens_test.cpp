@@ -1,0 +1,88 @@
+// The bot on the game's own screens: it taps their buttons through the same
+// fingers a person's touches come in by.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/app/main/main.h"
+#include "game/player/autoplay/autoplay_bot.h"
+#include "game/player/player.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "tests/game/run/mode/main_scene_fixture.h"
+#include "tests/game/run/mode/run_mode_fixture.h"
+#include "tests/support/bot_harness.h"
+
+namespace {
+
+struct DeathCase {
+  const char* name;
+  bool revive;
+  bool videoReady;
+  bool revived;
+};
+
+class AutoplayScreens : public run_mode_test::MainSceneTest, public testing::WithParamInterface<DeathCase> {
+ protected:
+  /// Level 3 loaded, the bot running it, the ads held in the test's hands.
+  void Start(AutoplaySettings settings, bool rewardedReady) {
+    mode = &Enter(3);
+    RunUntilLoaded(*mode);
+    auto fakeAds = std::make_unique<run_mode_test::HeldAds>();
+    ads = fakeAds.get();
+    ads->rewardedReady = rewardedReady;
+    Main::Instance()->pelkoAds = std::move(fakeAds);
+    bot = &test_support::InstallBot(runtime, std::make_unique<AutoplayBot>(std::move(settings)));
+    ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return State() == GameState::Ingame; }, 300))
+        << "the bot's first touch starts the run";
+  }
+
+  GameState State() const { return mode->gameState->Value(); }
+
+  LevelMode* mode = nullptr;
+  run_mode_test::HeldAds* ads = nullptr;
+  AutoplayBot* bot = nullptr;
+};
+
+class AutoplayScreensAtTheGoal : public AutoplayScreens {};
+
+TEST_P(AutoplayScreens, AfterADeathTheBotTakesTheReviveOrGoesOnToTheNextLevel) {
+  const DeathCase& c = GetParam();
+  AutoplaySettings settings;
+  settings.revive = c.revive;
+  Start(settings, c.videoReady);
+  const engine::Ref<Player> runner(mode->Player());
+  ASSERT_TRUE(runner);
+  runner->OnKill("Test");
+  EXPECT_TRUE(test_support::PlayUntil(runtime, [&] { return c.revived ? State() == GameState::Ingame : !runner; }, 600));
+  EXPECT_EQ(mode->ReviveCount(), c.revived ? 1 : 0);
+  EXPECT_EQ(ads->shown, c.revived ? std::vector<std::string>{"Revive"} : std::vector<std::string>{});
+  if (!c.revived) {
+    ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return bot->Records().size() == 2; }, 600));
+    EXPECT_EQ(bot->Records().front().outcome, "failed");
+  }
+}
+
+TEST_F(AutoplayScreensAtTheGoal, TheBotPressesNextOnTheEndPanelAndPlaysTheNextLevel) {
+  Start({}, true);
+  const engine::Ref<Player> runner(mode->Player());
+  ASSERT_TRUE(runner);
+  const int level = SaveGameManager::Instance()->CurrentLevel();
+  mode->GoalEntered();
+  runner->OnGameDone();
+  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return bot->Records().size() == 2; }, 900))
+      << "the next level's runner appears";
+  EXPECT_EQ(bot->Records().front().outcome, "goal");
+  EXPECT_EQ(bot->Records().front().level, level);
+  EXPECT_EQ(bot->Records().back().level, level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
+                         testing::Values(DeathCase{"ReviveTaken", true, true, true},
+                                         DeathCase{"ReviveDeclined", false, true, false},
+                                         DeathCase{"NoVideoRetry", true, false, false}),
+                         [](const testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The goal climb in the game's main scene: the runner climbs its pile at the
+// goal and either stops on the steps or reaches the win vehicle.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/splines/spline_follower.h"
+#include "game/player/character/character.h"
+#include "game/player/pile/money_pile.h"
+#include "game/player/player.h"
+#include "game/run/levels/level_base.h"
+#include "game/run/segments/segment.h"
+#include "game/run/segments/segment_goal.h"
+#include "game/track/goal/level_win.h"
+#include "game/track/goal/player_level_win.h"
+#include "tests/game/run/mode/main_scene_fixture.h"
+
+namespace {
+
+class GoalClimb : public run_mode_test::MainSceneTest {
+ protected:
+  /// Level 1 with the runner started at the goal segment's start, carrying `money`.
+  Player& RunnerAtTheGoal(float money) {
+    LevelMode& mode = Enter(1);
+    RunUntilLoaded(mode);
+    Player* player = mode.Player();
+    EXPECT_NE(player, nullptr);
+    goal = mode.Level()->GoalSegment();
+    EXPECT_NE(goal, nullptr);
+    FitWinVehicleDriver();
+    LayGroundUnderTheGoal();
+    RunSeconds(0.2f);
+    player->OnFingerDown(engine::Finger{});
+    engine::SplineComputer* spline = goal->Owner().GetComponent<Segment>()->Spline();
+    player->Follower()->SetSpline(spline);
+    player->Follower()->SetPercent(0.0);
+    player->earnings->Set(money);
+    player->moneyPile->SetMoney(money);
+    player->Character()->SetOutFitByWealth(money);
+    return *player;
+  }
+
+  /// The shipped finish tracks carry no driver yet: the finish track gets a stand-in one.
+  void FitWinVehicleDriver() {
+    engine::SceneObject* track = goal->FinishTrack();
+    ASSERT_NE(track, nullptr);
+    LevelWin& levelWin = track->AddComponent<LevelWin>();
+    levelWin.playerLevelWin = &runtime.CreateChild(*track, "Driver").AddComponent<PlayerLevelWin>();
+  }
+
+  /// Nor do the shipped segments carry ground colliders yet: a "Floor" slab lies under the goal.
+  void LayGroundUnderTheGoal() {
+    engine::SceneObject& ground = runtime.CreateChild(goal->Owner(), "TestGround");
+    ground.AddTag("Floor");
+    ground.GetTransform().SetLocalPosition({0.0f, -1.0f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>().SetSize({60.0f, 1.0f, 400.0f});
+  }
+
+  SegmentGoal* goal = nullptr;
+};
+
+TEST_F(GoalClimb, ARichRunnerClimbsItsPileAndReachesTheWinVehicle) {
+  Player& player = RunnerAtTheGoal(420.0f);
+  ASSERT_NE(goal->PlayerLevelWin(), nullptr);
+  player.OnGoal();
+  EXPECT_TRUE(player.ReachedGoal());
+  EXPECT_FALSE(player.inputAllowed) << "climbing";
+  RunSeconds(1.0f);
+  EXPECT_TRUE(player.inputAllowed) << "sliding down the steps";
+  EXPECT_TRUE(player.willReachWinVehicle);
+  EXPECT_GT(player.unitsPrGoalMoneyLost, 0.0f);
+  RunSeconds(12.0f);
+  EXPECT_TRUE(goal->PlayerLevelWin()->IsActivated());
+  EXPECT_EQ(goal->PlayerLevelWin()->OutfitIndex(), 4);
+  EXPECT_FALSE(player.Owner().ActiveSelf()) << "the ride takes over";
+}
+
+TEST_F(GoalClimb, ARunnerShortOfTheVehicleStopsOnTheStepsWithGameDone) {
+  Player& player = RunnerAtTheGoal(90.0f);
+  player.OnGoal();
+  RunSeconds(1.0f);
+  EXPECT_FALSE(player.willReachWinVehicle);
+  RunSeconds(12.0f);
+  EXPECT_EQ(player.gameState->Value(), GameState::GameDone);
+  EXPECT_FALSE(goal->PlayerLevelWin()->IsActivated());
+}
+
+TEST_F(GoalClimb, FourBillsOrFewerEndTheLevelAtOnce) {
+  Player& player = RunnerAtTheGoal(3.0f);
+  ASSERT_LE(player.StackHeight(), 4);
+  player.OnGoal();
+  EXPECT_EQ(player.gameState->Value(), GameState::GameDone);
+  EXPECT_FALSE(player.willReachWinVehicle);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The authored pile, popups and sounds, loaded as the game loads them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/runtime.h"
+#include "game/game_types.h"
+#include "game/player/pile/money_pickup_feedback.h"
+#include "game/player/pile/money_pile.h"
+#include "game/player/pile/player_invest_feedback.h"
+#include "game/presentation/audio_sfx_group.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+std::filesystem::path ContentFolder() {
+  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
+  return std::filesystem::path(source ? source : ".") / "content";
+}
+
+class PileContentTest : public ::testing::Test {
+ protected:
+  PileContentTest() {
+    RegisterGameTypes();
+    resources.SetContentRoot(ContentFolder());
+  }
+
+  engine::SceneObject& Spawn(const char* path) {
+    const engine::Ref<engine::SceneObject> original = resources.LoadTemplate(path);
+    EXPECT_TRUE(original) << path;
+    return runtime.Instantiate(*original);
+  }
+
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+};
+
+TEST_F(PileContentTest, ThePileStacksTheAuthoredBillsWithoutAnErrorLine) {
+  MoneyPile* pile = Spawn("Pile/MoneyPile").GetComponent<MoneyPile>();
+  ASSERT_TRUE(pile);
+  pile->SetMoney(40.0f);
+  EXPECT_GT(pile->Count(), 20);
+  runtime.RunFrames(2);
+  EXPECT_EQ(pile->GetPilePartsCount(), pile->Count() / pile->pilePartBufferSize + 1);
+  pile->UpdateOnChange(60.0f, UpdateMethod::Fast);
+  runtime.RunFrames(30);
+  pile->UpdateOnChange(5.0f, UpdateMethod::Normal);
+  runtime.RunFrames(120);  // spawned effects remove themselves meanwhile
+  EXPECT_GT(pile->GetGlobalTop().y, 0.0f);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PileContentTest, ThePopupsPlayTheirStatesWithoutAnErrorLine) {
+  auto* money = Spawn("Pile/MoneyPickupFeedback").GetComponent<MoneyPickupFeedback>();
+  auto* invest = Spawn("Pile/PlayerInvestFeedback").GetComponent<PlayerInvestFeedback>();
+  ASSERT_TRUE(money && invest);
+  money->Play(25);
+  money->Play(-4);
+  invest->Play(12.0f);
+  runtime.RunFrames(5);
+  EXPECT_EQ(money->addAnimator->Text(), "+25k");
+  EXPECT_TRUE(invest->win->Owner().ActiveInHierarchy());
+  EXPECT_FALSE(invest->loose->Owner().ActiveInHierarchy());
+  runtime.RunFrames(90);  // every popup back in its hidden state
+  EXPECT_FALSE(invest->win->Owner().ActiveInHierarchy());
+  invest->Play(-8.0f);
+  runtime.RunFrames(5);
+  EXPECT_TRUE(invest->loose->Owner().ActiveInHierarchy());
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PileContentTest, EverySoundNamesItsItemAndHasItsClipFile) {
+  const auto group = resources.Load<AudioSfxGroup>("Audio/SfxGroup");
+  ASSERT_TRUE(group);
+  EXPECT_GE(group->soundFxs.size(), 13u);
+  for (const auto& sound : group->soundFxs) {
+    ASSERT_TRUE(sound);
+    SCOPED_TRACE(sound->Name());
+    ASSERT_EQ(sound->clips.size(), 1u);
+    ASSERT_TRUE(sound->clips[0].clip);
+    EXPECT_TRUE(std::filesystem::exists(sound->clips[0].clip->FileIn(ContentFolder() / "Resources")));
+  }
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PileContentTest, EveryFileOfTheRunnersLookAndSoundLoadsWithoutAnErrorLine) {
+  int files = 0;
+  for (const char* folder : {"Characters", "Pile", "Audio/Sfx"}) {
+    const std::filesystem::path root = ContentFolder() / "Resources";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+      SCOPED_TRACE(path);
+      std::ifstream file(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      if (text.find("\"template\"") == text.find_first_of('"')) {
+        EXPECT_TRUE(resources.LoadTemplate(path));
+      } else {
+        EXPECT_TRUE(resources.Load<engine::Asset>(path));
+      }
+      ++files;
+    }
+  }
+  EXPECT_GT(files, 50);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+}  // namespace

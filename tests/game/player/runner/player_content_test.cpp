@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/splines/spline_computer.h"
+#include "engine/splines/spline_follower.h"
+#include "game/app/tuning/variables.h"
+#include "game/game_types.h"
+#include "game/player/character/character.h"
+#include "game/player/pile/money_pile.h"
+#include "game/player/player.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
+  RegisterGameTypes();
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot("content");  // tests run in the source folder
+  for (const char* path : {"Player/FxRevive", "Player/FxTrustfund", "Player/FxMoneyLoseGoalStep"}) {
+    EXPECT_NE(resources.LoadTemplate(path), nullptr) << path;
+  }
+  const auto variables = resources.Load<Variables>("Tuning/Variables");
+  ASSERT_NE(variables, nullptr);
+  ASSERT_TRUE(variables->player.playerTemplate);
+  EXPECT_NE(variables->player.isPlayerOnIsland, nullptr);
+
+  engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
+  track.SetType(engine::SplineType::Linear);
+  track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
+  Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+  ASSERT_NE(player, nullptr);
+  player->Init(&track);
+
+  ASSERT_NE(player->Character(), nullptr) << "the skin's model is installed";
+  ASSERT_NE(player->moneyPile.Get(), nullptr);
+  EXPECT_FALSE(player->moneyPile->Owner().IsTemplate()) << "the pile is made under the runner";
+  EXPECT_TRUE(player->moneyPile->Owner().IsChildOf(player->Owner()));
+  runtime.RunFrames(5, FRAME);
+  player->OnFingerDown(engine::Finger{});
+  player->PickedUpMoney(12, UpdateMethod::Normal);
+  runtime.RunFrames(60, FRAME);
+  EXPECT_GT(player->Follower()->Percent(), 0.05);
+  EXPECT_GT(player->StackHeight(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/player/player_fixture.h"
+
+namespace player_test {
+namespace {
+
+using RunnerFrame = PlayerFixture;
+
+TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
+  struct Case {
+    const char* name;
+    float currentOffset;
+    float wanted;
+    float expected;
+  };
+  const Case cases[] = {
+      {"small offset on the right", 0.1f, 0.2f, 0.4f},
+      {"small offset on the left", -0.1f, -0.2f, -0.4f},
+      {"crossing from the left", -0.5f, 0.5f, -0.4f},
+      {"centred counts as the right", 0.0f, 0.0f, 0.4f},
+      {"wide offset on its own side stays", 1.0f, 1.5f, 1.5f},
+  };
+  StartRunning();
+  MakeTrigger(Layers::WallTrigger, {0.0f, 0.0f, 2.0f}, "Wall").GetComponent<engine::BoxCollider>()->SetSize(
+      {0.2f, 2.0f, 60.0f});
+  variables->player.speed = 0.0f;
+  player->SetWantedSpeed(0.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Follower().SetMotionOffset({c.currentOffset, 0.0f});
+    player->wantedPlayerX = c.wanted;
+    runtime.RunFrames(1, FRAME);
+    EXPECT_NEAR(player->wantedPlayerX, c.expected, 1e-4f);
+  }
+}
+
+TEST_F(RunnerFrame, HoldToRunBrakesWithoutAFingerExceptInACrashOrTheGoal) {
+  remote->overrideHoldToRun = true;
+  remote->holdToRun = true;
+  StartRunning();
+  runtime.RunFrames(60, FRAME);
+  ASSERT_GT(Follower().FollowSpeed(), 9.0f);
+  player->OnFingerUp(engine::Finger{});
+  runtime.RunFrames(12, FRAME);
+  EXPECT_LT(Follower().FollowSpeed(), 0.01f) << "brakes to 0 with the short smooth time";
+
+  player->inCrash = true;
+  runtime.RunFrames(90, FRAME);
+  EXPECT_GT(Follower().FollowSpeed(), 9.0f) << "a crash keeps the speed without a finger";
+}
+
+TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincible) {
+  StartRunning();
+  SetMoney(20.0f);
+  variables->player.timePrRedLoss = 0.5f;
+  player->SetWantedSpeed(0.0f);
+  Follower().SetFollowSpeed(0.0f);
+  MakeTrigger(Layers::RedFloor, runner->GetTransform().Position(), "RedFloor");
+  runtime.RunFrames(1, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 20.0f) << "the first interval counts from the runner's creation";
+  runtime.RunFrames(30, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 19.0f);
+  EXPECT_EQ(player->lastLooseMoneyId, "RedFloor");
+  EXPECT_TRUE(player->hasHitObstacle);
+  runtime.RunFrames(20, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 19.0f) << "throttled";
+  runtime.RunFrames(20, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 18.0f);
+
+  player->inJump = true;
+  runtime.RunFrames(40, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 18.0f);
+  player->inJump = false;
+  player->reviveTime = static_cast<float>(runtime.GetClock().Time());
+  runtime.RunFrames(40, FRAME);
+  EXPECT_FLOAT_EQ(Money(), 18.0f);
+}
+
+TEST_F(RunnerFrame, AnEmptiedPileKillsOnlyAfterAHitAndWithTheRemoteSwitch) {
+  struct Case {
+    const char* name;
+    bool hit;
+    bool loseIfBankrupt;
+    GameState expected;
+  };
+  const Case cases[] = {
+      {"hit and switch on", true, true, GameState::Dead},
+      {"no hit before", false, true, GameState::Ingame},
+      {"switch off", true, false, GameState::Ingame},
+  };
+  StartRunning();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    remote->overrideLoseIfBankrupt = true;
+    remote->loseIfBankrupt = c.loseIfBankrupt;
+    if (State() != GameState::Ingame) {
+      player->Revive();
+      player->OnFingerDown(engine::Finger{});
+    }
+    SetMoney(0.0f);
+    player->hasHitObstacle = c.hit;
+    player->lastLooseMoneyId = "GoldDigger";
+    runtime.RunFrames(1, FRAME);
+    EXPECT_EQ(State(), c.expected);
+  }
+}
+
+TEST_F(RunnerFrame, FallingOffTheIslandKillsUnlessInvincibleOrJumping) {
+  StartRunning();
+  onIsland->Set(true);
+  runtime.RunFrames(1, FRAME);
+  EXPECT_EQ(State(), GameState::Ingame) << "the floor is under the runner";
+
+  floor->SetActive(false);
+  player->inJump = true;
+  runtime.RunFrames(1, FRAME);
+  EXPECT_EQ(State(), GameState::Ingame);
+  player->inJump = false;
+  runtime.RunFrames(1, FRAME);
+  EXPECT_EQ(State(), GameState::Dead);
+}
+
+}  // namespace
+}  // namespace player_test

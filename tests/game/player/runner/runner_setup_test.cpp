@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/fingers.h"
+#include "tests/game/player/player_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace player_test {
+namespace {
+
+using RunnerSetup = PlayerFixture;
+
+TEST_F(RunnerSetup, InitPlacesTheRunnerAtTheStartOffsetStandingStill) {
+  EXPECT_EQ(Follower().Spline(), segmentA);
+  EXPECT_NEAR(segmentA->CalculateLength(0.0, Follower().Percent()), variables->player.startOffset, 1e-4f);
+  EXPECT_NEAR(runner->GetTransform().Position().z, variables->player.startOffset, 1e-4f);
+  runtime.RunFrames(10, FRAME);
+  EXPECT_NEAR(runner->GetTransform().Position().z, variables->player.startOffset, 1e-4f);
+  EXPECT_FALSE(player->capsule->Enabled());
+  EXPECT_EQ(State(), GameState::Start);
+}
+
+TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
+  test_support::ExpectErrorLog("no spline");
+  player->Init(nullptr);
+  EXPECT_EQ(Follower().Spline(), segmentA);
+}
+
+TEST_F(RunnerSetup, TouchIsOffUntilTheFirstFramesHavePassed) {
+  engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  fingers.Press(1, {500.0f, 500.0f});
+  runtime.RunFrames(1, FRAME);
+  EXPECT_EQ(State(), GameState::Start) << "a touch in the first frame must not start the run";
+  fingers.Release(1, {500.0f, 500.0f});
+  Settle();
+  EXPECT_TRUE(player->inputAllowed);
+
+  fingers.Press(2, {500.0f, 500.0f});
+  runtime.RunFrames(1, FRAME);
+  EXPECT_EQ(State(), GameState::Ingame);
+  EXPECT_TRUE(player->capsule->Enabled());
+  EXPECT_TRUE(player->fingerIsDown);
+  EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
+}
+
+TEST_F(RunnerSetup, TheRunnerMovesAtTheRunSpeedOnceStarted) {
+  StartRunning();
+  runtime.RunFrames(120, FRAME);
+  EXPECT_NEAR(Follower().FollowSpeed(), variables->player.Speed(), 0.05f);
+  EXPECT_GT(runner->GetTransform().Position().z, variables->player.startOffset + 15.0f);
+}
+
+TEST_F(RunnerSetup, CameraQueriesFollowTheSplineAndTheOffset) {
+  StartRunning();
+  player->wantedPlayerX = 1.0f;
+  runtime.RunFrames(1, FRAME);
+  const engine::SplineSample sample = player->CurrentSplineSample();
+  const engine::Vec3 target = player->GetPosition();
+  EXPECT_NEAR(target.x, sample.position.x + sample.Right().x * 1.0f * 0.5f, 1e-4f);
+  EXPECT_NEAR(target.z, sample.position.z, 1e-4f);
+  const engine::Vec3 forward = player->GetRotation() * engine::kForward;
+  EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
+}
+
+TEST_F(RunnerSetup, GoalStackHeightIsTheTopOfThePileAboveTheCapsuleOrZeroWhenHidden) {
+  SetMoney(6.0f);
+  runtime.RunFrames(1, FRAME);
+  const float expected = pile->GetGlobalTop().y - capsuleObject->GetTransform().Position().y;
+  EXPECT_NEAR(player->GetGoalStackHeight(), std::max(0.0f, expected), 1e-4f);
+  EXPECT_EQ(player->StackHeight(), pile->Count());
+  pile->Owner().SetActive(false);
+  EXPECT_FLOAT_EQ(player->GetGoalStackHeight(), 0.0f);
+}
+
+TEST_F(RunnerSetup, StartMoneyRestacksThePileSilentlyOnlyBeforeTheRun) {
+  Settle();
+  int notified = 0;
+  earnings->AddListener(engine::Listener<float>([&notified](float) { ++notified; }));
+  player->OnStartMoneyBought(25);
+  EXPECT_FLOAT_EQ(Money(), 25.0f);
+  EXPECT_EQ(pile->Count(), pile->GetCount(25.0f));
+  EXPECT_EQ(character->OutfitIndex(), 2);
+  EXPECT_EQ(notified, 0);
+
+  player->OnFingerDown(engine::Finger{});
+  player->OnStartMoneyBought(40);
+  EXPECT_FLOAT_EQ(Money(), 25.0f);
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/cameras/virtual_camera_system.h"
+#include "game/run/worlds/world_data.h"
+#include "tests/game/run/cameras/camera_rig_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using cameras_test::CameraRig;
+using cameras_test::NO_RUNNER;
+using Cameras = std::set<std::string>;
+
+struct Step {
+  const char* event;
+  std::function<void(CameraSystem&)> act;
+  Cameras on;
+};
+
+void LevelSetUp(CameraSystem& rig) { rig.OnLevelSetUp(nullptr, nullptr); }
+
+// Each scenario starts with every camera on, so the set-up row shows what it switches off.
+void Play(CameraRig& world, const std::vector<Step>& steps) {
+  world.AllCamerasOn();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.event);
+    step.act(*world.system);
+    EXPECT_EQ(world.OnCameras(), step.on);
+  }
+}
+
+TEST_F(CameraRig, ARunWithTheWinVehicleRideSwitchesRowByRow) {
+  Play(*this, {
+      {"level set-up leaves the shop camera alone", LevelSetUp, {"startCam", "shopCam"}},
+      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
+      {"shop opened", [](CameraSystem& c) { c.OnShopOpened(); }, {"shopCam"}},
+      {"shop closed again", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
+      {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
+      {"stock picked", [](CameraSystem& c) { c.OnStockPicked({}); }, {"boardFollowCam"}},
+      {"stock completed", [](CameraSystem& c) { c.OnStockCompleted(); }, {"followMixCam"}},
+      {"crash started", [](CameraSystem& c) { c.OnCrashStarted(); }, {"followMixCam", "crashCam"}},
+      {"crash ended", [](CameraSystem& c) { c.OnCrashEnded(); }, {"followMixCam"}},
+      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"followMixCam", "stackCam"}},
+      {"vehicle reached", [](CameraSystem& c) { c.OnLevelVehicleReached(); }, {"followMixCam", "playerWinEnterCam"}},
+      {"vehicle started", [](CameraSystem& c) { c.OnLevelVehicleStarted(); }, {"followMixCam", "playerWinCam"}},
+      {"game done after the ride", [](CameraSystem& c) { c.OnGameDone(); }, {"followMixCam", "playerWinGameDoneCam"}},
+      {"next level set-up", LevelSetUp, {"startCam"}},
+  });
+}
+
+TEST_F(CameraRig, GameDoneAtTheGoalStepsEndsOnTheGameDoneCamera) {
+  Play(*this, {
+      {"set-up", LevelSetUp, {"startCam", "shopCam"}},
+      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
+      {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
+      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"followMixCam", "stackCam"}},
+      {"game done without a ride", [](CameraSystem& c) { c.OnGameDone(); }, {"followMixCam", "gameDoneCam"}},
+  });
+}
+
+TEST_F(CameraRig, ABonusLevelRunsOnTheBonusFollowCameraAndWalksBackToIt) {
+  Play(*this, {
+      {"set-up", LevelSetUp, {"startCam", "shopCam"}},
+      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
+      {"first Ingame on a bonus level", [](CameraSystem& c) { c.OnIngameStarted(true); }, {"bonusFollowCam"}},
+      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"bonusFollowCam", "stackCam"}},
+      {"game done", [](CameraSystem& c) { c.OnGameDone(); }, {"bonusFollowCam", "gameDoneCam"}},
+      {"bonus goal camera", [](CameraSystem& c) { c.OnBonusGoalCam(); }, {"bonusFollowCam", "bonusGoalIdleCam"}},
+      {"bonus goal walk", [](CameraSystem& c) { c.OnBonusGoalWalkCam(); }, {"bonusFollowCam"}},
+  });
+}
+
+TEST_F(CameraRig, BlendToLeavesOnlyTheGivenCameraOn) {
+  AllCamerasOn();
+  system->BlendTo(system->CrashCam());
+  EXPECT_EQ(OnCameras(), Cameras{"crashCam"});
+  system->BlendTo(nullptr);
+  EXPECT_EQ(OnCameras(), Cameras{});
+}
+
+TEST_F(CameraRig, AllCamsHoldsTheElevenRunCamerasInOrder) {
+  std::vector<engine::VirtualCamera*> expected;
+  for (const auto& [name, field] : cameras_test::CAMERA_FIELDS) expected.push_back((system->*field).Get());
+  std::vector<engine::VirtualCamera*> all;
+  for (const auto& camera : system->AllCams()) all.push_back(camera.Get());
+  EXPECT_EQ(all, expected);
+}
+
+TEST_F(CameraRig, TheStockPickPointsTheBoardCameraAtTheBoard) {
+  StockPick pick;
+  pick.boardLookAt = {3.0f, 4.0f, 50.0f};
+  system->OnStockPicked(pick);
+  EXPECT_EQ(system->BoardLookAt()->Position(), pick.boardLookAt);
+}
+
+// "Reset" means the camera jumps to its targets at its next update: its
+// previous state is no longer valid. Every camera has a valid one after a frame.
+TEST_F(CameraRig, EventsResetTheCamerasThatMustJump) {
+  struct Case {
+    const char* event;
+    std::function<void(CameraSystem&)> act;
+    std::vector<const char*> reset;
+  };
+  const Case cases[] = {
+      {"set-up (all but the shop camera)", LevelSetUp,
+       {"startCam", "boardFollowCam", "crashCam", "stackCam", "gameDoneCam", "playerWinEnterCam", "playerWinCam",
+        "playerWinGameDoneCam", "bonusFollowCam", "bonusGoalIdleCam", "closeView", "wideView"}},
+      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"stackCam"}},
+      {"vehicle reached", [](CameraSystem& c) { c.OnLevelVehicleReached(); }, {"playerWinEnterCam"}},
+      {"revive", [](CameraSystem& c) { c.OnRevive(); }, {"crashCam", "closeView", "wideView"}},
+      {"crash started", [](CameraSystem& c) { c.OnCrashStarted(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    cameras_test::CameraRigWorld world;
+    world.AllCamerasOn();
+    world.mixing->SetWeight(1, 1.0f);  // both views take part
+    world.Frames(1);
+    c.act(*world.system);
+    std::set<std::string> reset;
+    for (const auto& [name, field] : cameras_test::CAMERA_FIELDS) {
+      if (!(world.system->*field)->PreviousStateIsValid()) reset.insert(name);
+    }
+    for (const engine::VirtualCamera* view : {world.closeView, world.wideView}) {
+      if (!view->PreviousStateIsValid()) reset.insert(view->Owner().Name());
+    }
+    EXPECT_EQ(reset, std::set<std::string>(c.reset.begin(), c.reset.end()));
+  }
+}
+
+// The ride camera was reset at the set-up and has never filmed since: marking it
+// valid would make it damp in from the world origin. It starts at its target.
+TEST_F(CameraRig, TheRideCameraStartsAtTheDriverNotAtAStalePose) {
+  engine::VirtualCamera& ride = *system->PlayerWinCam();
+  ride.body.damping = {2.0f, 2.0f, 2.0f};
+  system->OnLevelSetUp(nullptr, nullptr);
+  Frames(1);
+  system->PlayerWinTarget()->SetPosition({40.0f, 0.0f, 300.0f});
+  system->OnLevelVehicleReached();
+  system->OnLevelVehicleStarted();
+  Frames(1);
+  EXPECT_EQ(ride.State().position, engine::Vec3(40.0f, 5.0f, 292.0f));
+}
+
+TEST_F(CameraRig, HidingTheRigKeepsWhichCamerasAreOn) {
+  system->OnLevelSetUp(nullptr, nullptr);
+  system->OnIngameStarted(false);
+  system->SetRigVisible(false);
+  EXPECT_FALSE(system->Owner().ActiveSelf());
+  Frames(1);
+  EXPECT_EQ(engine::VirtualCameraSystem::Of(runtime).ChooseLive(), nullptr);
+  system->SetRigVisible(true);
+  EXPECT_EQ(OnCameras(), Cameras({"followMixCam", "shopCam"}));
+}
+
+// A rig whose template binds nothing says so, field by field, and every event
+// still runs without touching a missing camera or target.
+TEST(CameraSystemUnbound, NamesEachMissingFieldAndSkipsItInEveryEvent) {
+  engine::Runtime runtime;
+  engine::SceneObject& root = runtime.CreateObject("Rig");
+  root.SetActive(false);
+  CameraSystem& system = root.AddComponent<CameraSystem>();
+  for (const char* field : {"startCam", "followMixCam", "boardFollowCam", "crashCam", "stackCam", "gameDoneCam",
+                            "playerWinEnterCam", "playerWinCam", "playerWinGameDoneCam", "bonusFollowCam",
+                            "bonusGoalIdleCam", "shopCam", "followTarget", "boardLookAt", "stackTarget",
+                            "playerWinTarget", "variables"}) {
+    test_support::ExpectErrorLog(std::string(field) + " is not set");
+  }
+  root.SetActive(true);
+  EXPECT_EQ(system.AllCams().size(), 11u);
+
+  RunnerFraming runner;
+  system.OnLevelSetUp(nullptr, nullptr);
+  system.OnIngameStarted(false);
+  system.OnIngameStarted(true);
+  system.OnStockPicked({});
+  system.OnStockCompleted();
+  system.OnCrashStarted();
+  system.OnCrashEnded();
+  system.OnGoalEntered(&runner, nullptr);
+  system.UpdateTargets(&runner, nullptr);
+  system.OnLevelVehicleReached();
+  system.OnLevelVehicleStarted();
+  system.OnGameDone();
+  system.OnBonusGoalCam();
+  system.OnBonusGoalWalkCam();
+  system.OnRevive();
+  system.OnShopOpened();
+  system.OnShopClosed();
+  system.BlendTo(nullptr);
+  WorldData foggy;
+  foggy.useFog = true;
+  system.ApplyFog(&foggy, true);
+  runtime.RunFrames(1, 0.25);
+  EXPECT_EQ(system.StartCam(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The game's own level content: every file loads, and every authored level, the
+// bonus level and the procedural level for many numbers build without an error
+// line into one continuous track.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/runtime.h"
+#include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/app/save/save_location.h"
+#include "game/framework/modes/game_mode_controller.h"
+#include "game/game_types.h"
+#include "game/run/levels/level_base.h"
+#include "game/run/levels/level_generator.h"
+#include "game/run/segments/segment.h"
+#include "game/run/worlds/world_collection.h"
+#include "game/track/stocks/segment_invest.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::filesystem::path ContentFolder() {
+  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
+  return std::filesystem::path(source ? source : ".") / "content";
+}
+
+class RunLevelsContent : public testing::Test {
+ protected:
+  RunLevelsContent() {
+    RegisterGameTypes();
+    resources.SetContentRoot(ContentFolder());
+    SaveLocation::Of(runtime).SetFolder(saveFolder.Path());
+    save = &runtime.CreateObject("SaveGameManager").AddComponent<SaveGameManager>();
+    engine::SceneObject& mainObject = runtime.CreateObject("Main");
+    mainObject.AddComponent<PelkoBase::GameModeController>();
+    Main& main = mainObject.AddComponent<Main>();
+    main.SetEnabled(false);  // its first frame would enter the run mode
+    main.worlds = resources.Load<WorldCollection>("Worlds/Worlds");
+    main.variables = resources.Load<Variables>("Tuning/Variables");
+    generator = resources.Load<LevelGenerator>("Levels/LevelGenerator");
+  }
+
+  // Builds the level for a saved level number and checks the chain; the level is discarded.
+  void BuildAndCheck(int levelNr, LevelType type) {
+    SCOPED_TRACE(fmt::format("level {} {}", levelNr, type == LevelType::Bonus ? "bonus" : ""));
+    save->SetLevel(levelNr);
+    const engine::Ref<engine::SceneObject> fab = generator->GetLevelFab(levelNr, type);
+    ASSERT_TRUE(fab);
+    engine::SceneObject& made = runtime.Instantiate(*fab);
+    runtime.Frame(1.0f / 60.0f);
+    const LevelBase* level = made.GetComponent<LevelBase>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->IsBonusLevel(), type == LevelType::Bonus);
+    EXPECT_NE(level->GoalSegment(), nullptr);
+    const std::vector<Segment*> segments = level->Segments();
+    EXPECT_GE(segments.size(), 5u);
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+      const engine::Vec3 end = segments[i - 1]->Spline()->Evaluate(1.0).position;
+      const engine::Vec3 start = segments[i]->Spline()->Evaluate(0.0).position;
+      EXPECT_LT(glm::distance(end, start), 1e-3f) << "between segments " << i - 1 << " and " << i;
+    }
+    std::vector<SegmentInvest*> gates;
+    made.GetComponentsInChildren(gates);
+    for (const SegmentInvest* gate : gates) EXPECT_TRUE(gate->Left() && gate->Right()) << "a gate without its stocks";
+    EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+    runtime.Destroy(made);
+    runtime.Frame(1.0f / 60.0f);
+  }
+
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  test_support::TempDir saveFolder;
+  SaveGameManager* save = nullptr;
+  std::shared_ptr<LevelGenerator> generator;
+};
+
+TEST_F(RunLevelsContent, EveryLevelAndStockFileLoads) {
+  for (const char* folder : {"Levels", "Stocks"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder() / "Resources" / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      const std::string resourcePath =
+          std::filesystem::relative(entry.path(), ContentFolder() / "Resources").replace_extension().generic_string();
+      SCOPED_TRACE(resourcePath);
+      std::ifstream file(entry.path());
+      const bool isTemplate = nlohmann::json::parse(file).contains("template");
+      EXPECT_TRUE(isTemplate ? static_cast<bool>(resources.LoadTemplate(resourcePath))
+                             : resources.LoadAsset(resourcePath) != nullptr);
+    }
+  }
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(RunLevelsContent, AuthoredBonusAndProceduralLevelsBuildAsOneTrack) {
+  ASSERT_TRUE(generator);
+  ASSERT_GE(generator->levels.size(), 10u);
+  ASSERT_NE(generator->StockManager(), nullptr);
+  const int authored = static_cast<int>(generator->levels.size());
+  for (int levelNr = 1; levelNr <= authored; ++levelNr) BuildAndCheck(levelNr, LevelType::Normal);
+  BuildAndCheck(3, LevelType::Bonus);
+  for (int levelNr = 11; levelNr <= 60; ++levelNr) BuildAndCheck(levelNr, LevelType::Normal);
+}
+
+}  // namespace

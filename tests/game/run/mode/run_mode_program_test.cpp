@@ -1,0 +1,58 @@
+// The program started at a level: every level of the first sixty builds in a
+// headless run of the main scene without an error line, and says what it built.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+  test_support::TempDir data;
+  const std::filesystem::path log = data / "output.txt";
+  const std::string command = fmt::format("SDL_AUDIODRIVER=dummy {} {} --data-dir {} >{} 2>&1", MONEYRUN_BINARY,
+                                          arguments, data.Path().string(), log.string());
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+class RunModeProgramLevel : public testing::TestWithParam<int> {};
+
+TEST_P(RunModeProgramLevel, BuildsWithoutAnErrorLine) {
+  const int level = GetParam();
+  const ProgramRun run = RunProgram(fmt::format("--headless --scene Main --frames 5 --level {} --content {}", level,
+                                         MONEYRUN_CONTENT_DIR));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(fmt::format("LevelMode: level {} built from \"Levels/", level)), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("in world \"Worlds/"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSixty, RunModeProgramLevel, testing::Range(1, 61));
+
+TEST(RunModeProgram, ALevelBelowOneOrMissingIsAUsageError) {
+  for (const char* arguments : {"--headless --frames 1 --level 0", "--headless --frames 1 --level x",
+                                "--headless --frames 1 --level"}) {
+    SCOPED_TRACE(arguments);
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("--level"), std::string::npos) << run.output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The screens' content: the collection names one template for every run
+// screen, each template loads and shows without an error line, and the music
+// and value assets of the main scene load.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/audio/audio_item_table.h"
+#include "game/framework/core/value_assets.h"
+#include "game/presentation/audio_sfx.h"
+#include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/ingame_panel.h"
+#include "game/screens/hud/run_overlays.h"
+#include "game/screens/rewards/reward_panel.h"
+#include "tests/game/run/mode/main_scene_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+class ScreensContent : public run_mode_test::MainSceneTest {};
+
+TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
+  const auto elements = engine::Resources::Of(runtime).Load<PelkoBase::UiElementsCollection>("UI/UiElements");
+  ASSERT_TRUE(elements);
+  std::vector<std::string> names;
+  for (const engine::Ref<PelkoBase::BasePanel>& panel : elements->panels) {
+    ASSERT_TRUE(panel);
+    names.push_back(engine::DemangledName(typeid(*panel.Get())));
+  }
+  const std::vector<std::string> expected = {
+      "MainPanel",        "IngamePanel",   "GameDonePanel", "GameOverPanel",     "IdleEarningsPanel",
+      "DailyPanel",       "CityBuilderRewardPanel",         "RateOverlay",       "ChestRoom",
+      "CrashOverlay",     "ExecutiveOverlay",               "UpgradeOverlay",    "DowngradeOverlay"};
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
+  Enter(1);
+  PelkoBase::UiManager& ui = *PelkoBase::UiManager::Instance();
+  ui.ShowPanel<IngamePanel>();
+  ui.ShowPanel<GameDonePanel>();
+  ui.ShowPanel<GameOverPanel>();
+  ui.ShowPanel<IdleEarningsPanel>();
+  ui.ShowPanel<DailyPanel>();
+  ui.ShowPanel<CityBuilderRewardPanel>();
+  ui.ShowOverlay<RateOverlay>();
+  ui.ShowOverlay<ChestRoom>();
+  ui.ShowOverlay<CrashOverlay>();
+  ui.ShowOverlay<ExecutiveOverlay>();
+  ui.ShowOverlay<UpgradeOverlay>()->SetTitle("MILLIONAIRE", nullptr);
+  ui.ShowOverlay<DowngradeOverlay>()->SetTitle("BROKE", nullptr);
+  ui.ShowPanel<MainPanel>();
+  RunSeconds(2.0f);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ScreensContent, TheMusicAndValueAssetsLoad) {
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  const auto tracks = resources.Load<engine::AudioItemTable>("Audio/Music/Tracks");
+  ASSERT_TRUE(tracks);
+  std::vector<std::string> placements;
+  for (const engine::AudioItem& item : tracks->items) {
+    placements.push_back(item.name);
+    ASSERT_EQ(item.subItems.size(), 1u) << item.name;
+    EXPECT_TRUE(item.subItems[0].clip) << item.name;
+  }
+  EXPECT_EQ(placements, (std::vector<std::string>{"Idle", "Gameplay", "Win_eol", "Lose_eol"}));
+  const auto levelMusic = resources.Load<AudioSfx>("Audio/Music/Gameplay");
+  ASSERT_TRUE(levelMusic);
+  EXPECT_EQ(levelMusic->Name(), "Gameplay") << "it plays the gameplay track";
+  for (const char* value : {"GameState", "CurrentLevelType", "StockPicked", "StockCompleted", "GoToBonusLevel",
+                            "Earnings", "ContentOffset"}) {
+    EXPECT_TRUE(resources.LoadAsset(std::string("Values/") + value)) << value;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes the runner's content: the runner template, its one-shot effects, the
+two character skins and the shared value assets the runner names.
+
+Run from the repository root: python3 tools/content/make_player.py
+"""
+import json
+import os
+
+RESOURCES = os.path.join("content", "Resources")
+
+# Layers of game/app/main/layers.h.
+PLAYER_LAYER = 6
+
+
+def write(path, document):
+    full = os.path.join(RESOURCES, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def material(color):
+    return {"asset": "Material", "fields": {"color": color, "shading": "Unlit", "blend": "Transparent"}}
+
+
+def particles(name, color_material, color, count, speed, size, looping=False, rate=0.0, shape_radius=0.3):
+    return {
+        "type": "ParticleSystem",
+        "fields": {
+            "looping": looping,
+            "duration": 0.6 if not looping else 1.0,
+            "emissionRate": rate,
+            "bursts": [] if looping else [{"time": 0, "count": count}],
+            "startLifetime": [0.4, 0.8],
+            "startSpeed": speed,
+            "startSize": size,
+            "startColor": color,
+            "shape": "Sphere",
+            "shapeRadius": shape_radius,
+            "maxParticles": max(count, 60),
+            "sizeOverLifetime": [[0, 1], [1, 0]],
+            "material": asset(color_material),
+        },
+    }
+
+
+def one_shot(name, color_material, color, count, speed, size):
+    """A spawned effect that removes itself after it played."""
+    return {
+        "template": {
+            "name": name,
+            "components": [
+                particles(name, color_material, color, count, speed, size),
+                {"type": "MoneyEffect", "fields": {"lifetime": 1.2}},
+            ],
+        }
+    }
+
+
+GOLD = [1.0, 0.8, 0.25, 1.0]
+RED = [0.95, 0.3, 0.35, 1.0]
+GREEN = [0.3, 0.85, 0.35, 1.0]
+SKY = [0.45, 0.8, 1.0, 1.0]
+
+
+def runner():
+    player_fields = {
+        "variables": asset("Tuning/Variables"),
+        "gameState": asset("Values/GameState"),
+        "earnings": asset("Values/Earnings"),
+        "turnHat": {"ref": "turnHat"},
+        "capsule": {"ref": "capsule"},
+        "moneyPile": {"template": "Pile/MoneyPile"},
+        "fxUpgrade": {"ref": "fxUpgrade"},
+        "fxDowngrade": {"ref": "fxDowngrade"},
+        "fxMoneyLoseGoal": {"ref": "fxMoneyLoseGoal"},
+        "investFeedback": {"template": "Pile/PlayerInvestFeedback"},
+        "moneyPickupFeedback": {"template": "Pile/MoneyPickupFeedback"},
+        "stockPicked": asset("Values/StockPicked"),
+        "stockCompleted": asset("Values/StockCompleted"),
+        "upgradeStartMoneyBought": asset("Values/UpgradeStartMoneyBought"),
+        "currentLevelType": asset("Values/CurrentLevelType"),
+        "genderChanged": asset("Values/GenderChanged"),
+        "stockInvestSfx": asset("Audio/Sfx/stock_invest"),
+        "useLand": True,
+        "landStopsMove": False,
+    }
+    behaviour_fields = {
+        "fxUpgrade": {"ref": "fxUpgrade"},
+        "fxDowngrade": {"ref": "fxDowngrade"},
+        "upgradeSfx": asset("Audio/Sfx/upgrade"),
+        "downgradeSfx": asset("Audio/Sfx/downgrade"),
+        "variables": asset("Tuning/Variables"),
+        "gameState": asset("Values/GameState"),
+    }
+    return {
+        "template": {
+            "name": "Player",
+            "layer": PLAYER_LAYER,
+            "tags": ["Player"],
+            "components": [
+                {"type": "SplineFollower", "fields": {"followSpeed": 0}},
+                {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False, "mass": 60}},
+                {"type": "Player", "fields": player_fields},
+                {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
+            ],
+            "children": [
+                {"name": "TurnHat", "id": "turnHat", "layer": PLAYER_LAYER},
+                {
+                    "name": "Capsule",
+                    "layer": PLAYER_LAYER,
+                    "components": [
+                        {
+                            "type": "CapsuleCollider",
+                            "id": "capsule",
+                            "fields": {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+                        }
+                    ],
+                },
+                {
+                    "name": "FxUpgrade",
+                    "id": "fxUpgrade",
+                    "transform": {"position": [0, 1.2, 0]},
+                    "components": [particles("FxUpgrade", "Player/Materials/Sparkle", GOLD, 30, [2, 4], [0.08, 0.18])],
+                },
+                {
+                    "name": "FxDowngrade",
+                    "id": "fxDowngrade",
+                    "transform": {"position": [0, 1.2, 0]},
+                    "components": [particles("FxDowngrade", "Pile/Materials/Loss", RED, 24, [1.5, 3], [0.08, 0.16])],
+                },
+                {
+                    "name": "FxMoneyLoseGoal",
+                    "id": "fxMoneyLoseGoal",
+                    "active": False,
+                    "components": [
+                        particles("FxMoneyLoseGoal", "Pile/Materials/Gain", GREEN, 0, [1, 2.5], [0.1, 0.2],
+                                  looping=True, rate=30.0, shape_radius=0.4)
+                    ],
+                },
+            ],
+        }
+    }
+
+
+def main():
+    write("Player/Player", runner())
+    write("Player/FxRevive", one_shot("FxRevive", "Player/Materials/Sparkle", SKY, 40, [2, 4], [0.1, 0.2]))
+    write("Player/FxTrustfund", one_shot("FxTrustfund", "Pile/Materials/Gain", GREEN, 50, [3, 5], [0.12, 0.24]))
+    write("Player/FxMoneyLoseGoalStep",
+          one_shot("FxMoneyLoseGoalStep", "Pile/Materials/Gain", GREEN, 16, [1.5, 3], [0.12, 0.2]))
+    write("Player/Materials/Sparkle", material(GOLD))
+    write("Player/Skins/Male", {"asset": "CharacterSkin", "fields": {"skinModel": {"template": "Characters/Male"}}})
+    write("Player/Skins/Female", {"asset": "CharacterSkin", "fields": {"skinModel": {"template": "Characters/Female"}}})
+    write("Values/GenderChanged", {"asset": "BoolValue"})
+    write("Values/UpgradeStartMoneyBought", {"asset": "IntValue"})
+    write("Values/IsPlayerOnIsland", {"asset": "BoolValue"})
+
+
+if __name__ == "__main__":
+    main()

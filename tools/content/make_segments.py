@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Writes the track segment templates, their meshes and materials under
+content/Resources/Segments/. Run from anywhere: python3 tools/content/make_segments.py
+
+Every segment is authored running along local +z from the origin: a spline
+(CatmullRom, so mirroring its points mirrors the curve exactly), a cream floor
+extruded along it, two low rails and the dressing its shape asks for. Track
+objects (bills, gates, obstacles) come from their own templates later; what
+stands in for them here is pure visuals.
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "Segments")
+
+TRACK_WIDTH = 6.0
+FLOOR_THICKNESS = 0.3
+RAIL_X = TRACK_WIDTH / 2 + 0.15
+RAIL_HEIGHT = 0.45
+
+# Physics layers the runner's contacts look for (game/app/main/layers.h).
+LAYER_GOAL_FLOOR = 19
+LAYER_CHECKPOINT = 26
+LAYER_CRASH = 28
+
+MATERIALS = {
+    "Track": {"color": [0.96, 0.9, 0.76, 1], "rimColor": [1, 1, 0.95, 1], "rimStrength": 0.25},
+    "Rail": {"color": [0.3, 0.72, 0.82, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.4},
+    "Stripe": {"color": [1, 1, 1, 1]},
+    "Step": {"color": [0.98, 0.82, 0.3, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.35},
+    "StepTop": {"color": [1, 0.93, 0.6, 1]},
+    "Obstacle": {"color": [0.94, 0.32, 0.48, 1], "rimColor": [1, 0.8, 0.85, 1], "rimStrength": 0.5},
+    "Warning": {"color": [0.95, 0.45, 0.2, 1]},
+    "Checkpoint": {"color": [0.35, 0.55, 0.95, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.5},
+    "Key": {"color": [1, 0.8, 0.2, 1], "rimColor": [1, 1, 0.8, 1], "rimStrength": 0.8},
+    "Island": {"color": [0.55, 0.8, 0.4, 1]},
+    "DecorA": {"color": [0.55, 0.4, 0.9, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
+    "DecorB": {"color": [0.3, 0.8, 0.55, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
+    "DecorC": {"color": [1, 0.6, 0.35, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
+    "Junction": {"color": [0.96, 0.9, 0.76, 1]},
+}
+
+MESHES = {
+    # Cross-section pieces laid along the splines: one unit long in z.
+    "FloorPiece": {"primitive": "Box", "size": [TRACK_WIDTH, FLOOR_THICKNESS, 1]},
+    "RailPiece": {"primitive": "Box", "size": [0.3, RAIL_HEIGHT, 1]},
+}
+
+WORLD_MESH = "Worlds/Meshes/"  # unit primitives shared with the world dressing
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def material(name):
+    return asset("Segments/Materials/" + name)
+
+
+def visual(name, mesh, mat, position, scale, rotation=None):
+    transform = {"position": list(position), "scale": list(scale)}
+    if rotation:
+        transform["rotation"] = list(rotation)
+    return {
+        "name": name,
+        "transform": transform,
+        "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": asset(WORLD_MESH + mesh), "material": material(mat)}}
+        ],
+    }
+
+
+def group(name, position, children, components=None, rotation=None, layer=None):
+    obj = {"name": name, "transform": {"position": list(position)}, "children": children}
+    if rotation:
+        obj["transform"]["rotation"] = list(rotation)
+    if components:
+        obj["components"] = components
+    if layer is not None:
+        obj["layer"] = layer
+    return obj
+
+
+def trigger_box(size):
+    return {"type": "BoxCollider", "fields": {"isTrigger": True, "size": list(size)}}
+
+
+def point(p):
+    return {"position": [round(v, 4) for v in p]}
+
+
+def spline_object(points, trigger_groups=None):
+    fields = {"type": "CatmullRom", "sampleRate": 12, "points": [point(p) for p in points]}
+    if trigger_groups:
+        fields["triggerGroups"] = trigger_groups
+    return {"name": "Spline", "components": [{"type": "SplineComputer", "id": "spline", "fields": fields}]}
+
+
+def spline_mesh(name, mesh_id, offset, mat, piece=None):
+    renderer = {"material": material(mat)}
+    if piece:
+        renderer["piece"] = asset("Segments/Meshes/" + piece)
+    return {
+        "name": name,
+        "components": [
+            {"type": "SplineMesh", "id": mesh_id, "fields": {"spline": {"ref": "spline"}, "offset": list(offset)}},
+            {"type": "SplineMeshRenderer", "fields": renderer},
+        ],
+    }
+
+
+def track_children(points, trigger_groups=None):
+    return [
+        spline_object(points, trigger_groups),
+        spline_mesh("Floor", "floor", [0, -FLOOR_THICKNESS / 2, 0], "Track"),
+        spline_mesh("RailLeft", "railLeft", [-RAIL_X, RAIL_HEIGHT / 2 - 0.05, 0], "Rail", "RailPiece"),
+        spline_mesh("RailRight", "railRight", [RAIL_X, RAIL_HEIGHT / 2 - 0.05, 0], "Rail", "RailPiece"),
+    ]
+
+
+def segment(name, points, extra_children=(), extra_components=(), trigger_groups=None):
+    components = [
+        {
+            "type": "Segment",
+            "fields": {
+                "spline": {"ref": "spline"},
+                "floor": {"ref": "floor"},
+                "floorMesh": asset("Segments/Meshes/FloorPiece"),
+            },
+        }
+    ]
+    components.extend(extra_components)
+    return {"template": {"name": name, "components": components,
+                         "children": track_children(points, trigger_groups) + list(extra_children)}}
+
+
+# ---- Shapes ----------------------------------------------------------------------------
+
+
+def straight(length, step=10.0):
+    count = max(2, int(round(length / step)) + 1)
+    return [(0.0, 0.0, length * i / (count - 1)) for i in range(count)]
+
+
+def arc(radius, degrees, side, start=(0.0, 0.0, 0.0), heading=0.0, steps=4):
+    """Points of a turn; side -1 turns left (towards -x), +1 right. heading in degrees from +z."""
+    points = []
+    h0 = math.radians(heading)
+    # Centre of the turn lies `radius` to the turning side of the start.
+    cx = start[0] + side * radius * math.cos(h0)
+    cz = start[2] - side * radius * math.sin(h0)
+    for i in range(steps + 1):
+        a = h0 + side * math.radians(degrees) * i / steps
+        points.append((cx - side * radius * math.cos(a), start[1], cz + side * radius * math.sin(a)))
+    return points
+
+
+def along(points, t):
+    """Position and heading (degrees from +z) at fraction t of a polyline."""
+    lengths = [0.0]
+    for a, b in zip(points, points[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    target = t * lengths[-1]
+    for i in range(1, len(points)):
+        if lengths[i] >= target or i == len(points) - 1:
+            a, b = points[i - 1], points[i]
+            span = lengths[i] - lengths[i - 1]
+            f = 0.0 if span == 0 else (target - lengths[i - 1]) / span
+            pos = tuple(a[k] + (b[k] - a[k]) * f for k in range(3))
+            heading = math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
+            return pos, heading
+    return points[-1], 0.0
+
+
+def beside(points, t, x, y=0.0):
+    """A point x to the right of the track (negative: left) at fraction t, and the heading there."""
+    (px, py, pz), heading = along(points, t)
+    h = math.radians(heading)
+    return (px + x * math.cos(h), py + y, pz - x * math.sin(h)), heading
+
+
+# ---- Dressing and stand-ins ----------------------------------------------------------------
+
+
+def lamp(name, position, heading=0.0):
+    return group(name, position, [
+        visual("Pole", "Cylinder", "Rail", (0, 1.2, 0), (0.18, 2.4, 0.18)),
+        visual("Light", "Sphere", "Stripe", (0, 2.55, 0), (0.5, 0.5, 0.5)),
+    ], rotation=(0, heading, 0))
+
+
+def chevron(name, position, heading):
+    return group(name, position, [
+        visual("Marker", "Cone", "Warning", (0, 0.5, 0), (0.6, 1.0, 0.6)),
+    ], rotation=(0, heading, 0))
+
+
+def checkpoint(position, heading=0.0):
+    return group("Checkpoint", position, [
+        visual("PostLeft", "Box", "Checkpoint", (-RAIL_X, 1.5, 0), (0.35, 3, 0.35)),
+        visual("PostRight", "Box", "Checkpoint", (RAIL_X, 1.5, 0), (0.35, 3, 0.35)),
+        visual("Bar", "Box", "Checkpoint", (0, 3.1, 0), (TRACK_WIDTH + 1, 0.35, 0.35)),
+    ], components=[{"type": "Checkpoint"}, trigger_box((TRACK_WIDTH, 3, 0.5))],
+        rotation=(0, heading, 0), layer=LAYER_CHECKPOINT)
+
+
+def crash_checkpoint(position, heading=0.0):
+    return group("CrashCheckpoint", position, [
+        visual("Stripe", "Box", "Warning", (0, 0.02, 0), (TRACK_WIDTH, 0.05, 0.6)),
+    ], components=[{"type": "CrashCheckpoint"}, trigger_box((TRACK_WIDTH, 2, 0.5))],
+        rotation=(0, heading, 0), layer=LAYER_CRASH)
+
+
+def obstacle_spot(name, position):
+    """Where an obstacle will stand; a plain pink block for now (no collider)."""
+    return group(name, position, [
+        visual("Block", "Box", "Obstacle", (0, 0.6, 0), (1.6, 1.2, 0.8)),
+    ])
+
+
+def key_spot(name, position):
+    return group(name, position, [
+        visual("Ring", "Cylinder", "Key", (0, 1.5, 0), (1.0, 0.2, 1.0), rotation=(90, 0, 0)),
+        visual("Shaft", "Box", "Key", (0, 0.75, 0), (0.22, 1.0, 0.22)),
+        visual("Bit", "Box", "Key", (0.2, 0.4, 0), (0.4, 0.2, 0.22)),
+    ], components=[{"type": "Key"}])
+
+
+# ---- Segments --------------------------------------------------------------------------------
+
+
+def start_segment():
+    points = straight(20)
+    return segment("Start", points, [
+        visual("StartLine", "Box", "Stripe", (0, 0.01, 4), (TRACK_WIDTH, 0.04, 0.6)),
+        lamp("LampLeft", (-RAIL_X - 1, 0, 2)),
+        lamp("LampRight", (RAIL_X + 1, 0, 2)),
+    ])
+
+
+def invest_segment():
+    points = straight(40)
+    return segment("Invest", points, [
+        # The investment gate goes here (its own template arrives with the gates).
+        group("Gate", (0, 0, 26), []),
+        visual("PreGateStripe", "Box", "Stripe", (0, 0.01, 18), (TRACK_WIDTH, 0.04, 0.4)),
+    ], extra_components=[{"type": "SegmentInvest"}])
+
+
+def straight_segment():
+    points = straight(30)
+    return segment("Straight", points, [
+        checkpoint((0, 0, 24)),
+        lamp("LampLeft", (-RAIL_X - 1, 0, 10)),
+        lamp("LampRight", (RAIL_X + 1, 0, 20)),
+    ])
+
+
+def curve_segment(name, side):
+    points = [(0.0, 0.0, 0.0), (0.0, 0.0, 5.0)]
+    turn = arc(22, 40, side, start=points[-1])
+    points += turn[1:]
+    outer = -side * (RAIL_X + 1.2)
+    children = []
+    for i, t in enumerate((0.35, 0.5, 0.65, 0.8)):
+        pos, heading = beside(points, t, outer)
+        children.append(chevron(f"Chevron{i + 1}", pos, heading))
+    return segment(name, points, children)
+
+
+def s_curve_segment():
+    first = arc(20, 25, 1, start=(0.0, 0.0, 0.0))
+    second = arc(20, 25, -1, start=first[-1], heading=25)
+    points = first + second[1:]
+    end, _ = along(points, 1.0)
+    points.append((end[0], 0.0, end[2] + 6.0))
+    children = [lamp("LampLeft", beside(points, 0.25, -RAIL_X - 1)[0]),
+                lamp("LampRight", beside(points, 0.75, RAIL_X + 1)[0])]
+    pos, heading = along(points, 0.92)
+    children.append(checkpoint(pos, heading))
+    return segment("SCurve", points, children)
+
+
+def drop_segment():
+    points = [(0, 0, 0), (0, 0, 8), (0, -1.5, 14), (0, -3.5, 20), (0, -4.5, 26), (0, -4.5, 32)]
+    children = [crash_checkpoint((0, 0, 7))]
+    for i, z in enumerate((10, 16, 22)):
+        y = -0.1 - 1.5 * i
+        children.append(visual(f"WarnLeft{i + 1}", "Box", "Warning", (-RAIL_X, y + 0.5, z), (0.4, 0.4, 1.6)))
+        children.append(visual(f"WarnRight{i + 1}", "Box", "Warning", (RAIL_X, y + 0.5, z), (0.4, 0.4, 1.6)))
+    return segment("Drop", points, children)
+
+
+def obstacle_run_segment():
+    points = straight(36)
+    children = [
+        obstacle_spot("ObstacleLeft1", (-1.6, 0, 9)),
+        obstacle_spot("ObstacleRight1", (1.6, 0, 17)),
+        obstacle_spot("ObstacleMiddle", (0, 0, 25)),
+        obstacle_spot("ObstacleLeft2", (-1.6, 0, 31)),
+    ]
+    return segment("ObstacleRun", points, children)
+
+
+def keys_segment():
+    points = straight(30)
+    return segment("Keys", points, [
+        key_spot("KeyLeft", (-1.8, 0, 12)),
+        key_spot("KeyRight", (1.8, 0, 22)),
+    ])
+
+
+def variants_segment():
+    points = straight(30)
+
+    def arches(name, mat):
+        return group(name, (0, 0, 0), [
+            visual(f"ArchLeft{i}", "Box", mat, (-RAIL_X - 1.2, 1.4, z), (0.5, 2.8, 0.5)) for i, z in enumerate((6, 15, 24))
+        ] + [
+            visual(f"ArchRight{i}", "Box", mat, (RAIL_X + 1.2, 1.4, z), (0.5, 2.8, 0.5)) for i, z in enumerate((6, 15, 24))
+        ])
+
+    def cones(name, mat):
+        return group(name, (0, 0, 0), [
+            visual(f"Cone{i}", "Cone", mat, (-RAIL_X - 1.5, 0.9, z), (1.2, 1.8, 1.2)) for i, z in enumerate((4, 10, 16, 22, 28))
+        ])
+
+    def spheres(name, mat):
+        return group(name, (0, 0, 0), [
+            visual(f"Ball{i}", "Sphere", mat, (RAIL_X + 1.6, 0.8, z), (1.6, 1.6, 1.6)) for i, z in enumerate((7, 17, 27))
+        ])
+
+    holder = group("Variants", (0, 0, 0), [arches("Arches", "DecorA"), cones("Cones", "DecorB"),
+                                            spheres("Balls", "DecorC")],
+                   components=[{"type": "RandomElements"}])
+    # Only the first alternative is on when the level keeps the authored choice.
+    holder["children"][1]["active"] = False
+    holder["children"][2]["active"] = False
+    return segment("Variants", points, [holder])
+
+
+def jump_segment():
+    points = straight(36)
+    return segment("Jump", points, [
+        # The jump pad goes here; a ramp and a landing stripe stand in for it.
+        visual("Ramp", "Box", "Warning", (0, 0.35, 14), (TRACK_WIDTH - 1, 0.15, 3), rotation=(-12, 0, 0)),
+        group("JumpPadSpot", (0, 0, 14), []),
+        visual("LandingStripe", "Box", "Stripe", (0, 0.01, 22), (TRACK_WIDTH, 0.04, 0.5)),
+    ])
+
+
+def goal_segment(name, step_count, with_finish, with_island):
+    run_up = 14.0
+    step_depth = 3.0
+    step_rise = 0.6
+    length = run_up + step_count * step_depth + 8.0
+    points = straight(length)
+    children = [checkpoint((0, 0, 4))]
+    steps = []
+    colours = ["Step", "StepTop"]
+    for i in range(step_count):
+        z = run_up + i * step_depth + step_depth / 2
+        height = step_rise * (i + 1)
+        step_id = f"step{i + 1}"
+        steps.append({"ref": step_id})
+        children.append({
+            "name": f"Step{i + 1}",
+            "layer": LAYER_GOAL_FLOOR,
+            "transform": {"position": [0, 0, z]},
+            "components": [
+                {"type": "GoalFloor", "id": step_id, "fields": {"baseTransform": {"ref": f"base{i + 1}"}}},
+                trigger_box((TRACK_WIDTH, 1, step_depth)),
+            ],
+            "children": [
+                visual("Block", "Box", colours[i % 2], (0, height / 2, 0), (TRACK_WIDTH, height, step_depth)),
+                {"name": "Base", "id": f"base{i + 1}", "transform": {"position": [0, height, 0]}},
+            ],
+        })
+    goal_fields = {"steps": steps, "variables": asset("Tuning/Variables")}
+    if with_finish:
+        spawn_z = run_up + step_count * step_depth + 4.0
+        children.append({"name": "LevelWinSpawn", "id": "levelWinSpawn",
+                         "transform": {"position": [0, step_rise * step_count, spawn_z]}})
+        goal_fields["levelWinSpawn"] = {"ref": "levelWinSpawn"}
+    components = [{"type": "SegmentGoal", "fields": goal_fields}]
+    trigger_groups = None
+    if with_island:
+        components.append({"type": "SegmentIsland", "fields": {"variables": asset("Tuning/Variables")}})
+        island_start = run_up / length
+        trigger_groups = [{"name": "Island", "triggers": [
+            {"name": "NotOnIsland", "percent": 0.02, "type": "Forward"},
+            {"name": "OnIsland", "percent": round(island_start, 4), "type": "Forward"},
+            {"name": "NotOnIslandBack", "percent": round(island_start, 4), "type": "Backward"},
+        ]}]
+        children.append({
+            "name": "IslandPlatform",
+            "transform": {"position": [0, -0.6, run_up + (length - run_up) / 2]},
+            "components": [{"type": "IslandPlatform", "fields": {"renderers": [{"ref": "islandGround"}]}}],
+            "children": [{
+                "name": "Ground",
+                "transform": {"scale": [TRACK_WIDTH + 10, 0.8, length - run_up + 6]},
+                "components": [{"type": "MeshRenderer", "id": "islandGround",
+                                "fields": {"mesh": asset(WORLD_MESH + "Cylinder"), "material": material("Island")}}],
+            }],
+        })
+    return segment(name, points, children, components, trigger_groups)
+
+
+def connection_template():
+    return {"template": {"name": "Connection", "components": [
+        {"type": "SegmentConnection", "fields": {"node": {"ref": "node"}}},
+        {"type": "Node", "id": "node"},
+    ], "children": [
+        # Covers the seam between two floors.
+        visual("Seam", "Box", "Junction", (0, -FLOOR_THICKNESS / 2, 0), (TRACK_WIDTH, FLOOR_THICKNESS, 0.4)),
+    ]}}
+
+
+def write(relative, document):
+    path = os.path.join(ROOT, relative + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(document, out, indent=2)
+        out.write("\n")
+
+
+def main():
+    for name, fields in MATERIALS.items():
+        write("Materials/" + name, {"asset": "Material", "fields": fields})
+    for name, fields in MESHES.items():
+        write("Meshes/" + name, {"asset": "MeshAsset", "fields": fields})
+    segments = {
+        "Start": start_segment(),
+        "Invest": invest_segment(),
+        "Goal": goal_segment("Goal", 5, with_finish=True, with_island=True),
+        "GoalNoIsland": goal_segment("GoalNoIsland", 5, with_finish=False, with_island=False),
+        "Goal4Steps": goal_segment("Goal4Steps", 4, with_finish=True, with_island=True),
+        "Straight": straight_segment(),
+        "CurveLeft": curve_segment("CurveLeft", -1),
+        "CurveRight": curve_segment("CurveRight", 1),
+        "SCurve": s_curve_segment(),
+        "Drop": drop_segment(),
+        "ObstacleRun": obstacle_run_segment(),
+        "Keys": keys_segment(),
+        "Variants": variants_segment(),
+        "Jump": jump_segment(),
+        "Connection": connection_template(),
+    }
+    for name, document in segments.items():
+        write(name, document)
+
+
+if __name__ == "__main__":
+    main()
