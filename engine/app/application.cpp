@@ -59,9 +59,9 @@ class ErrorCounter {
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args, const GameEntry& game) {
-  ParseResult parsed = ParseCommandLine(args, game.botFlags);
+  ParseResult parsed = ParseCommandLine(args, game.flags);
   if (parsed.helpRequested) {
-    std::fputs(Usage(game.programName, game.botFlags).c_str(), stdout);
+    std::fputs(Usage(game.programName, game.flags).c_str(), stdout);
     return kExitOk;
   }
   if (parsed.options && parsed.options->autoplay && !game.makeBot) {
@@ -70,7 +70,7 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   }
   if (!parsed.options) {
     std::fprintf(stderr, "%s: %s\n%s", game.programName.c_str(), parsed.error.c_str(),
-                 Usage(game.programName, game.botFlags).c_str());
+                 Usage(game.programName, game.flags).c_str());
     return kExitUsage;
   }
   Options options = *parsed.options;

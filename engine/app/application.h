@@ -19,8 +19,8 @@ struct GameEntry {
   std::function<void(Runtime&, const Options&)> setUp;
   /// The game's bot for --autoplay, made after setUp; without one --autoplay is a usage error.
   std::function<std::unique_ptr<Bot>(Runtime&, const Options&)> makeBot;
-  /// The flags the bot takes (see BotFlag).
-  std::vector<BotFlag> botFlags;
+  /// The game's own flags, the bot's among them (see GameFlag).
+  std::vector<GameFlag> flags;
 };
 
 /// Process exit codes.

@@ -21,25 +21,35 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          height > 0 && width <= 16384 && height <= 16384;
 }
 
-const BotFlag* FindBotFlag(const std::vector<BotFlag>& botFlags, const std::string& flag) {
-  for (const BotFlag& botFlag : botFlags) {
-    if (flag == "--" + botFlag.name) return &botFlag;
+const GameFlag* FindGameFlag(const std::vector<GameFlag>& gameFlags, const std::string& flag) {
+  for (const GameFlag& gameFlag : gameFlags) {
+    if (flag == "--" + gameFlag.name) return &gameFlag;
   }
   return nullptr;
 }
 
-bool IsChoice(const BotFlag& flag, const std::string& value) {
+bool IsValidValue(const GameFlag& flag, const std::string& value) {
+  if (flag.choices.empty()) {
+    int number = 0;
+    return ParseNumber(value, number) && number >= flag.minimum;
+  }
   for (const std::string& choice : flag.choices) {
     if (choice == value) return true;
   }
   return false;
 }
 
+// One usage line: the flag and its value in a column, then what it does.
+std::string UsageLine(const std::string& flagAndValue, const std::string& help) {
+  return fmt::format("  {:<20} {}\n", flagAndValue, help);
+}
+
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<BotFlag>& botFlags) {
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<GameFlag>& gameFlags) {
   ParseResult result;
   Options options;
+  bool autoplayFlagGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     const auto value = [&]() -> const std::string* {
@@ -104,30 +114,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       int levels = 0;
       if (!ParseNumber(*v, levels) || levels < 1) return bad(*v);
       options.levels = levels;
-    } else if (const BotFlag* botFlag = FindBotFlag(botFlags, flag)) {
+    } else if (const GameFlag* gameFlag = FindGameFlag(gameFlags, flag)) {
       const std::string* v = value();
       if (!v) return result;
-      if (!IsChoice(*botFlag, *v)) return bad(*v);
-      options.botSettings[botFlag->name] = *v;
+      if (!IsValidValue(*gameFlag, *v)) return bad(*v);
+      if (gameFlag->autoplay) autoplayFlagGiven = true;
+      options.gameSettings[gameFlag->name] = *v;
     } else {
       result.error = fmt::format("unknown flag \"{}\"", flag);
       return result;
     }
   }
-  if (!options.autoplay && (options.levels || !options.botSettings.empty())) {
-    result.error = "--levels and the bot's flags need --autoplay";
+  if (!options.autoplay && (options.levels || autoplayFlagGiven)) {
+    result.error = "--levels and the autoplay flags need --autoplay";
     return result;
   }
-  if (options.autoplay) {
-    for (const BotFlag& botFlag : botFlags) {
-      if (!botFlag.choices.empty()) options.botSettings.try_emplace(botFlag.name, botFlag.choices.front());
-    }
+  for (const GameFlag& gameFlag : gameFlags) {
+    if (gameFlag.choices.empty() || (gameFlag.autoplay && !options.autoplay)) continue;
+    options.gameSettings.try_emplace(gameFlag.name, gameFlag.choices.front());
   }
   result.options = options;
   return result;
 }
 
-std::string Usage(const std::string& program, const std::vector<BotFlag>& botFlags) {
+std::string Usage(const std::string& program, const std::vector<GameFlag>& gameFlags) {
   std::string usage = fmt::format(
       "usage: {} [flags]\n"
       "  --headless           run without a window, at a fixed time step, as fast as possible\n"
@@ -144,11 +154,16 @@ std::string Usage(const std::string& program, const std::vector<BotFlag>& botFla
       "  --autoplay           a bot plays\n"
       "  --levels N           autoplay: play N levels, then quit\n",
       program);
-  for (const BotFlag& botFlag : botFlags) {
-    std::string choices;
-    for (const std::string& choice : botFlag.choices) choices += (choices.empty() ? "" : "|") + choice;
-    usage += fmt::format("  --{} {}  autoplay: {} (default: {})\n", botFlag.name, choices, botFlag.help,
-                         botFlag.choices.empty() ? "" : botFlag.choices.front());
+  for (const GameFlag& gameFlag : gameFlags) {
+    std::string value;
+    for (const std::string& choice : gameFlag.choices) value += (value.empty() ? "" : "|") + choice;
+    std::string help = gameFlag.autoplay ? "autoplay: " + gameFlag.help : gameFlag.help;
+    if (value.empty()) {
+      value = "N";
+    } else {
+      help += fmt::format(" (default: {})", gameFlag.choices.front());
+    }
+    usage += UsageLine("--" + gameFlag.name + " " + value, help);
   }
   return usage;
 }

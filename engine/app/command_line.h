@@ -22,20 +22,24 @@ struct Options {
   std::optional<DateTime> now;         // the device clock starts here and moves with the frames
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string screenshot;  // write the last frame here before quitting
-  std::string remoteConfig;  // JSON file the remote-config client reads; empty: built-in defaults
-  bool autoplay = false;     // the game's bot plays
+  std::string screenshot;     // write the last frame here before quitting
+  std::string remoteConfig;   // JSON file the remote-config client reads; empty: built-in defaults
+  bool autoplay = false;      // the game's bot plays
   std::optional<int> levels;  // autoplay: levels to play before quitting
-  /// autoplay: the values of the game's bot flags, by flag name without the dashes.
-  std::map<std::string, std::string> botSettings;
+  /// The values of the game's flags (see GameFlag), by flag name without the dashes.
+  std::map<std::string, std::string> gameSettings;
 };
 
-/// A flag of the game's bot: "--name VALUE" with VALUE one of `choices`;
-/// `choices.front()` is the default.
-struct BotFlag {
+/// A flag the game adds to the command line: "--name VALUE". VALUE is one of
+/// `choices`, whose first is the default, or, without choices, a whole number
+/// of at least `minimum` with no default. An autoplay flag is the bot's: it
+/// needs --autoplay.
+struct GameFlag {
   std::string name;
-  std::vector<std::string> choices;
+  std::vector<std::string> choices;  // empty: a whole number
   std::string help;
+  bool autoplay = false;
+  int minimum = 1;
 };
 
 struct ParseResult {
@@ -44,9 +48,10 @@ struct ParseResult {
   bool helpRequested = false;
 };
 
-/// Bot flags are only accepted with --autoplay, as is --levels; every bot flag
-/// not given gets its default in Options::botSettings when autoplay is on.
-ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<BotFlag>& botFlags = {});
-std::string Usage(const std::string& program, const std::vector<BotFlag>& botFlags = {});
+/// Autoplay flags are only accepted with --autoplay, as is --levels. A choice
+/// flag not given gets its default in Options::gameSettings whenever it applies
+/// (an autoplay flag only with --autoplay); a number flag not given is absent.
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<GameFlag>& gameFlags = {});
+std::string Usage(const std::string& program, const std::vector<GameFlag>& gameFlags = {});
 
 }  // namespace engine::app

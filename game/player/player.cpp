@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -11,6 +12,7 @@
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/main.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/camera_shake/simple_camera_shake_manager.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pickup_feedback.h"
@@ -184,15 +186,8 @@ engine::TouchInput* Player::GlobalTouchInput() {
   return main ? main->TouchInput() : nullptr;
 }
 
-LevelMode* Player::CurrentLevelMode() {
-  Main* main = Main::Instance();
-  PelkoBase::GameModeController* controller = main ? main->GameController() : nullptr;
-  LevelMode* mode = nullptr;
-  return controller && controller->TryGetCurrentGameMode(mode) ? mode : nullptr;
-}
-
 SegmentGoal* Player::GoalSegment() {
-  LevelMode* mode = CurrentLevelMode();
+  LevelMode* mode = LevelMode::Current();
   LevelBase* level = mode ? mode->Level() : nullptr;
   return level ? level->GoalSegment() : nullptr;
 }
@@ -212,3 +207,11 @@ void Player::Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 
   params.rotation = rotation;
   GetRuntime().Instantiate(*effect, params);
 }
+
+void Player::Shake(const std::string& key) {
+  if (PelkoBase::SimpleCameraShakeManager* shakes = PelkoBase::SimpleCameraShakeManager::Instance()) shakes->Shake(key);
+}
+
+void Player::PlaySound(std::string_view item) { engine::Audio::Of(GetRuntime()).Play(item); }
+
+void Player::StopSound(std::string_view item) { engine::Audio::Of(GetRuntime()).Stop(item); }

@@ -95,6 +95,10 @@ class Player final : public PlayerBase {
   /// True during the window after the first touch that follows a revive.
   bool Invincible() const;
   engine::SplineFollower* Follower() const { return follower.Get(); }
+  /// The shared game state; Start without its asset.
+  GameState State() const;
+  /// The farthest sideways offset steering reaches: the island's limit on an island; 0 without tuning.
+  float SteeringLimit() const;
 
   // ---- Touch ---------------------------------------------------------------------
   void OnFingerDown(const engine::Finger& finger) override;
@@ -212,13 +216,11 @@ class Player final : public PlayerBase {
   /// The run ended (OnGameDone or OnKill) since it last started.
   bool RunEnded() const { return runEnded; }
   const PlayerVars* Vars() const;
-  GameState State() const;
   void SetState(GameState state);
   float Now() const;
   engine::Vec3 Forward() const;
   engine::Vec3 SplineForward() const;
   static engine::TouchInput* GlobalTouchInput();
-  static LevelMode* CurrentLevelMode();
   static SegmentGoal* GoalSegment();
   void Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation);
   void Shake(const std::string& key);
@@ -234,7 +236,6 @@ class Player final : public PlayerBase {
   void RemoveListeners();
   engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
   void StartRun();
-  float SteeringLimit() const;
   bool OnIsland() const;
 
   // The frame (player_frame.cpp).
@@ -278,6 +279,7 @@ class Player final : public PlayerBase {
   // Money (player_money.cpp).
   void SetEarnings(float wealth, UpdateMethod method);
   void SetAnimatorLayerWeight(float from, float to);
+  engine::Routine TaxRoutine(float tax);
 
   // Moves, jumps and the crash (player_moves.cpp).
   void OnEnemyDone();
@@ -300,7 +302,6 @@ class Player final : public PlayerBase {
   // End of the run (player_run_end.cpp).
   void StartClimb();
   void StartGoalSlide();
-  engine::Routine TaxRoutine(float tax);
 
   // Character model (player_character.cpp).
   std::shared_ptr<CharacterSkin> CurrentSkin() const;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/routines/routine.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tweens.h"
 #include "game/player/character/character.h"
@@ -9,7 +10,6 @@
 #include "game/player/player.h"
 
 namespace {
-constexpr int UPPER_BODY_LAYER = 1;
 constexpr float LAYER_FADE_SECONDS = 0.25f;
 }  // namespace
 
@@ -67,11 +67,18 @@ void Player::SetAnimatorLayerWeight(float from, float to) {
   engine::Animator* animator = character ? character->Animator() : nullptr;
   if (!animator) return;
   const engine::Ref<engine::Animator> target(animator);
+  const int layer = character->UPPER_BODY_LAYER;
   engine::Tweens::Of(GetRuntime())
       .Value(
           from, to, LAYER_FADE_SECONDS,
-          [target](float weight) {
-            if (target) target->SetLayerWeight(UPPER_BODY_LAYER, weight);
+          [target, layer](float weight) {
+            if (target) target->SetLayerWeight(layer, weight);
           },
           {.target = animator});
+}
+
+engine::Routine Player::TaxRoutine(float tax) {
+  co_await engine::WaitForSeconds(0.2f);
+  PlaySound("tax");
+  HandleInvestOutcome(tax);
 }

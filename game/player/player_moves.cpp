@@ -136,20 +136,22 @@ float Player::TravelledOnSpline() const {
 }
 
 engine::Routine Player::JumpPadRoutine(float distance) {
+  const PlayerVars* vars = Vars();
+  if (!vars) co_return;
   BeginJump(distance);
   while (TravelledOnSpline() < jumpTo) {
-    SetJumpHeight(2.0f * Vars()->jumpPadJump.Evaluate(JumpProgress()));
+    SetJumpHeight(2.0f * vars->jumpPadJump.Evaluate(JumpProgress()));
     co_await engine::NextFrame();
   }
   inJump = false;
   SetJumpHeight(0.0f);
   jumpRoutine = {};
   // The raw tuned speed, as after an obstacle.
-  wantedSpeed = Vars()->speed;
-  if (follower) follower->SetFollowSpeed(wantedSpeed);
+  SetBothSpeeds(vars->speed);
 }
 
 engine::Routine Player::IslandJumpRoutine(float distance) {
+  if (!Vars()) co_return;
   const PlayerVars& vars = *Vars();
   if (character) {
     character->SetInAir(true);
@@ -185,8 +187,7 @@ engine::Routine Player::IslandJumpRoutine(float distance) {
   }
   jumpRoutine = {};
   if (character) character->Walk();
-  wantedSpeed = speedBefore;
-  if (follower) follower->SetFollowSpeed(speedBefore);
+  SetBothSpeeds(speedBefore);
 }
 
 void Player::SetJumpHeight(float height) {
@@ -207,7 +208,7 @@ void Player::StartCrash() {
   inCrash = true;
   SetBothSpeeds(CrashSpeed());
   if (character) character->PlayCrashSlide();
-  if (LevelMode* mode = CurrentLevelMode()) mode->CrashStarted();
+  if (LevelMode* mode = LevelMode::Current()) mode->CrashStarted();
   Jump();
 }
 
@@ -217,7 +218,7 @@ void Player::EndCrash() {
   SetBothSpeeds(CrashSpeed());
   if (character) character->Walk();
   Jump();
-  if (LevelMode* mode = CurrentLevelMode()) mode->CrashEnded();
+  if (LevelMode* mode = LevelMode::Current()) mode->CrashEnded();
 }
 
 float Player::CrashSpeed() const {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/routines/routine.h"
 #include "engine/splines/spline_computer.h"
@@ -9,7 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "game/app/main/main.h"
 #include "game/app/tuning/variables.h"
-#include "game/framework/camera_shake/simple_camera_shake_manager.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/behaviours/player_behaviour_bonus.h"
 #include "game/player/character/character.h"
@@ -31,7 +29,7 @@ constexpr int MIN_BILLS_TO_CLIMB = 4;
 
 void Player::OnGoal() {
   inGoal = true;
-  LevelMode* mode = CurrentLevelMode();
+  LevelMode* mode = LevelMode::Current();
   if (mode) mode->GoalEntered();
   const SegmentGoal* goal = GoalSegment();
   const bool climbs = moneyPile && moneyPile->Count() > MIN_BILLS_TO_CLIMB && mode && goal && goal->PlayerLevelWin();
@@ -71,7 +69,7 @@ void Player::StartGoalSlide() {
   if (fxMoneyLoseGoal) fxMoneyLoseGoal->SetActive(true);
   if (const PlayerVars* vars = Vars()) wantedSpeed = vars->goalSlideSpeed;
   inputAllowed = true;
-  const SegmentGoal* goal = CurrentLevelMode() ? GoalSegment() : nullptr;
+  const SegmentGoal* goal = GoalSegment();
   if (!goal || !moneyPile) return;
   const float wealth = OutfitNormalizedWealth();
   willReachWinVehicle = wealth > (RunSettings::UseFourStepsForGoal() ? 3.8f : 4.8f);
@@ -112,7 +110,7 @@ void Player::OnGameDone() {
   }
   if (!Owner().ActiveInHierarchy()) return;
   RemoveTouch();
-  if (LevelMode* mode = CurrentLevelMode()) {
+  if (LevelMode* mode = LevelMode::Current()) {
     mode->LevelVehicleReached(Level());
     Owner().SetActive(false);
   }
@@ -170,21 +168,3 @@ void Player::RecieveTrustFund() {
 void Player::OnBonusStarted() {
   if (character) character->PlayBonusRun();
 }
-
-// ---- Tax ---------------------------------------------------------------------------------
-
-engine::Routine Player::TaxRoutine(float tax) {
-  co_await engine::WaitForSeconds(0.2f);
-  PlaySound("tax");
-  HandleInvestOutcome(tax);
-}
-
-// ---- Feedback ----------------------------------------------------------------------------
-
-void Player::Shake(const std::string& key) {
-  if (PelkoBase::SimpleCameraShakeManager* shakes = PelkoBase::SimpleCameraShakeManager::Instance()) shakes->Shake(key);
-}
-
-void Player::PlaySound(std::string_view item) { engine::Audio::Of(GetRuntime()).Play(item); }
-
-void Player::StopSound(std::string_view item) { engine::Audio::Of(GetRuntime()).Stop(item); }

@@ -24,7 +24,7 @@ B& InstallBot(engine::Runtime& runtime, std::unique_ptr<B> bot) {
 
 /// Runs frames of `dt` until `done` holds after one; false when `maxFrames` ran first.
 inline bool PlayUntil(engine::Runtime& runtime, const std::function<bool()>& done, int maxFrames,
-                           double dt = 1.0 / 60.0) {
+                      double dt = 1.0 / 60.0) {
   for (int frame = 0; frame < maxFrames; ++frame) {
     runtime.Frame(dt);
     if (done()) return true;

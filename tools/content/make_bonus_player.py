@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
 """Writes the bonus-level runner template: the normal runner template with the
 bonus behaviour in place of the standard one. Run it after make_player.py, from
-the repository root: python3 tools/content/make_bonus_player.py
+anywhere: python3 tools/content/make_bonus_player.py
 """
 import copy
-import json
-import os
 
-RESOURCES = os.path.join("content", "Resources")
-SOURCE = os.path.join(RESOURCES, "Player", "Player.json")
-TARGET = os.path.join(RESOURCES, "Player", "BonusPlayer.json")
+from content_json import read, write
+
+SOURCE = "Player/Player"
+TARGET = "Player/BonusPlayer"
 
 BONUS_FIELDS = {
     "bonusGoalProgress": {"asset": "Values/BonusGoalProgress"},
@@ -34,16 +33,10 @@ def bonus_runner(runner):
 
 
 def main():
-    with open(SOURCE) as source:
-        runner = json.load(source)
-    with open(TARGET, "w") as out:
-        json.dump(bonus_runner(runner), out, indent=1)
-        out.write("\n")
-    for name, asset in (("BonusGoalProgress", "BonusGoalProgressValue"), ("BonusGoalTapResult", "IntValue"),
-                        ("BonusMoneyPileCount", "FloatValue")):
-        with open(os.path.join(RESOURCES, "Values", name + ".json"), "w") as out:
-            json.dump({"asset": asset}, out)
-            out.write("\n")
+    write(TARGET, bonus_runner(read(SOURCE)))
+    for name, asset_type in (("BonusGoalProgress", "BonusGoalProgressValue"), ("BonusGoalTapResult", "IntValue"),
+                             ("BonusMoneyPileCount", "FloatValue")):
+        write("Values/" + name, {"asset": asset_type}, indent=None)
 
 
 if __name__ == "__main__":

@@ -11,10 +11,7 @@ narrow): the runner sits in the lower third with the track ahead above it and
 the whole 6-unit track width in view.
 """
 
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "Cameras")
+import content_json
 
 FIELD_OF_VIEW = 60
 NEAR_CLIP = 0.3
@@ -40,7 +37,7 @@ PRIORITY = {
 # Per rig: the look-ahead point the run views aim at, and the camera offsets.
 RIGS = {
     "Standard": {
-        "lookAhead": 8.0,
+        "lookAhead": 14.0,
         "close": [0, 7.5, -10],
         "wide": [0, 12, -14.5],
         "start": [0, 6, -8.5],
@@ -56,7 +53,7 @@ RIGS = {
         "shop": [2.5, 2.6, 5.5],
     },
     "Closer": {
-        "lookAhead": 7.0,
+        "lookAhead": 12.0,
         "close": [0, 6, -8.5],
         "wide": [0, 10, -12.5],
         "start": [0, 5, -7.5],
@@ -187,14 +184,10 @@ def collection():
 
 
 def write(name, document):
-    path = os.path.join(ROOT, name + ".json")
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(document, out, indent=2)
-        out.write("\n")
+    content_json.write("Cameras/" + name, document, indent=2)
 
 
 def main():
-    os.makedirs(ROOT, exist_ok=True)
     for name, r in RIGS.items():
         write("CameraSystem" + name, rig(name, r))
     write("Blends", blends())

@@ -11,10 +11,8 @@ animate. Each outfit tier owns its clothes on those joints; the base figure is
 only skin, hair and eyes. The figure faces +z with its feet at y = 0.
 """
 
-import json
-import os
+import content_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "Characters")
 RES = "Characters"
 
 LAYER_RAGDOLL = 9  # DefaultNotPlayer: the limbs fall on the track, never on the runner
@@ -81,15 +79,11 @@ HATS = ["Cap", "TopHat", "Crown"]
 
 
 def write(relative, document):
-    path = os.path.join(ROOT, relative + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(document, out, indent=1)
-        out.write("\n")
+    content_json.write(RES + "/" + relative, document)
 
 
 def asset(relative):
-    return {"asset": RES + "/" + relative}
+    return content_json.asset(RES + "/" + relative)
 
 
 def mesh_object(name, mesh, material, position, scale, rotation=None, ident=None, active=True):
@@ -233,7 +227,10 @@ def character(name, female):
     def worn(joint_path):
         return [obj for parts, _ in tiers for obj in parts[joint_path]]
 
-    hair_parts = [mesh_object("Hair", "Sphere", hair, [0, 0.24, -0.02], [0.33, 0.18, 0.33])]
+    # The back of the head is hair down to the nape: from the run cameras behind
+    # the runner, a bare skin sphere would read as a face turned to the camera.
+    hair_parts = [mesh_object("Hair", "Sphere", hair, [0, 0.24, -0.02], [0.33, 0.18, 0.33]),
+                  mesh_object("HairBack", "Sphere", hair, [0, 0.17, -0.04], [0.31, 0.26, 0.26])]
     if female:
         hair_parts.append(mesh_object("Ponytail", "Capsule", hair, [0, 0.12, -0.17], [0.12, 0.12, 0.12]))
         hair_parts.append(mesh_object("Fringe", "Box", hair, [0, 0.28, 0.13], [0.26, 0.06, 0.06]))

@@ -13,12 +13,14 @@ Usage: tools/content/make_levels.py [content folder]   (default: content)
 """
 
 import copy
-import json
 import sys
 from pathlib import Path
 
+import content_json
+from content_json import asset
+
 CONTENT = Path(sys.argv[1] if len(sys.argv) > 1 else "content")
-RESOURCES = CONTENT / "Resources"
+RESOURCES = str(CONTENT / "Resources")
 GENERATOR = "Levels/LevelGenerator"
 CATALOGUE = "Stocks/StockManager"
 
@@ -27,14 +29,8 @@ def project_path(resource_path):
     return f"Assets/Resources/{resource_path}.json"
 
 
-def asset(path):
-    return {"asset": path}
-
-
 def write(resource_path, document):
-    path = RESOURCES / f"{resource_path}.json"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(document, indent=2) + "\n")
+    content_json.write(resource_path, document, indent=2, resources=RESOURCES)
 
 
 # ---- Stocks ---------------------------------------------------------------------------
@@ -120,7 +116,7 @@ JUMP_SEGMENTS = ["Jump"]
 
 
 def load_segment(name):
-    return json.loads((RESOURCES / "Segments" / f"{name}.json").read_text())["template"]
+    return content_json.read("Segments/" + name, resources=RESOURCES)["template"]
 
 
 def prefixed(tree, prefix):

@@ -6,14 +6,15 @@ Each loop is a chord progression of soft square-ish pads over a bass line with
 an optional hi-hat, 22.05 kHz mono, rendered from a fixed seed so the files
 come out the same on every run."""
 
-import json
 import math
 import os
 import random
 import struct
 import wave
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources", "Audio", "Music")
+from content_json import RESOURCES, write
+
+OUT = os.path.join(RESOURCES, "Audio", "Music")
 RATE = 22050
 
 # placement: (beats per minute, chords as semitones from A3, hi-hat on, volume)
@@ -59,19 +60,13 @@ def main():
             out.setsampwidth(2)
             out.setframerate(RATE)
             out.writeframes(b"".join(struct.pack("<h", int(s * 32767)) for s in render(bpm, chords, hat, volume)))
-        with open(os.path.join(OUT, placement + "Clip.json"), "w", encoding="utf-8") as clip:
-            json.dump({"asset": "AudioClip", "fields": {"file": file_name}}, clip)
-            clip.write("\n")
+        write("Audio/Music/" + placement + "Clip", {"asset": "AudioClip", "fields": {"file": file_name}}, indent=None)
         items.append({"name": placement, "loopMode": "LoopClip",
                       "subItems": [{"clip": {"asset": "Audio/Music/" + placement + "Clip"}, "volume": 0.7}]})
     # The run mode's level music (played when the remote music switch is on) is the gameplay loop.
-    with open(os.path.join(OUT, "Gameplay.json"), "w", encoding="utf-8") as level_music:
-        json.dump({"asset": "AudioSfx", "fields": {"loopMode": "LoopClip", "clips": [
-            {"clip": {"asset": "Audio/Music/GameplayClip"}, "volume": 0.7}]}}, level_music)
-        level_music.write("\n")
-    with open(os.path.join(OUT, "Tracks.json"), "w", encoding="utf-8") as table:
-        json.dump({"asset": "AudioItemTable", "fields": {"category": "music", "items": items}}, table, indent=1)
-        table.write("\n")
+    write("Audio/Music/Gameplay", {"asset": "AudioSfx", "fields": {"loopMode": "LoopClip", "clips": [
+        {"clip": {"asset": "Audio/Music/GameplayClip"}, "volume": 0.7}]}}, indent=None)
+    write("Audio/Music/Tracks", {"asset": "AudioItemTable", "fields": {"category": "music", "items": items}})
 
 
 if __name__ == "__main__":

@@ -6,11 +6,7 @@ Look: dark translucent cards in the middle of the screen, big buttons with a
 drop shadow, white titles; overlays tint or caption the run. The reference
 canvas is 1080 x 1920."""
 
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources", "UI")
-PANELS = os.path.join(ROOT, "Panels")
+from content_json import write
 
 CARD = [0.07, 0.09, 0.15, 0.86]
 SHADE = [0.02, 0.03, 0.06, 0.55]
@@ -21,6 +17,8 @@ GOLD = [0.98, 0.76, 0.18, 1]
 GREY = [0.42, 0.46, 0.55, 1]
 RED = [0.93, 0.30, 0.36, 1]
 DARK_TEXT = [0.10, 0.10, 0.08, 1]
+BILL = [0.45, 0.84, 0.4, 1]
+BILL_BAND = [0.98, 0.9, 0.62, 1]
 
 
 def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
@@ -33,12 +31,13 @@ def stretch():
     return rect((0, 0), (1, 1), (0, 0))
 
 
-def text(name, value, size, color, pos, box=(900, 140), ident=None, anchor=(0.5, 0.5)):
+def text(name, value, size, color, pos, box=(900, 140), ident=None, anchor=(0.5, 0.5), alignment="MiddleCenter",
+         pivot=(0.5, 0.5)):
     component = {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color,
-                                            "alignment": "MiddleCenter"}}
+                                            "alignment": alignment}}
     if ident:
         component["id"] = ident
-    return {"name": name, "components": [rect(anchor, anchor, box, pos), component]}
+    return {"name": name, "components": [rect(anchor, anchor, box, pos, pivot), component]}
 
 
 def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
@@ -92,12 +91,27 @@ def screens():
         text("Steer", "Drag to steer. Grab the cash, pick your stocks.", 42, SOFT, (0, 300),
              box=(960, 100), anchor=(0.5, 0)),
     ])
+    # The money bar: a small bill (the pile's colours) and the amount carried, left-aligned
+    # beside it so the bill stays put while the amount grows.
     yield "IngamePanel", panel("IngamePanel", {"moneyText": {"ref": "moneyText"},
                                                "earnings": {"asset": "Values/Earnings"}}, [{
-        "name": "Money Bar",
-        "components": [rect((0.5, 1), (0.5, 1), (520, 130), (0, -170)),
-                       {"type": "Image", "fields": {"color": CARD, "raycastTarget": False}}],
-        "children": [text("Money", "$0", 80, GREEN, (0, 0), box=(500, 120), ident="moneyText")],
+        "name": "Money Bar Shadow",
+        "components": [rect((0.5, 1), (0.5, 1), (460, 120), (6, -176)),
+                       {"type": "Image", "fields": {"color": SHADE, "raycastTarget": False}}],
+        "children": [{
+            "name": "Money Bar",
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (460, 120), (-6, 6)),
+                           {"type": "Image", "fields": {"color": CARD, "raycastTarget": False}}],
+            "children": [
+                {"name": "Bill", "components": [rect((0, 0.5), (0, 0.5), (96, 60), (84, 0)),
+                                                {"type": "Image", "fields": {"color": BILL, "raycastTarget": False}}],
+                 "children": [{"name": "Band", "components": [
+                     rect((0.5, 0), (0.5, 1), (22, 0)),
+                     {"type": "Image", "fields": {"color": BILL_BAND, "raycastTarget": False}}]}]},
+                text("Money", "0k", 76, WHITE, (156, 0), box=(280, 110), ident="moneyText", anchor=(0, 0.5),
+                     alignment="MiddleLeft", pivot=(0, 0.5)),
+            ],
+        }],
     }])
     yield "GameDonePanel", panel("GameDonePanel", {"message": {"ref": "message"},
                                                    "nextButton": {"ref": "nextButton"}}, [card(640, [
@@ -149,19 +163,12 @@ def screens():
         ])
 
 
-def write(path, document):
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(document, out, indent=1)
-        out.write("\n")
-
-
 def main():
-    os.makedirs(PANELS, exist_ok=True)
     names = []
     for name, document in screens():
-        write(os.path.join(PANELS, name + ".json"), document)
+        write("UI/Panels/" + name, document)
         names.append(name)
-    write(os.path.join(ROOT, "UiElements.json"), {"asset": "UiElementsCollection", "fields": {
+    write("UI/UiElements", {"asset": "UiElementsCollection", "fields": {
         "panels": [{"template": "UI/Panels/" + name} for name in names]}})
 
 

@@ -8,10 +8,7 @@ The sound clips themselves (OGG) are made by tools/make_sounds.cpp:
   /tmp/make_sounds --sfx content/Resources/Audio/Sfx/Clips
 """
 
-import json
-import os
-
-RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources")
+from content_json import asset, write
 
 # Every named sound the runner, its pile and its behaviours play, with the
 # audio kit's loop mode (0 once, 1 looped) and volume.
@@ -28,26 +25,16 @@ GAIN = [0.3, 0.85, 0.35, 1]
 LOSS = [0.95, 0.25, 0.3, 1]
 
 
-def write(relative, document):
-    path = os.path.join(RESOURCES, relative + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(document, out, indent=1)
-        out.write("\n")
-
-
-def asset(path):
-    return {"asset": path}
-
-
 def renderer(mesh, material):
     return {"type": "MeshRenderer", "fields": {"mesh": asset(mesh), "material": asset(material)}}
 
 
 def materials():
     write("Pile/Materials/Bill", {"asset": "Material", "fields": {
-        "color": [0.42, 0.8, 0.42, 1], "rimColor": [0.9, 1, 0.9, 1], "rimStrength": 0.35}})
-    write("Pile/Materials/Band", {"asset": "Material", "fields": {"color": [0.2, 0.5, 0.26, 1]}})
+        "color": [0.45, 0.84, 0.4, 1], "rimColor": [0.9, 1, 0.9, 1], "rimStrength": 0.35}})
+    write("Pile/Materials/BillCore", {"asset": "Material", "fields": {"color": [0.13, 0.44, 0.22, 1]}})
+    write("Pile/Materials/Band", {"asset": "Material", "fields": {
+        "color": [0.98, 0.9, 0.62, 1], "rimColor": [1, 1, 0.9, 1], "rimStrength": 0.25}})
     write("Pile/Materials/Gain", {"asset": "Material", "fields": {"color": GAIN, "shading": "Unlit",
                                                                   "blend": "Transparent"}})
     write("Pile/Materials/Loss", {"asset": "Material", "fields": {"color": LOSS, "shading": "Unlit",
@@ -55,25 +42,45 @@ def materials():
     write("Pile/Meshes/Bill", {"asset": "MeshAsset", "fields": {"primitive": "Box", "size": [1, 1, 1]}})
 
 
+# One bill before the pile's moneyScale, its long side along the runner's back
+# (z), 0.13 high per layer (the pile's spacing). The light body is thinner than a
+# layer and tops a darker, slightly smaller core that fills the layer, so a stack
+# reads as bills with seams between them; the paper band wraps it across.
+BILL_BODY = ([0, 0.02, 0], [0.62, 0.085, 0.9])
+BILL_CORE = ([0, -0.005, 0], [0.56, 0.13, 0.84])
+BILL_BAND = ([0, 0.02, 0], [0.64, 0.09, 0.2])
+
+
+def bill_part(name, placement, material, ident=None):
+    position, scale = placement
+    part = {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [renderer("Pile/Meshes/Bill", material)]}
+    if ident:
+        part["id"] = ident
+    return part
+
+
 def bill():
-    # One bill: 1.1 x 0.12 x 0.85 before the pile's moneyScale; the band wraps it across.
     write("Pile/Money", {"template": {"name": "Money", "components": [
         {"type": "MoneyPlayer", "fields": {"meshRenderer": {"ref": "body"}}}], "children": [
-        {"name": "Body", "id": "body", "transform": {"scale": [1.1, 0.12, 0.85]},
-         "components": [renderer("Pile/Meshes/Bill", "Pile/Materials/Bill")]},
-        {"name": "Band", "transform": {"scale": [0.26, 0.125, 0.855]},
-         "components": [renderer("Pile/Meshes/Bill", "Pile/Materials/Band")]}]}})
+        bill_part("Body", BILL_BODY, "Pile/Materials/Bill", ident="body"),
+        bill_part("Core", BILL_CORE, "Pile/Materials/BillCore"),
+        bill_part("Band", BILL_BAND, "Pile/Materials/Band")]}})
 
 
 def pile():
-    # The runner's pile, on its back: bills 0.55 wide, stacked 0.065 apart.
+    # The runner's pile, on its back: bills 0.31 wide (narrower than the torso, so
+    # its sides and the arms stay in view from behind), stacked 0.065 apart. The
+    # merged part has no mesh of its own: the pile gives it one when it first
+    # merges bills.
     write("Pile/MoneyPile", {"template": {"name": "MoneyPile", "components": [{"type": "MoneyPile", "fields": {
         "growSfx": asset("Audio/Sfx/pile_grow"), "shrinkSfx": asset("Audio/Sfx/pile_shrink"),
         "variables": asset("Tuning/Variables"), "pileMesh": {"ref": "pileMesh"},
         "combineMonies": True, "pilePartBufferSize": 20,
-        "moneySize": [1.15, 0.13, 0.9], "layerSize": {"x": 1, "y": 1}, "moneyScale": 0.5,
+        "moneySize": [0.66, 0.13, 0.94], "layerSize": {"x": 1, "y": 1}, "moneyScale": 0.5,
         "preallocatedBills": 64, "maxBillCount": 600}}], "children": [
-        {"name": "PileMesh", "id": "pileMesh", "components": [renderer("Pile/Meshes/Bill", "Pile/Materials/Bill")]}]}})
+        {"name": "PileMesh", "id": "pileMesh", "components": [
+            {"type": "MeshRenderer", "fields": {"material": asset("Pile/Materials/Bill")}}]}]}})
 
 
 def effect(name, color, material, speed, count):

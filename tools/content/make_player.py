@@ -2,27 +2,12 @@
 """Writes the runner's content: the runner template, its one-shot effects, the
 two character skins and the shared value assets the runner names.
 
-Run from the repository root: python3 tools/content/make_player.py
+Run from anywhere: python3 tools/content/make_player.py
 """
-import json
-import os
-
-RESOURCES = os.path.join("content", "Resources")
+from content_json import asset, write
 
 # Layers of game/app/main/layers.h.
 PLAYER_LAYER = 6
-
-
-def write(path, document):
-    full = os.path.join(RESOURCES, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as out:
-        json.dump(document, out, indent=1)
-        out.write("\n")
-
-
-def asset(path):
-    return {"asset": path}
 
 
 def material(color):

@@ -7,6 +7,11 @@ Every segment is authored running along local +z from the origin: a spline
 extruded along it, two low rails and the dressing its shape asks for. Track
 objects (bills, gates, obstacles) come from their own templates later; what
 stands in for them here is pure visuals.
+
+Whatever the runner stands on carries a solid collider on the Default layer
+tagged "Floor" (the island's ground "Island"): the runner's ground checks look
+for those tags below it. The runner follows its spline kinematically, so these
+colliders only answer the ground checks and never steer it.
 """
 
 import json
@@ -21,7 +26,9 @@ RAIL_X = TRACK_WIDTH / 2 + 0.15
 RAIL_HEIGHT = 0.45
 
 # Physics layers the runner's contacts look for (game/app/main/layers.h).
+LAYER_DEFAULT = 0
 LAYER_GOAL_FLOOR = 19
+LAYER_GOAL = 20
 LAYER_CHECKPOINT = 26
 LAYER_CRASH = 28
 
@@ -49,6 +56,28 @@ MESHES = {
 }
 
 WORLD_MESH = "Worlds/Meshes/"  # unit primitives shared with the world dressing
+# Sides of the world's unit cylinder (content/Resources/Worlds/Meshes/Cylinder).
+CYLINDER_SEGMENTS = 8
+
+# Tags the runner's ground checks look for.
+TAG_FLOOR = "Floor"
+TAG_ISLAND = "Island"
+
+
+def cylinder_collision_mesh(segments):
+    """The world's unit cylinder (radius 0.5, height 1, centred) as collider triangles."""
+    vertices = []
+    for y in (0.5, -0.5):
+        vertices.append([0, y, 0])
+        for k in range(segments):
+            a = 2 * math.pi * k / segments
+            vertices.append([round(0.5 * math.sin(a), 6), y, round(0.5 * math.cos(a), 6)])
+    top, bottom = 0, segments + 1
+    triangles = []
+    for k in range(segments):
+        a, b = 1 + k, 1 + (k + 1) % segments
+        triangles += [top, a, b, bottom, bottom + b, bottom + a, a, bottom + a, bottom + b, a, bottom + b, b]
+    return {"vertices": vertices, "triangles": triangles}
 
 
 def asset(path):
@@ -70,6 +99,14 @@ def visual(name, mesh, mat, position, scale, rotation=None):
             {"type": "MeshRenderer", "fields": {"mesh": asset(WORLD_MESH + mesh), "material": material(mat)}}
         ],
     }
+
+
+def ground(obj, tag=TAG_FLOOR, collider=None):
+    """Makes a visual something the runner stands on: a solid collider on the Default layer, tagged."""
+    obj["layer"] = LAYER_DEFAULT
+    obj["tags"] = [tag]
+    obj.setdefault("components", []).append(collider or {"type": "BoxCollider"})
+    return obj
 
 
 def group(name, position, children, components=None, rotation=None, layer=None):
@@ -114,7 +151,8 @@ def spline_mesh(name, mesh_id, offset, mat, piece=None):
 def track_children(points, trigger_groups=None):
     return [
         spline_object(points, trigger_groups),
-        spline_mesh("Floor", "floor", [0, -FLOOR_THICKNESS / 2, 0], "Track"),
+        # The SplineMesh hands every build of the floor to the MeshCollider beside it.
+        ground(spline_mesh("Floor", "floor", [0, -FLOOR_THICKNESS / 2, 0], "Track"), collider={"type": "MeshCollider"}),
         spline_mesh("RailLeft", "railLeft", [-RAIL_X, RAIL_HEIGHT / 2 - 0.05, 0], "Rail", "RailPiece"),
         spline_mesh("RailRight", "railRight", [RAIL_X, RAIL_HEIGHT / 2 - 0.05, 0], "Rail", "RailPiece"),
     ]
@@ -211,6 +249,15 @@ def crash_checkpoint(position, heading=0.0):
         visual("Stripe", "Box", "Warning", (0, 0.02, 0), (TRACK_WIDTH, 0.05, 0.6)),
     ], components=[{"type": "CrashCheckpoint"}, trigger_box((TRACK_WIDTH, 2, 0.5))],
         rotation=(0, heading, 0), layer=LAYER_CRASH)
+
+
+def finish_line(position):
+    """The goal trigger: passing it starts the runner's climb up the steps."""
+    return group("Goal", position, [
+        visual("Line", "Box", "Stripe", (0, 0.01, 0), (TRACK_WIDTH, 0.04, 0.8)),
+        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, 0]},
+         "components": [dict(trigger_box((TRACK_WIDTH, 3, 0.5)), id="goalTrigger")]},
+    ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}}}])
 
 
 def obstacle_spot(name, position):
@@ -345,7 +392,7 @@ def jump_segment():
     points = straight(36)
     return segment("Jump", points, [
         # The jump pad goes here; a ramp and a landing stripe stand in for it.
-        visual("Ramp", "Box", "Warning", (0, 0.35, 14), (TRACK_WIDTH - 1, 0.15, 3), rotation=(-12, 0, 0)),
+        ground(visual("Ramp", "Box", "Warning", (0, 0.35, 14), (TRACK_WIDTH - 1, 0.15, 3), rotation=(-12, 0, 0))),
         group("JumpPadSpot", (0, 0, 14), []),
         visual("LandingStripe", "Box", "Stripe", (0, 0.01, 22), (TRACK_WIDTH, 0.04, 0.5)),
     ])
@@ -357,7 +404,7 @@ def goal_segment(name, step_count, with_finish, with_island):
     step_rise = 0.6
     length = run_up + step_count * step_depth + 8.0
     points = straight(length)
-    children = [checkpoint((0, 0, 4))]
+    children = [checkpoint((0, 0, 4)), finish_line((0, 0, run_up - 2))]
     steps = []
     colours = ["Step", "StepTop"]
     for i in range(step_count):
@@ -371,10 +418,12 @@ def goal_segment(name, step_count, with_finish, with_island):
             "transform": {"position": [0, 0, z]},
             "components": [
                 {"type": "GoalFloor", "id": step_id, "fields": {"baseTransform": {"ref": f"base{i + 1}"}}},
-                trigger_box((TRACK_WIDTH, 1, step_depth)),
+                # The runner's body collides with the step; a step above its pile stops it.
+                {"type": "BoxCollider", "fields": {"size": [TRACK_WIDTH, height, step_depth],
+                                                   "center": [0, height / 2, 0]}},
             ],
             "children": [
-                visual("Block", "Box", colours[i % 2], (0, height / 2, 0), (TRACK_WIDTH, height, step_depth)),
+                ground(visual("Block", "Box", colours[i % 2], (0, height / 2, 0), (TRACK_WIDTH, height, step_depth))),
                 {"name": "Base", "id": f"base{i + 1}", "transform": {"position": [0, height, 0]}},
             ],
         })
@@ -398,12 +447,12 @@ def goal_segment(name, step_count, with_finish, with_island):
             "name": "IslandPlatform",
             "transform": {"position": [0, -0.6, run_up + (length - run_up) / 2]},
             "components": [{"type": "IslandPlatform", "fields": {"renderers": [{"ref": "islandGround"}]}}],
-            "children": [{
+            "children": [ground({
                 "name": "Ground",
                 "transform": {"scale": [TRACK_WIDTH + 10, 0.8, length - run_up + 6]},
                 "components": [{"type": "MeshRenderer", "id": "islandGround",
                                 "fields": {"mesh": asset(WORLD_MESH + "Cylinder"), "material": material("Island")}}],
-            }],
+            }, TAG_ISLAND, {"type": "MeshCollider", "fields": {"mesh": asset("Segments/Meshes/IslandGround")}})],
         })
     return segment(name, points, children, components, trigger_groups)
 
@@ -431,6 +480,7 @@ def main():
         write("Materials/" + name, {"asset": "Material", "fields": fields})
     for name, fields in MESHES.items():
         write("Meshes/" + name, {"asset": "MeshAsset", "fields": fields})
+    write("Meshes/IslandGround", {"asset": "CollisionMesh", "fields": cylinder_collision_mesh(CYLINDER_SEGMENTS)})
     segments = {
         "Start": start_segment(),
         "Invest": invest_segment(),

@@ -1,5 +1,7 @@
 #include "game/app/debug/debug_tools.h"
 
+#include <utility>
+
 #include "engine/scene/reflection.h"
 #include "engine/scene/runtime.h"
 #include "game/app/debug/screenshot.h"
@@ -12,8 +14,8 @@ void RegisterDebugTypes() {
   registry.Add<Screenshot>();
 }
 
-void AddDebugTools(engine::Runtime& runtime) {
+void AddDebugTools(engine::Runtime& runtime, std::function<void()> restartRun) {
   engine::SceneObject& tools = runtime.CreateObject("Debug Tools", &runtime.PersistentScene());
-  tools.AddComponent<VeskConsoleOptions>();
+  tools.AddComponent<VeskConsoleOptions>().SetRestartRun(std::move(restartRun));
   tools.AddComponent<Screenshot>();
 }

@@ -25,12 +25,14 @@ void VeskConsoleOptions::OnDestroy() {
 
 // ---- Actions ---------------------------------------------------------------------------
 
-// Restarting the run mode on the level arrives with the run mode; until then
-// the whole main scene is loaded again.
 void VeskConsoleOptions::ReloadGame() {
   SaveGameManager* save = SaveGameManager::Instance();
   if (currentLevel > 0 && save) save->SetLevel(currentLevel);
-  GetRuntime().LoadScene(RELOAD_SCENE);
+  if (restartRun) {
+    restartRun();
+  } else {
+    engine::Log::Warning("VeskConsoleOptions: no run restart was handed in; the saved level is set only");
+  }
 }
 
 void VeskConsoleOptions::ResetUpgrades() {

@@ -6,10 +6,11 @@
 // remote configuration's values). Nothing in the game reads the overrides yet:
 // they are shown and stored only.
 //
-// The actions act on the saved game (SaveGameManager) and then reload the
-// "Main" scene at the end of the frame. In windowed runs the options and
-// actions are a panel of the developer overlay (F1).
+// The actions act on the saved game (SaveGameManager) and then restart the run
+// through the hook the game hands in (SetRestartRun). In windowed runs the
+// options and actions are a panel of the developer overlay (F1).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 class VeskConsoleOptions final : public PelkoBase::Singleton<VeskConsoleOptions> {
  public:
   static constexpr const char* KEY_PREFIX = "VeskConsoleOptions_";
-  static constexpr const char* RELOAD_SCENE = "Main";
 
   static void Describe(engine::TypeBuilder<VeskConsoleOptions>& t);
 
@@ -29,7 +29,10 @@ class VeskConsoleOptions final : public PelkoBase::Singleton<VeskConsoleOptions>
   void SetCurrentLevel(int level) { currentLevel = level < 2 ? 1 : level; }
 
   // ---- Actions ------------------------------------------------------------------------
-  /// Sets the saved level to CurrentLevel when one was written, then reloads the run.
+  /// What ReloadGame runs once the saved level is set: the game's restart of the
+  /// current run on a normal level. Without one ReloadGame sets the level only.
+  void SetRestartRun(std::function<void()> restart) { restartRun = std::move(restart); }
+  /// Sets the saved level to CurrentLevel when one was written, then restarts the run.
   void ReloadGame();
   /// Resets the start-money and then the idle-earnings upgrades, then reloads.
   void ResetUpgrades();
@@ -84,4 +87,5 @@ class VeskConsoleOptions final : public PelkoBase::Singleton<VeskConsoleOptions>
 
   int currentLevel = 0;
   std::vector<std::string> worldNames;
+  std::function<void()> restartRun;
 };

@@ -1,28 +1,18 @@
 #include "game/app/main/start_level_option.h"
 
 #include <charconv>
-#include <fmt/format.h>
+#include <string>
 
-StartLevelOption::Parsed StartLevelOption::Take(std::vector<std::string>& args) {
-  Parsed parsed;
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != FLAG) {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      parsed.error = fmt::format("{} needs a value", FLAG);
-      return parsed;
-    }
-    const std::string& text = args[i + 1];
-    int level = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (ec != std::errc() || end != text.data() + text.size() || level < 1) {
-      parsed.error = fmt::format("bad value for {}: \"{}\"", FLAG, text);
-      return parsed;
-    }
-    parsed.level = level;
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-  }
-  return parsed;
+engine::app::GameFlag StartLevelOption::Flag() {
+  return {.name = FLAG, .choices = {}, .help = "start at level N (1 or more), saved as the current level", .minimum = 1};
+}
+
+std::optional<int> StartLevelOption::From(const engine::app::Options& options) {
+  const auto it = options.gameSettings.find(FLAG);
+  if (it == options.gameSettings.end()) return std::nullopt;
+  int level = 0;
+  const std::string& text = it->second;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (ec != std::errc() || end != text.data() + text.size() || level < 1) return std::nullopt;
+  return level;
 }

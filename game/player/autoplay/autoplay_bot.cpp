@@ -1,10 +1,10 @@
 #include "game/player/autoplay/autoplay_bot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
@@ -16,12 +16,12 @@
 #include "game/app/config/remote_config.h"
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/app/tuning/variables.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/track/stocks/segment_invest.h"
 
@@ -46,8 +46,7 @@ std::string LevelRecord::SummaryLine() const {
                      gates);
 }
 
-AutoplayBot::AutoplayBot(AutoplaySettings settings)
-    : settings_(std::move(settings)), random_(settings_.seed) {
+AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
   std::stable_sort(settings_.waypoints.begin(), settings_.waypoints.end(),
                    [](const Waypoint& a, const Waypoint& b) { return a.distance < b.distance; });
 }
@@ -65,7 +64,7 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
   ++frame_;
   if (Done()) return finger_.Lift();
   FindGame(runtime);
-  Player* player = CurrentPlayer();
+  Player* player = player_.Get();
   FollowLevel(runtime, player);
   if (tapping_) {
     tapping_ = false;
@@ -83,8 +82,6 @@ void AutoplayBot::FindGame(engine::Runtime& runtime) {
   if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
   if (!player_) player_ = runtime.FindFirst<Player>();
 }
-
-Player* AutoplayBot::CurrentPlayer() const { return player_.Get(); }
 
 void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
   // Once the levels asked for are played, a level that starts meanwhile is not counted.
@@ -105,7 +102,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     return;
   }
   idleSince_ = now;
-  const GameState state = player->gameState ? player->gameState->Value() : GameState::Start;
+  const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
     record.gates = player->_gatesTriggeredCount;
@@ -149,6 +146,9 @@ std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {
     screen_ = panel;
     screenSince_ = frame_;
   }
+  // The rating prompt sits over the home panel and holds the level load until it closes.
+  RateOverlay* rate = nullptr;
+  if (ui_->TryGetOverlay(rate) && rate->IsVisible()) return TapButton(rate->laterButton.Get());
   if (!panel) return std::nullopt;
   const std::type_info& type = typeid(*panel);
   if (type == typeid(MainPanel) || type == typeid(IngamePanel)) return std::nullopt;
@@ -188,7 +188,7 @@ std::optional<engine::app::BotTouch> AutoplayBot::TapButton(engine::Button* butt
 
 engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player) {
   engine::SplineFollower* follower = player.Follower();
-  const GameState state = player.gameState ? player.gameState->Value() : GameState::Start;
+  const GameState state = player.State();
   const bool waitingForTouch = state == GameState::Start || state == GameState::Revived;
   if (!follower || (!waitingForTouch && state != GameState::Ingame)) {
     startPressFrame_ = -1;
@@ -212,10 +212,7 @@ engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player)
   inputs.dpi = fingers.Dpi();
   inputs.screen = fingers.ScreenSize();
   if (state == GameState::Ingame) {
-    const PlayerVars* vars = player.variables ? &player.variables->player : nullptr;
-    const bool onIsland = vars && vars->isPlayerOnIsland && vars->isPlayerOnIsland->Value();
-    const float limit = vars ? (onIsland ? vars->islandJumpMaxX : vars->maxX) : 2.0f;
-    target_ = ChooseTarget(runtime, player, limit);
+    target_ = ChooseTarget(runtime, player, player.SteeringLimit());
   } else {
     target_ = inputs.offset;
   }
@@ -233,8 +230,8 @@ float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float 
   float bestValue = -1e30f;
   for (int slot = 0; slot < TrackAhead::SLOTS; ++slot) {
     // Small pulls keep the bot on its line, and towards the middle, when nothing decides.
-    const float value = ahead.score[slot] - 0.05f * std::abs(ahead.offset[slot] - target_) -
-                        0.01f * std::abs(ahead.offset[slot]);
+    const float value =
+        ahead.score[slot] - 0.05f * std::abs(ahead.offset[slot] - target_) - 0.01f * std::abs(ahead.offset[slot]);
     if (value > bestValue) {
       bestValue = value;
       best = slot;

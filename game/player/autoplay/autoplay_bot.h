@@ -88,7 +88,6 @@ class AutoplayBot final : public engine::app::Bot {
 
  private:
   void FindGame(engine::Runtime& runtime);
-  Player* CurrentPlayer() const;
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
@@ -109,7 +108,7 @@ class AutoplayBot final : public engine::app::Bot {
   engine::Ref<Main> main_;
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
-  engine::Ref<Player> followed_;  // the runner the last record belongs to
+  engine::Ref<Player> followed_;     // the runner the last record belongs to
   engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
   GateSide gateSide_ = GateSide::Left;
   const void* screen_ = nullptr;  // the panel the bot last looked at

@@ -1,17 +1,20 @@
 #include "game/player/autoplay/autoplay_setup.h"
 
-std::vector<engine::app::BotFlag> AutoplayFlags() {
+std::vector<engine::app::GameFlag> AutoplayFlags() {
   return {
-      {"gate", GatePolicyNames(), "which door of a stock gate the bot takes"},
-      {"revive", {"yes", "no"}, "whether the bot takes a revive when one is offered"},
+      {.name = "gate", .choices = GatePolicyNames(), .help = "which door of a stock gate the bot takes", .autoplay = true},
+      {.name = "revive",
+       .choices = {"yes", "no"},
+       .help = "whether the bot takes a revive when one is offered",
+       .autoplay = true},
   };
 }
 
 AutoplaySettings AutoplaySettingsFrom(const engine::app::Options& options) {
   AutoplaySettings settings;
   const auto setting = [&](const char* name) {
-    const auto it = options.botSettings.find(name);
-    return it == options.botSettings.end() ? std::string() : it->second;
+    const auto it = options.gameSettings.find(name);
+    return it == options.gameSettings.end() ? std::string() : it->second;
   };
   settings.gate = ParseGatePolicy(setting("gate")).value_or(GatePolicy::Good);
   settings.revive = setting("revive") != "no";

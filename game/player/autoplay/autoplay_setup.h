@@ -8,8 +8,8 @@
 #include "engine/app/command_line.h"
 #include "game/player/autoplay/autoplay_bot.h"
 
-/// --gate good|left|right|bad|seeded and --revive yes|no.
-std::vector<engine::app::BotFlag> AutoplayFlags();
+/// --gate good|left|right|bad|seeded and --revive yes|no, both autoplay flags.
+std::vector<engine::app::GameFlag> AutoplayFlags();
 /// The settings the command line asks for; the seeded gate policy uses --seed (0 without).
 AutoplaySettings AutoplaySettingsFrom(const engine::app::Options& options);
 std::unique_ptr<engine::app::Bot> MakeAutoplayBot(engine::Runtime& runtime, const engine::app::Options& options);

@@ -11,14 +11,14 @@
 
 class SteeringFinger {
  public:
-  static constexpr float MAX_STEP = 0.3f;        // sideways units per frame
+  static constexpr float MAX_STEP = 0.3f;         // sideways units per frame
   static constexpr float MIN_TIME_SCALE = 0.01f;  // below it steering is frozen: the finger holds still
   static constexpr float EDGE_MARGIN = 0.1f;      // share of the screen width kept free at each side
   static constexpr float HEIGHT = 0.3f;           // share of the screen height the finger runs at
 
   struct Inputs {
-    float offset = 0.0f;        // the runner's current sideways offset
-    float target = 0.0f;        // the offset wanted
+    float offset = 0.0f;  // the runner's current sideways offset
+    float target = 0.0f;  // the offset wanted
     float timeScale = 1.0f;
     float unitsPerInch = 1.0f;  // touch-to-move times the sensitivity
     float dpi = 160.0f;

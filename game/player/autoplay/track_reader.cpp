@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-
 #include <glm/geometric.hpp>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -35,17 +34,28 @@ engine::LayerMask TrackReader::ReadMask() {
 
 float TrackReader::LayerValue(int layer) {
   switch (layer) {
-    case Layers::MoneyTrigger: return 1.0f;
-    case Layers::MoneyBagTrigger: return 1.5f;
-    case Layers::MultiplierTrigger: return 2.0f;
-    case Layers::KeyTrigger: return 1.0f;
-    case Layers::TaxTrigger: return -3.0f;
-    case Layers::RedFloor: return -4.0f;
-    case Layers::NegativeTrigger: return -5.0f;
-    case Layers::ObstacleTrigger: return -8.0f;
-    case Layers::EnemyTrigger: return -8.0f;
-    case Layers::WallTrigger: return -10.0f;
-    default: return 0.0f;
+    case Layers::MoneyTrigger:
+      return 1.0f;
+    case Layers::MoneyBagTrigger:
+      return 1.5f;
+    case Layers::MultiplierTrigger:
+      return 2.0f;
+    case Layers::KeyTrigger:
+      return 1.0f;
+    case Layers::TaxTrigger:
+      return -3.0f;
+    case Layers::RedFloor:
+      return -4.0f;
+    case Layers::NegativeTrigger:
+      return -5.0f;
+    case Layers::ObstacleTrigger:
+      return -8.0f;
+    case Layers::EnemyTrigger:
+      return -8.0f;
+    case Layers::WallTrigger:
+      return -10.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -79,7 +89,8 @@ TrackAhead TrackReader::Read(engine::PhysicsWorld& physics, const engine::Spline
       const float along = glm::dot(centre - here.position, here.forward);
       if (along < -RUNNER_RADIUS) continue;
       const float lateral = glm::dot(centre - sample.position, right);
-      const float halfWidth = std::abs(right.x) * extent.x + std::abs(right.y) * extent.y + std::abs(right.z) * extent.z;
+      const float halfWidth =
+          std::abs(right.x) * extent.x + std::abs(right.y) * extent.y + std::abs(right.z) * extent.z;
       const int layer = collider->Owner().Layer();
       if (layer == Layers::GateTrigger) {
         if (!ahead.gate) {

@@ -36,16 +36,9 @@ void PlayerBehaviourStandard::UpgradeOutfit(int outfitIndex, bool /*instant*/) {
   engine::Tweens& tweens = engine::Tweens::Of(GetRuntime());
   tweens.Kill(spin_);
   changingTo = outfitIndex;
-  engine::TweenHandle progress = tweens.Value(
-      0.0f, 1.0f, duration,
-      [this](float t) {
-        upgradeRotTime = t;
-        ApplySpin();
-      },
-      {.ease = engine::Ease::Linear, .target = this});
-  spin_ = tweens.Sequence({.target = this, .onComplete = [this] {
-                             if (Character* spun = CurrentCharacter()) spun->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-                           }})
+  const engine::TweenHandle progress = tweens.Value(0.0f, 1.0f, duration, [this](float t) { ApplySpin(t); },
+                                                    {.ease = engine::Ease::Linear, .target = this});
+  spin_ = tweens.Sequence({.target = this, .onComplete = [this] { FaceForward(); }})
               .Insert(0.0f, progress)
               .InsertCallback(duration * 0.5f, [this, outfitIndex] { SwapOutfitMidSpin(outfitIndex); })
               .Handle();
@@ -57,7 +50,7 @@ void PlayerBehaviourStandard::DowngradeOutfit(int outfitIndex, bool instant) {
   // An upgrade still spinning would put the higher outfit back on half way.
   engine::Tweens::Of(GetRuntime()).Kill(spin_);
   changingTo = -1;
-  character->GetTransform().SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  FaceForward();
   character->SetOutFit(outfitIndex);
   if (!player || player->Earnings() <= 0.0f) return;
   Show(fxDowngrade);
@@ -65,15 +58,18 @@ void PlayerBehaviourStandard::DowngradeOutfit(int outfitIndex, bool instant) {
   if (!instant) HoldTime();
 }
 
-bool PlayerBehaviourStandard::HoldingTime() const {
-  return engine::Tweens::Of(GetRuntime()).IsActive(timeReturn_);
-}
+bool PlayerBehaviourStandard::HoldingTime() const { return engine::Tweens::Of(GetRuntime()).IsActive(timeReturn_); }
 
-void PlayerBehaviourStandard::ApplySpin() {
+void PlayerBehaviourStandard::ApplySpin(float progress) {
+  upgradeRotTime = progress;
   Character* character = CurrentCharacter();
   if (!character || !variables) return;
   const float yaw = variables->player.upgradeRotation.Evaluate(upgradeRotTime) * 360.0f;
   character->GetTransform().SetLocalRotation(engine::EulerDegrees(engine::Vec3(0.0f, yaw, 0.0f)));
+}
+
+void PlayerBehaviourStandard::FaceForward() {
+  if (Character* character = CurrentCharacter()) character->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
 }
 
 void PlayerBehaviourStandard::SwapOutfitMidSpin(int outfitIndex) {
@@ -106,11 +102,9 @@ void PlayerBehaviourStandard::HoldTime() {
   tweens.Kill(timeReturn_);
   heldScale_ = DOWNGRADE_TIME_SCALE;
   clock.SetTimeScale(heldScale_);
-  timeReturn_ = tweens.Value(DOWNGRADE_TIME_SCALE, 1.0f, DOWNGRADE_RETURN_SECONDS,
-                             [this](float scale) { ReturnTime(scale); },
-                             {.ease = engine::Ease::InOutExpo,
-                              .delay = DOWNGRADE_HOLD_SECONDS,
-                              .time = engine::TweenTime::Real});
+  timeReturn_ =
+      tweens.Value(DOWNGRADE_TIME_SCALE, 1.0f, DOWNGRADE_RETURN_SECONDS, [this](float scale) { ReturnTime(scale); },
+                   {.ease = engine::Ease::InOutExpo, .delay = DOWNGRADE_HOLD_SECONDS, .time = engine::TweenTime::Real});
 }
 
 void PlayerBehaviourStandard::ReturnTime(float scale) {

@@ -36,7 +36,8 @@ class PlayerBehaviourStandard final : public PlayerBehaviour {
   float upgradeRotTime = 0.0f;  // the spin's progress, 0..1
 
  private:
-  void ApplySpin();
+  void ApplySpin(float progress);
+  void FaceForward();
   void SwapOutfitMidSpin(int outfitIndex);
   void ShowTitle(bool upgrade);
   void HoldTime();

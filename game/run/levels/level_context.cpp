@@ -44,10 +44,8 @@ const LevelVars* LevelTuning() {
 }
 
 std::optional<LevelType> RunModeLevelType() {
-  const Main* main = Main::Instance();
-  const PelkoBase::GameModeController* controller = main ? main->GameController() : nullptr;
-  LevelMode* mode = nullptr;
-  if (!controller || !controller->TryGetCurrentGameMode(mode)) return std::nullopt;
+  const LevelMode* mode = LevelMode::Current();
+  if (!mode) return std::nullopt;
   return mode->CurrentLevelType();
 }
 

@@ -199,15 +199,10 @@ void LevelMode::StartLevel(LevelType levelType, bool tryShowRate) {
 void LevelMode::OnNextClicked() { StartLevel(LevelType::Normal, true); }
 
 void LevelMode::OnRetryClicked() {
-  if (!RemoteSwitches().InterstitialGameOver()) {
-    StartLevel(LevelType::Normal, false);
-    return;
-  }
-  engine::Ref<LevelMode> self(this);
-  Ads::InterstitialPlayer::ShowInterstitial("LevelFail", [self] {
-    if (self) self->StartLevel(LevelType::Normal, false);
-  });
+  AfterInterstitial(RemoteSwitches().InterstitialGameOver(), "LevelFail", &LevelMode::RestartLevel);
 }
+
+void LevelMode::RestartLevel() { StartLevel(LevelType::Normal, false); }
 
 void LevelMode::OnGoToBonusLevel(bool /*value*/) { StartLevel(LevelType::Bonus, false); }
 

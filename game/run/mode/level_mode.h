@@ -54,6 +54,8 @@ class LevelMode final : public PelkoBase::GameMode {
   // Level loads.
   /// Pauses the adaptive render scale and starts a load of a level of that type.
   void StartLevel(LevelType levelType, bool tryShowRate);
+  /// A normal level without the rate prompt: the retry, and the debug console's reload.
+  void RestartLevel();
   void OnNextClicked();
   /// With the remote game-over interstitial on, the new level loads once the "LevelFail" ad is over.
   void OnRetryClicked();
@@ -128,6 +130,9 @@ class LevelMode final : public PelkoBase::GameMode {
   void ResetCameras();
   void UpdateFollowTarget(float deltaTime);
   void RunEndFlow();
+  /// Runs `then` at once without the ad, else once the interstitial of `placement`
+  /// is over, and then only while this mode is alive.
+  void AfterInterstitial(bool showAd, const char* placement, void (LevelMode::*then)());
   /// The main camera, the rig and the touch input together.
   void SetRunViewVisible(bool visible);
   void FailLevel();

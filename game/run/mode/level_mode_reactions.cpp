@@ -94,13 +94,17 @@ void LevelMode::OnGameStateUpdated(GameState state) {
 
 engine::Routine LevelMode::ShowEndInterstitial() {
   co_await engine::WaitForSeconds(END_INTERSTITIAL_DELAY);
-  if (!RemoteSwitches().InterstitialEndLevel()) {
-    RunEndFlow();
-    co_return;
+  AfterInterstitial(RemoteSwitches().InterstitialEndLevel(), "LevelDone", &LevelMode::RunEndFlow);
+}
+
+void LevelMode::AfterInterstitial(bool showAd, const char* placement, void (LevelMode::*then)()) {
+  if (!showAd) {
+    (this->*then)();
+    return;
   }
   engine::Ref<LevelMode> self(this);
-  Ads::InterstitialPlayer::ShowInterstitial("LevelDone", [self] {
-    if (self) self->RunEndFlow();
+  Ads::InterstitialPlayer::ShowInterstitial(placement, [self, then] {
+    if (LevelMode* mode = self.Get()) (mode->*then)();
   });
 }
 
@@ -132,14 +136,7 @@ void LevelMode::Revive() {
 }
 
 void LevelMode::DontRevive() {
-  if (!RemoteSwitches().InterstitialGameOver()) {
-    FailLevel();
-    return;
-  }
-  engine::Ref<LevelMode> self(this);
-  Ads::InterstitialPlayer::ShowInterstitial("LevelFail", [self] {
-    if (self) self->FailLevel();
-  });
+  AfterInterstitial(RemoteSwitches().InterstitialGameOver(), "LevelFail", &LevelMode::FailLevel);
 }
 
 void LevelMode::FailLevel() {

@@ -19,7 +19,7 @@ void Segment::Describe(engine::TypeBuilder<Segment>& t) {
   t.Field<&Segment::isMirrored>("isMirrored");
 }
 
-void Segment::Awake() { ApplyFloorMesh(); }
+void Segment::Awake() { RebuildImmediate(); }
 
 void Segment::Init(const WorldData* world, PelkoBase::SeededRandom* random) {
   if (world && world->pathMaterial && floor) {

@@ -44,7 +44,8 @@ class Segment final : public engine::Component {
   /// being `floorMesh` again.
   void RebuildImmediate();
 
-  /// Gives the floor its piece, so that the segment shows its floor before the level rebuilds it.
+  /// Builds the floor on its piece, so that the segment shows its floor, and its
+  /// floor collider stands, before the level rebuilds it.
   void Awake() override;
 
   engine::Ref<engine::SplineComputer> spline;

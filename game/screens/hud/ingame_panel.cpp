@@ -22,5 +22,5 @@ void IngamePanel::Refresh() {
   const float money = earnings ? earnings->Value() : 0.0f;
   if (money == shownMoney) return;
   shownMoney = money;
-  moneyText->SetText(fmt::format("${}", static_cast<long long>(std::nearbyint(money))));
+  moneyText->SetText(fmt::format("{}k", static_cast<long long>(std::nearbyint(money))));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// IngamePanel: the panel shown during a run. It shows the money the runner carries.
+// IngamePanel: the panel shown during a run. It shows the money the runner carries
+// in whole money units followed by "k" (as the pickup popups count it).
 
 #include <memory>
 

@@ -45,9 +45,9 @@ struct BotDriverTest : testing::Test {
 };
 
 TEST_F(BotDriverTest, TheBotsFingerReachesTheGameInTheFrameItWasDecided) {
-  driver.SetBot(std::make_unique<ScriptBot>(std::vector<BotTouch>{
-      BotTouch::At({100, 200}), BotTouch::At({100, 200}), BotTouch::At({130, 200}), BotTouch::Lifted(),
-      BotTouch::At({50, 60})}));
+  driver.SetBot(std::make_unique<ScriptBot>(std::vector<BotTouch>{BotTouch::At({100, 200}), BotTouch::At({100, 200}),
+                                                                  BotTouch::At({130, 200}), BotTouch::Lifted(),
+                                                                  BotTouch::At({50, 60})}));
   EXPECT_EQ(Frame(), (Lines{"down0@100,200", "update0@100,200"}));
   EXPECT_EQ(Frame(), (Lines{"update0@100,200"})) << "holding still is no move";
   EXPECT_EQ(Frame(), (Lines{"update0@130,200"}));

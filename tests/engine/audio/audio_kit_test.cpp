@@ -319,3 +319,37 @@ TEST_F(AudioKit, LoopModesDecideWhenASoundEnds) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AudioKit, ZZExperimentRuntimesOneAfterAnother) {
+  for (int round = 0; round < 4; ++round) {
+    Audio& audio = Start();
+    audio.NewCategory("sfx").AddItem(OneShot("beep", 0.05));
+    for (int i = 0; i < 40; ++i) {
+      const AudioHandle h = audio.Play("beep");
+      ASSERT_TRUE(h) << round << " " << i;
+      ASSERT_TRUE(RealTimeUntil([&] { return !audio.IsPlaying(h); }, 1000)) << round << " " << i;
+    }
+  }
+}
+TEST_F(AudioKit, ZZExperimentOverlap) {
+  Kit().NewCategory("sfx").AddItem(OneShot("beep", 0.05));
+  for (int round = 0; round < 4; ++round) {
+    auto other = std::make_unique<engine::Runtime>();
+    Audio& audio = Audio::Of(*other);
+    audio.NewCategory("sfx").AddItem(OneShot("beep", 0.05));
+    for (int i = 0; i < 5; ++i) {
+      const AudioHandle h = audio.Play("beep");
+      ASSERT_TRUE(h);
+      bool ended = false;
+      for (int w = 0; w < 100 && !ended; ++w) { SDL_Delay(10); other->Frame(0.01); ended = !audio.IsPlaying(h); }
+      EXPECT_TRUE(ended) << round << " " << i;
+    }
+  }
+  for (int i = 0; i < 40; ++i) {
+    const AudioHandle h = Kit().Play("beep");
+    ASSERT_TRUE(h) << i;
+    ASSERT_TRUE(RealTimeUntil([&] { return !Kit().IsPlaying(h); }, 1000)) << i;
+  }
+}
+}

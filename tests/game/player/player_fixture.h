@@ -26,6 +26,7 @@
 #include "game/player/character/outfit.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "tests/game/player/trigger_box.h"
 
 namespace player_test {
 
@@ -73,14 +74,9 @@ class PlayerFixture : public ::testing::Test {
   }
   engine::SplineFollower& Follower() const { return *player->Follower(); }
 
-  /// A trigger box on a layer at a point of the track, with an optional component of type T.
+  /// A unit trigger box on a layer at a point of the track.
   engine::SceneObject& MakeTrigger(int layer, engine::Vec3 position, const std::string& name = "trigger") {
-    engine::SceneObject& object = runtime.CreateObject(name);
-    object.SetLayer(layer);
-    object.GetTransform().SetPosition(position);
-    engine::BoxCollider& box = object.AddComponent<engine::BoxCollider>();
-    box.SetTrigger(true);
-    return object;
+    return MakeTriggerBox(runtime, layer, position, engine::Vec3(1.0f), nullptr, name);
   }
 
   engine::Runtime runtime;

@@ -12,6 +12,7 @@
 #include "game/app/config/remote_config.h"
 #include "game/app/debug/launch_days.h"
 #include "tests/game/app/save/save_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ class DebugConsoleOptions : public save_test::SaveFixture {
     remoteConfig->OnLoaded();
     engine::SceneObject& object = runtime->CreateObject("Console");
     options = &object.AddComponent<VeskConsoleOptions>();
+    options->SetRestartRun([this] {
+      const SaveGameManager* save = SaveGameManager::Instance();
+      restartsOnLevel.push_back(save ? save->Level() : 0);
+    });
     runtime->SetSceneSource([this](engine::Runtime&, engine::Scene&, const std::string& name) {
       loadedScenes.push_back(name);
       return true;
@@ -38,6 +43,7 @@ class DebugConsoleOptions : public save_test::SaveFixture {
 
   std::shared_ptr<RemoteConfig> remoteConfig = std::make_shared<RemoteConfig>();
   VeskConsoleOptions* options = nullptr;
+  std::vector<int> restartsOnLevel;  // the saved level at each restart of the run
   std::vector<std::string> loadedScenes;
 };
 
@@ -153,17 +159,29 @@ TEST_F(DebugConsoleOptions, AWrittenLevelBelowTwoIsStoredAsOne) {
   }
 }
 
-TEST_F(DebugConsoleOptions, ReloadGameJumpsToTheWrittenLevelAndReloadsTheMainScene) {
+TEST_F(DebugConsoleOptions, ReloadGameSetsTheWrittenLevelThenRestartsTheRunNotTheScene) {
   SaveGameManager& save = Start();
   save.SetLevel(4);
   options->ReloadGame();
   EXPECT_EQ(save.Level(), 4) << "no level written: the saved level stays";
-  EXPECT_EQ(loadedScenes, std::vector<std::string>{"Main"});
+  EXPECT_EQ(restartsOnLevel, std::vector<int>{4});
 
   options->SetCurrentLevel(7);
   options->ReloadGame();
   EXPECT_EQ(save.Level(), 7);
   EXPECT_EQ(save.CurrentLevel(), 7);
+  EXPECT_EQ(restartsOnLevel, (std::vector<int>{4, 7})) << "the level is set before the restart";
+  EXPECT_TRUE(loadedScenes.empty());
+}
+
+TEST_F(DebugConsoleOptions, ReloadGameWithoutARestartHookSetsTheLevelAndSaysSo) {
+  SaveGameManager& save = Start();
+  options->SetRestartRun({});
+  options->SetCurrentLevel(5);
+  options->ReloadGame();
+  EXPECT_EQ(save.Level(), 5);
+  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Warning, "no run restart"));
+  EXPECT_TRUE(loadedScenes.empty());
 }
 
 TEST_F(DebugConsoleOptions, ResetUpgradesClearsBothUpgradeCounts) {
@@ -173,7 +191,7 @@ TEST_F(DebugConsoleOptions, ResetUpgradesClearsBothUpgradeCounts) {
   options->ResetUpgrades();
   EXPECT_EQ(save.GetUpgradesBought(UpgradeType::START_MONEY), 0);
   EXPECT_EQ(save.GetUpgradesBought(UpgradeType::IDLE_EARNINGS), 0);
-  EXPECT_EQ(loadedScenes, std::vector<std::string>{"Main"});
+  EXPECT_EQ(restartsOnLevel.size(), 1u);
 }
 
 TEST_F(DebugConsoleOptions, ClearSaveStartsOverOnLevelOneAndForgetsEveryPreference) {
@@ -191,7 +209,7 @@ TEST_F(DebugConsoleOptions, ClearSaveStartsOverOnLevelOneAndForgetsEveryPreferen
   EXPECT_EQ(StoredRecord()["level"], 1) << "the cleared save is written";
   EXPECT_FALSE(Store().HasKey(Key("UseCityBuilder")));
   EXPECT_FALSE(Store().HasKey(LaunchDays::FIRST_LAUNCH_KEY));
-  EXPECT_EQ(loadedScenes, std::vector<std::string>{"Main"});
+  EXPECT_EQ(restartsOnLevel, std::vector<int>{1});
 }
 
 TEST_F(DebugConsoleOptions, SimulateEndOfDayCountsOneMoreDayOnTheLocalDate) {

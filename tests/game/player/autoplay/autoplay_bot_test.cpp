@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/physics/box_collider.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/bot_harness.h"
@@ -13,6 +12,7 @@
 namespace autoplay_test {
 namespace {
 
+using player_test::MakeTriggerBox;
 using player_test::PlayerFixture;
 
 class AutoplayBotTest : public PlayerFixture {
@@ -23,16 +23,10 @@ class AutoplayBotTest : public PlayerFixture {
   float Z() const { return runner->GetTransform().Position().z; }
   float X() const { return Follower().MotionOffset().x; }
   /// Plays until the runner is `z` along the track.
-  void PlayTo(float z) { ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return Z() >= z; }, 600)) << Z(); }
-
-  engine::SceneObject& Thing(int layer, engine::Vec3 at, engine::Vec3 size, engine::SceneObject* parent = nullptr) {
-    engine::SceneObject& object = parent ? runtime.CreateChild(*parent, "Thing") : runtime.CreateObject("Thing");
-    object.SetLayer(layer);
-    object.GetTransform().SetPosition(at);
-    engine::BoxCollider& box = object.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(true);
-    return object;
+  void PlayTo(float z) {
+    ASSERT_TRUE(test_support::PlayUntil(
+        runtime, [&] { return Z() >= z; }, 600))
+        << Z();
   }
 };
 
@@ -40,7 +34,8 @@ TEST_F(AutoplayBotTest, TheFirstTouchStartsTheRunAndWaypointsSteerItExactly) {
   AutoplaySettings settings;
   settings.waypoints = {{10.0f, -1.0f}, {0.0f, 1.0f}};  // given out of order
   AutoplayBot& bot = Play(settings);
-  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return State() == GameState::Ingame; }, 120));
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return State() == GameState::Ingame; }, 120));
   PlayTo(9.0f);
   EXPECT_NEAR(X(), 1.0f, 1e-3f);
   EXPECT_FLOAT_EQ(bot.Target(), 1.0f);
@@ -49,8 +44,8 @@ TEST_F(AutoplayBotTest, TheFirstTouchStartsTheRunAndWaypointsSteerItExactly) {
 }
 
 TEST_F(AutoplayBotTest, TheBotSteersAroundAnObstacleOntoMoney) {
-  Thing(Layers::ObstacleTrigger, {0.0f, 0.5f, 12.0f}, {1.4f, 1.0f, 0.6f});
-  Thing(Layers::MoneyTrigger, {1.5f, 0.5f, 12.0f}, {0.5f, 0.5f, 0.5f});
+  MakeTriggerBox(runtime, Layers::ObstacleTrigger, {0.0f, 0.5f, 12.0f}, {1.4f, 1.0f, 0.6f});
+  MakeTriggerBox(runtime, Layers::MoneyTrigger, {1.5f, 0.5f, 12.0f}, {0.5f, 0.5f, 0.5f});
   Play({});
   PlayTo(12.0f);
   EXPECT_NEAR(X(), 1.5f, 0.3f);
@@ -76,7 +71,7 @@ TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
     engine::SceneObject& segment = runtime.CreateObject("Invest");
     segment.AddComponent<SegmentInvest>().SetStocks(loser, gainer, ChoiceType::Stock);
     engine::SceneObject& gate = runtime.CreateChild(segment, SegmentInvest::GATE_NAME);
-    Thing(Layers::GateTrigger, {0.0f, 0.5f, 14.0f}, {4.4f, 2.0f, 0.3f}, &gate);
+    MakeTriggerBox(runtime, Layers::GateTrigger, {0.0f, 0.5f, 14.0f}, {4.4f, 2.0f, 0.3f}, &gate);
     AutoplaySettings settings;
     settings.gate = c.policy;
     Play(settings);
@@ -101,7 +96,8 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   runtime.Frame(player_test::FRAME);
   SetMoney(30.0f);  // the goal slide takes bills: the record keeps what was carried in
   gameState->SetAndInvoke(GameState::GameDone);
-  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return runtime.QuitRequested(); }, 120));
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return runtime.QuitRequested(); }, 120));
   ASSERT_EQ(bot.Records().size(), 1u);
   EXPECT_EQ(bot.Summary(), std::vector<std::string>{"level 0: goal, money 42, gates 2"});
 }

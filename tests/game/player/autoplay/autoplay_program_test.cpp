@@ -24,7 +24,8 @@ ProgramRun Autoplay(const std::string& flags) {
   const std::string out = (data / "stdout.txt").string();
   const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + MONEYRUN_BINARY +
                               " --headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR
-                              " --data-dir " + data.Path().string() + " " + flags + " >" + out + " 2>/dev/null";
+                              " --data-dir " +
+                              data.Path().string() + " " + flags + " >" + out + " 2>/dev/null";
   const int status = std::system(command.c_str());
   ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -35,7 +35,8 @@ class AutoplayScreens : public run_mode_test::MainSceneTest, public testing::Wit
     ads->rewardedReady = rewardedReady;
     Main::Instance()->pelkoAds = std::move(fakeAds);
     bot = &test_support::InstallBot(runtime, std::make_unique<AutoplayBot>(std::move(settings)));
-    ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return State() == GameState::Ingame; }, 300))
+    ASSERT_TRUE(test_support::PlayUntil(
+        runtime, [&] { return State() == GameState::Ingame; }, 300))
         << "the bot's first touch starts the run";
   }
 
@@ -56,23 +57,27 @@ TEST_P(AutoplayScreens, AfterADeathTheBotTakesTheReviveOrGoesOnToTheNextLevel) {
   const engine::Ref<Player> runner(mode->Player());
   ASSERT_TRUE(runner);
   runner->OnKill("Test");
-  EXPECT_TRUE(test_support::PlayUntil(runtime, [&] { return c.revived ? State() == GameState::Ingame : !runner; }, 600));
+  EXPECT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return c.revived ? State() == GameState::Ingame : !runner; }, 600));
   EXPECT_EQ(mode->ReviveCount(), c.revived ? 1 : 0);
   EXPECT_EQ(ads->shown, c.revived ? std::vector<std::string>{"Revive"} : std::vector<std::string>{});
   if (!c.revived) {
-    ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return bot->Records().size() == 2; }, 600));
+    ASSERT_TRUE(test_support::PlayUntil(
+        runtime, [&] { return bot->Records().size() == 2; }, 600));
     EXPECT_EQ(bot->Records().front().outcome, "failed");
   }
 }
 
 TEST_F(AutoplayScreensAtTheGoal, TheBotPressesNextOnTheEndPanelAndPlaysTheNextLevel) {
   Start({}, true);
+  ads->available = false;  // no interstitial: the held ones would stay open
   const engine::Ref<Player> runner(mode->Player());
   ASSERT_TRUE(runner);
   const int level = SaveGameManager::Instance()->CurrentLevel();
   mode->GoalEntered();
   runner->OnGameDone();
-  ASSERT_TRUE(test_support::PlayUntil(runtime, [&] { return bot->Records().size() == 2; }, 900))
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return bot->Records().size() == 2; }, 900))
       << "the next level's runner appears";
   EXPECT_EQ(bot->Records().front().outcome, "goal");
   EXPECT_EQ(bot->Records().front().level, level);

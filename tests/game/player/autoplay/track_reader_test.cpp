@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
 #include "game/app/main/layers.h"
 #include "game/track/stocks/segment_invest.h"
+#include "tests/game/player/trigger_box.h"
 
 namespace {
 
@@ -26,13 +26,7 @@ struct TrackReaderTest : testing::Test {
 
   engine::SceneObject& Box(int layer, engine::Vec3 at, engine::Vec3 size = {0.6f, 1.0f, 0.6f},
                            engine::SceneObject* parent = nullptr) {
-    engine::SceneObject& object = parent ? runtime.CreateChild(*parent, "Thing") : runtime.CreateObject("Thing");
-    object.SetLayer(layer);
-    object.GetTransform().SetPosition(at);
-    engine::BoxCollider& box = object.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(true);
-    return object;
+    return player_test::MakeTriggerBox(runtime, layer, at, size, parent);
   }
 
   TrackAhead Read(float fromZ) {
@@ -41,7 +35,8 @@ struct TrackReaderTest : testing::Test {
   }
 
   static int Best(const TrackAhead& ahead) {
-    return static_cast<int>(std::distance(ahead.score.begin(), std::max_element(ahead.score.begin(), ahead.score.end())));
+    return static_cast<int>(
+        std::distance(ahead.score.begin(), std::max_element(ahead.score.begin(), ahead.score.end())));
   }
 
   engine::Runtime runtime;
@@ -63,9 +58,12 @@ TEST_F(TrackReaderTest, HarmScoresAgainstItsSlotsAndMoneyForThem) {
     int layer;
     bool harm;
   } cases[] = {
-      {"obstacle", Layers::ObstacleTrigger, true}, {"enemy", Layers::EnemyTrigger, true},
-      {"red floor", Layers::RedFloor, true},        {"wall", Layers::WallTrigger, true},
-      {"negative", Layers::NegativeTrigger, true},  {"money", Layers::MoneyTrigger, false},
+      {"obstacle", Layers::ObstacleTrigger, true},
+      {"enemy", Layers::EnemyTrigger, true},
+      {"red floor", Layers::RedFloor, true},
+      {"wall", Layers::WallTrigger, true},
+      {"negative", Layers::NegativeTrigger, true},
+      {"money", Layers::MoneyTrigger, false},
       {"multiplier", Layers::MultiplierTrigger, false},
   };
   for (const auto& c : cases) {
@@ -73,7 +71,7 @@ TEST_F(TrackReaderTest, HarmScoresAgainstItsSlotsAndMoneyForThem) {
     engine::SceneObject& thing = Box(c.layer, {1.5f, 0.5f, 6.0f});
     const TrackAhead ahead = Read(0.0f);
     const float right = ahead.score[TrackAhead::SLOTS - 2];  // offset 1.5
-    const float left = ahead.score[1];                        // offset -1.5
+    const float left = ahead.score[1];                       // offset -1.5
     EXPECT_FLOAT_EQ(left, 0.0f);
     if (c.harm) {
       EXPECT_LT(right, 0.0f);

@@ -104,8 +104,8 @@ TEST_F(BonusBehaviour, SlopeIsTheSignedAngleAboveTheGround) {
     engine::Vec3 forward;
     float degrees;
   } cases[] = {
-      {{0, 0, 1}, 0.0f},  {{0, 1, 1}, 45.0f},  {{0, -1, 1}, -45.0f},
-      {{3, 0, 4}, 0.0f},  {{0, 1, 0}, 0.0f},   // straight up has no ground direction to measure from
+      {{0, 0, 1}, 0.0f}, {{0, 1, 1}, 45.0f}, {{0, -1, 1}, -45.0f},
+      {{3, 0, 4}, 0.0f}, {{0, 1, 0}, 0.0f},  // straight up has no ground direction to measure from
       {{0, 0, 0}, 0.0f},
   };
   for (const auto& c : cases) {

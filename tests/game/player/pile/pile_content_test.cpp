@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/runtime.h"
 #include "game/game_types.h"
@@ -56,6 +58,34 @@ TEST_F(PileContentTest, ThePileStacksTheAuthoredBillsWithoutAnErrorLine) {
   runtime.RunFrames(120);  // spawned effects remove themselves meanwhile
   EXPECT_GT(pile->GetGlobalTop().y, 0.0f);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+// Vertices the pile draws now: an authored stand-in mesh on the merged part
+// would show as a block on the runner's back before any bill is stacked.
+int DrawnVertices(const engine::SceneObject& pile) {
+  std::vector<engine::MeshRenderer*> renderers;
+  pile.GetComponentsInChildren(renderers);
+  int vertices = 0;
+  for (const engine::MeshRenderer* renderer : renderers) {
+    if (renderer->IsActiveAndEnabled() && renderer->mesh && renderer->mesh->GetMesh()) {
+      vertices += static_cast<int>(renderer->mesh->GetMesh()->VertexCount());
+    }
+  }
+  return vertices;
+}
+
+TEST_F(PileContentTest, AnEmptyPileDrawsNothing) {
+  engine::SceneObject& object = Spawn("Pile/MoneyPile");
+  MoneyPile* pile = object.GetComponent<MoneyPile>();
+  ASSERT_TRUE(pile);
+  runtime.RunFrames(2);
+  EXPECT_EQ(DrawnVertices(object), 0) << "before the first bill";
+  pile->SetMoney(10.0f);
+  runtime.RunFrames(2);
+  EXPECT_GT(DrawnVertices(object), 0);
+  pile->SetMoney(0.0f);
+  runtime.RunFrames(2);
+  EXPECT_EQ(DrawnVertices(object), 0) << "after the last bill";
 }
 
 TEST_F(PileContentTest, ThePopupsPlayTheirStatesWithoutAnErrorLine) {

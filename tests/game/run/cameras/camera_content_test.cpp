@@ -121,6 +121,38 @@ TEST_F(CameraContent, TheCloserRigSitsNearerAndLower) {
   }
 }
 
+// The run views seen on a portrait phone: the runner stands in the lower third
+// and the track runs on ahead of it, well up into the image.
+TEST_F(CameraContent, TheRunViewsKeepTheRunnerInTheLowerThirdAndTheTrackAhead) {
+  ASSERT_TRUE(collection);
+  engine::Camera& lens = runtime.CreateObject("Lens").AddComponent<engine::Camera>();
+  lens.SetPixelSize({1080, 2340});
+  const engine::Vec3 runner{0.0f, 0.9f, 0.0f};
+  const engine::Vec3 trackAhead{0.0f, 0.0f, 30.0f};
+  for (const auto& rig : {collection->Standard(), collection->Closer()}) {
+    SCOPED_TRACE(rig->Name());
+    CameraSystem* system = Instantiate(rig);
+    ASSERT_TRUE(system);
+    const auto mixed = system->FollowMixCam()->GetComponent<engine::MixingCamera>()->ChildCameras();
+    std::vector<const engine::VirtualCamera*> views = {system->StartCam(), system->BonusFollowCam()};
+    for (const engine::VirtualCameraBase* view : mixed) views.push_back(dynamic_cast<const engine::VirtualCamera*>(view));
+    for (const engine::VirtualCamera* view : views) {
+      ASSERT_TRUE(view && view->lookAt);
+      SCOPED_TRACE(view->Owner().Name());
+      // The rig stands at the origin facing +z, as the follow target does at a straight track's start.
+      const engine::Vec3 position = view->body.followOffset;
+      lens.GetTransform().SetPose(position, engine::LookRotation(view->lookAt->GetTransform().Position() - position));
+      lens.fieldOfView = view->lens.fieldOfView;
+      const engine::Vec3 onScreen = lens.WorldToViewportPoint(runner);
+      EXPECT_GT(onScreen.y, 0.12f);
+      EXPECT_LT(onScreen.y, 1.0f / 3.0f);
+      const engine::Vec3 ahead = lens.WorldToViewportPoint(trackAhead);
+      EXPECT_GT(ahead.y, 0.45f);
+      EXPECT_LT(ahead.y, 0.9f) << "the horizon leaves room for the sky";
+    }
+  }
+}
+
 // After each run event the camera it switched on is the one the brain films:
 // the priorities let a later event's camera win over the ones still on under it.
 TEST_F(CameraContent, EachEventsCameraGoesLive) {

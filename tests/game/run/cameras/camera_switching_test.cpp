@@ -24,55 +24,62 @@ struct Step {
 
 void LevelSetUp(CameraSystem& rig) { rig.OnLevelSetUp(nullptr, nullptr); }
 
-// Each scenario starts with every camera on, so the set-up row shows what it switches off.
-void Play(CameraRig& world, const std::vector<Step>& steps) {
-  world.AllCamerasOn();
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.event);
-    step.act(*world.system);
-    EXPECT_EQ(world.OnCameras(), step.on);
+// Each scenario plays on a fresh rig with every camera on, so its set-up row
+// shows what the set-up switches off.
+TEST(CameraSwitching, EachRunSwitchesTheCamerasRowByRow) {
+  const auto shopClosed = [](CameraSystem& c) { c.OnShopClosed(); };
+  const auto goalEntered = [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } scenarios[] = {
+      {"a run with the win vehicle ride",
+       {
+           {"level set-up leaves the shop camera alone", LevelSetUp, {"startCam", "shopCam"}},
+           {"shop closed", shopClosed, {"startCam"}},
+           {"shop opened", [](CameraSystem& c) { c.OnShopOpened(); }, {"shopCam"}},
+           {"shop closed again", shopClosed, {"startCam"}},
+           {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
+           {"stock picked", [](CameraSystem& c) { c.OnStockPicked({}); }, {"boardFollowCam"}},
+           {"stock completed", [](CameraSystem& c) { c.OnStockCompleted(); }, {"followMixCam"}},
+           {"crash started", [](CameraSystem& c) { c.OnCrashStarted(); }, {"followMixCam", "crashCam"}},
+           {"crash ended", [](CameraSystem& c) { c.OnCrashEnded(); }, {"followMixCam"}},
+           {"goal entered", goalEntered, {"followMixCam", "stackCam"}},
+           {"vehicle reached", [](CameraSystem& c) { c.OnLevelVehicleReached(); }, {"followMixCam", "playerWinEnterCam"}},
+           {"vehicle started", [](CameraSystem& c) { c.OnLevelVehicleStarted(); }, {"followMixCam", "playerWinCam"}},
+           {"game done after the ride", [](CameraSystem& c) { c.OnGameDone(); },
+            {"followMixCam", "playerWinGameDoneCam"}},
+           {"next level set-up", LevelSetUp, {"startCam"}},
+       }},
+      {"game done at the goal steps ends on the game-done camera",
+       {
+           {"set-up", LevelSetUp, {"startCam", "shopCam"}},
+           {"shop closed", shopClosed, {"startCam"}},
+           {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
+           {"goal entered", goalEntered, {"followMixCam", "stackCam"}},
+           {"game done without a ride", [](CameraSystem& c) { c.OnGameDone(); }, {"followMixCam", "gameDoneCam"}},
+       }},
+      {"a bonus level runs on the bonus follow camera and walks back to it",
+       {
+           {"set-up", LevelSetUp, {"startCam", "shopCam"}},
+           {"shop closed", shopClosed, {"startCam"}},
+           {"first Ingame on a bonus level", [](CameraSystem& c) { c.OnIngameStarted(true); }, {"bonusFollowCam"}},
+           {"goal entered", goalEntered, {"bonusFollowCam", "stackCam"}},
+           {"game done", [](CameraSystem& c) { c.OnGameDone(); }, {"bonusFollowCam", "gameDoneCam"}},
+           {"bonus goal camera", [](CameraSystem& c) { c.OnBonusGoalCam(); }, {"bonusFollowCam", "bonusGoalIdleCam"}},
+           {"bonus goal walk", [](CameraSystem& c) { c.OnBonusGoalWalkCam(); }, {"bonusFollowCam"}},
+       }},
+  };
+  for (const auto& scenario : scenarios) {
+    SCOPED_TRACE(scenario.name);
+    cameras_test::CameraRigWorld world;
+    world.AllCamerasOn();
+    for (const Step& step : scenario.steps) {
+      SCOPED_TRACE(step.event);
+      step.act(*world.system);
+      EXPECT_EQ(world.OnCameras(), step.on);
+    }
   }
-}
-
-TEST_F(CameraRig, ARunWithTheWinVehicleRideSwitchesRowByRow) {
-  Play(*this, {
-      {"level set-up leaves the shop camera alone", LevelSetUp, {"startCam", "shopCam"}},
-      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
-      {"shop opened", [](CameraSystem& c) { c.OnShopOpened(); }, {"shopCam"}},
-      {"shop closed again", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
-      {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
-      {"stock picked", [](CameraSystem& c) { c.OnStockPicked({}); }, {"boardFollowCam"}},
-      {"stock completed", [](CameraSystem& c) { c.OnStockCompleted(); }, {"followMixCam"}},
-      {"crash started", [](CameraSystem& c) { c.OnCrashStarted(); }, {"followMixCam", "crashCam"}},
-      {"crash ended", [](CameraSystem& c) { c.OnCrashEnded(); }, {"followMixCam"}},
-      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"followMixCam", "stackCam"}},
-      {"vehicle reached", [](CameraSystem& c) { c.OnLevelVehicleReached(); }, {"followMixCam", "playerWinEnterCam"}},
-      {"vehicle started", [](CameraSystem& c) { c.OnLevelVehicleStarted(); }, {"followMixCam", "playerWinCam"}},
-      {"game done after the ride", [](CameraSystem& c) { c.OnGameDone(); }, {"followMixCam", "playerWinGameDoneCam"}},
-      {"next level set-up", LevelSetUp, {"startCam"}},
-  });
-}
-
-TEST_F(CameraRig, GameDoneAtTheGoalStepsEndsOnTheGameDoneCamera) {
-  Play(*this, {
-      {"set-up", LevelSetUp, {"startCam", "shopCam"}},
-      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
-      {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
-      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"followMixCam", "stackCam"}},
-      {"game done without a ride", [](CameraSystem& c) { c.OnGameDone(); }, {"followMixCam", "gameDoneCam"}},
-  });
-}
-
-TEST_F(CameraRig, ABonusLevelRunsOnTheBonusFollowCameraAndWalksBackToIt) {
-  Play(*this, {
-      {"set-up", LevelSetUp, {"startCam", "shopCam"}},
-      {"shop closed", [](CameraSystem& c) { c.OnShopClosed(); }, {"startCam"}},
-      {"first Ingame on a bonus level", [](CameraSystem& c) { c.OnIngameStarted(true); }, {"bonusFollowCam"}},
-      {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"bonusFollowCam", "stackCam"}},
-      {"game done", [](CameraSystem& c) { c.OnGameDone(); }, {"bonusFollowCam", "gameDoneCam"}},
-      {"bonus goal camera", [](CameraSystem& c) { c.OnBonusGoalCam(); }, {"bonusFollowCam", "bonusGoalIdleCam"}},
-      {"bonus goal walk", [](CameraSystem& c) { c.OnBonusGoalWalkCam(); }, {"bonusFollowCam"}},
-  });
 }
 
 TEST_F(CameraRig, BlendToLeavesOnlyTheGivenCameraOn) {

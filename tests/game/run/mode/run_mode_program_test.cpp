@@ -55,4 +55,10 @@ TEST(RunModeProgram, ALevelBelowOneOrMissingIsAUsageError) {
   }
 }
 
+TEST(RunModeProgram, HelpListsTheStartLevel) {
+  const ProgramRun run = RunProgram("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("--level N"), std::string::npos) << run.output;
+}
+
 }  // namespace

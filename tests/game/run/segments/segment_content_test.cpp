@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/runtime.h"
 #include "engine/splines/node.h"
+#include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
 #include "game/game_types.h"
 #include "game/run/segments/segment.h"
@@ -15,6 +21,7 @@
 #include "game/run/segments/segment_goal.h"
 #include "game/run/segments/segment_island.h"
 #include "game/track/checkpoints/checkpoint.h"
+#include "game/track/goal/goal_floor.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/support/log_capture.h"
 
@@ -49,6 +56,29 @@ class SegmentContent : public ::testing::Test {
     return runtime.Instantiate(*root);
   }
 
+  /// The tags of the solid Default-layer colliders a ray finds straight down from
+  /// one unit above `point`, as the runner's ground checks cast it.
+  std::set<std::string> GroundTagsBelow(engine::Vec3 point) {
+    std::array<engine::RaycastHit, 16> hits{};
+    const int count = engine::PhysicsWorld::Of(runtime).RaycastAll(
+        point + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, hits, engine::LayerBit(Layers::Default),
+        engine::QueryTriggers::Ignore);
+    std::set<std::string> tags;
+    for (int i = 0; i < count; ++i) {
+      for (const std::string& tag : hits[i].collider->Owner().Tags()) tags.insert(tag);
+    }
+    return tags;
+  }
+
+  /// Takes a copy out of the physics world at once, so the next copy, made at the
+  /// same place, is found alone.
+  void Discard(engine::SceneObject& copy) {
+    copy.SetActive(false);
+    runtime.Destroy(copy);
+  }
+
+  static constexpr float GROUND_RAY_DISTANCE = 3.0f;
+
   engine::Runtime runtime;
   engine::Resources& resources = engine::Resources::Of(runtime);
 };
@@ -74,6 +104,88 @@ TEST_F(SegmentContent, EverySegmentLoadsWithoutFaultsWithASplineAndAFloor) {
   }
   EXPECT_GE(segments, 13);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SegmentContent, TheRunnerFindsFloorUnderItAlongEverySegment) {
+  struct Spot {
+    const char* where;
+    double percent;
+    float across;  // to the right of the spline; the track is 6 wide
+  };
+  const Spot spots[] = {{"start", 0.0, 0.0f},  {"middle", 0.5, 0.0f},   {"end", 1.0, 0.0f},
+                        {"left edge", 0.5, -2.5f}, {"right edge", 0.5, 2.5f}};
+  for (const std::string& name : SegmentTemplates()) {
+    if (name == "Connection") continue;
+    SCOPED_TRACE(name);
+    engine::SceneObject& copy = Make(name);
+    runtime.Frame(1.0 / 60.0);
+    const engine::SplineComputer& spline = *copy.GetComponent<Segment>()->Spline();
+    const float length = spline.CalculateLength();
+    for (const Spot& spot : spots) {
+      SCOPED_TRACE(spot.where);
+      // Half a unit in from the ends: the floor ends exactly where the spline does.
+      const double inset = 0.5 / length;
+      const engine::SplineSample sample = spline.Evaluate(std::clamp(spot.percent, inset, 1.0 - inset));
+      const std::set<std::string> tags = GroundTagsBelow(sample.position + sample.Right() * spot.across);
+      EXPECT_TRUE(tags.contains("Floor") || tags.contains("Island"));
+    }
+    Discard(copy);
+  }
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SegmentContent, GoalStepsAreFloorAtTheirTopAndTheIslandIsIslandBesideTheTrack) {
+  struct Case {
+    const char* name;
+    bool island;
+  };
+  for (const Case& c : {Case{"Goal", true}, Case{"Goal4Steps", true}, Case{"GoalNoIsland", false}}) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject& copy = Make(c.name);
+    runtime.Frame(1.0 / 60.0);
+    for (const auto& step : copy.GetComponent<SegmentGoal>()->steps) {
+      const engine::Vec3 top = step->FloorPosition();
+      std::array<engine::RaycastHit, 1> hit{};
+      ASSERT_EQ(engine::PhysicsWorld::Of(runtime).RaycastAll(top + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE,
+                                                             hit, engine::LayerBit(Layers::Default),
+                                                             engine::QueryTriggers::Ignore),
+                1);
+      EXPECT_NEAR(hit[0].point.y, top.y, 1e-3f) << "the nearest ground is the step's top";
+      EXPECT_TRUE(hit[0].collider->Owner().HasTag("Floor"));
+    }
+    // Well beside the track, over the island's ground.
+    const engine::SplineSample island = copy.GetComponent<Segment>()->Spline()->Evaluate(0.8);
+    for (const float across : {-5.0f, 5.0f}) {
+      EXPECT_EQ(GroundTagsBelow(island.position + island.Right() * across),
+                c.island ? std::set<std::string>{"Island"} : std::set<std::string>{});
+    }
+    Discard(copy);
+  }
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SegmentContent, TrackCollidersAreStaticGroundIsSolidAndTheRestAreTriggersOffTheDefaultLayer) {
+  for (const std::string& name : SegmentTemplates()) {
+    SCOPED_TRACE(name);
+    std::vector<engine::Collider*> colliders;
+    Make(name).GetComponentsInChildren(colliders, true);
+    for (const engine::Collider* collider : colliders) {
+      const engine::SceneObject& owner = collider->Owner();
+      SCOPED_TRACE(owner.Name());
+      EXPECT_EQ(collider->AttachedRigidbody(), nullptr) << "track colliders are static";
+      const bool ground = owner.HasTag("Floor") || owner.HasTag("Island");
+      if (ground) {
+        EXPECT_EQ(owner.Layer(), Layers::Default);
+      }
+      // Ground and goal steps are solid; what is left on the Default layer would be an untagged wall.
+      if (ground || owner.Layer() == Layers::GoalFloorTrigger) {
+        EXPECT_FALSE(collider->IsTrigger());
+      } else {
+        EXPECT_TRUE(collider->IsTrigger());
+        EXPECT_NE(owner.Layer(), Layers::Default);
+      }
+    }
+  }
 }
 
 TEST_F(SegmentContent, TheTuningNamesTheJunctionTemplateWithItsNode) {

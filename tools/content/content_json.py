@@ -1,0 +1,30 @@
+"""What the content generators share: where the content folder is and how a
+JSON document is written into it. Import it from a script in this folder
+(the folder is on the import path when the script runs)."""
+
+import json
+import os
+
+RESOURCES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
+                                          "Resources"))
+
+
+def asset(path):
+    """A reference to the data asset at a resource path."""
+    return {"asset": path}
+
+
+def write(relative, document, indent=1, resources=RESOURCES):
+    """Writes document to <resources>/<relative>.json (folders made as needed);
+    indent None writes it on one line."""
+    path = os.path.join(resources, relative + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(document, out, indent=indent)
+        out.write("\n")
+
+
+def read(relative, resources=RESOURCES):
+    """The document at <resources>/<relative>.json."""
+    with open(os.path.join(resources, relative + ".json"), encoding="utf-8") as source:
+        return json.load(source)
