@@ -4,11 +4,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/audio/volume.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// Which channel blocks the live pools hold, process-wide.
+std::mutex blocksMutex;
+std::vector<bool> blocksTaken;
+
+int TakeBlock() {
+  const std::lock_guard lock(blocksMutex);
+  const auto free = std::find(blocksTaken.begin(), blocksTaken.end(), false);
+  const auto block = static_cast<int>(free - blocksTaken.begin());
+  if (free == blocksTaken.end()) {
+    blocksTaken.push_back(true);
+  } else {
+    *free = true;
+  }
+  return block;
+}
+
+void GiveBackBlock(int block) {
+  const std::lock_guard lock(blocksMutex);
+  blocksTaken[static_cast<std::size_t>(block)] = false;
+}
+
+}  // namespace
 
 struct VoicePool::Playing {
   Voice voice;
@@ -20,11 +46,17 @@ struct VoicePool::Playing {
   Mix_Chunk chunk{};  // a view into the current clip's samples; never freed through SDL_mixer
 };
 
-VoicePool::VoicePool(VolumeFunction volumeOf) : volumeOf_(std::move(volumeOf)), channelBusy_(kChannels, false) {
-  Mix_AllocateChannels(kChannels);
+VoicePool::VoicePool(VolumeFunction volumeOf)
+    : volumeOf_(std::move(volumeOf)), block_(TakeBlock()), channelBusy_(kChannels, false) {
+  // Never fewer: the mixer halts the channels it drops, and another pool may be playing on them.
+  const int needed = FirstChannel() + kChannels;
+  if (Mix_AllocateChannels(-1) < needed) Mix_AllocateChannels(needed);
 }
 
-VoicePool::~VoicePool() { StopAll(); }
+VoicePool::~VoicePool() {
+  StopAll();
+  GiveBackBlock(block_);
+}
 
 AudioHandle VoicePool::Start(Voice voice) {
   if (voice.sequence.empty()) return {};
@@ -37,7 +69,7 @@ AudioHandle VoicePool::Start(Voice voice) {
   auto playing = std::make_unique<Playing>();
   playing->voice = std::move(voice);
   playing->handle = AudioHandle{nextId_++};
-  playing->channel = static_cast<int>(free - channelBusy_.begin());
+  playing->channel = FirstChannel() + static_cast<int>(free - channelBusy_.begin());
   Playing& added = *playing;
   voices_.push_back(std::move(playing));
   if (added.voice.delay <= 0.0f) Begin(added);
@@ -194,7 +226,7 @@ void VoicePool::ApplyVolume(const Playing& playing) const {
 void VoicePool::End(std::size_t index) {
   Playing& playing = *voices_[index];
   Mix_HaltChannel(playing.channel);
-  channelBusy_[static_cast<std::size_t>(playing.channel)] = false;
+  channelBusy_[static_cast<std::size_t>(playing.channel - FirstChannel())] = false;
   voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

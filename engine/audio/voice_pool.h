@@ -4,6 +4,11 @@
 // channels once a frame to move sequences on (a sequence may leave a gap of up
 // to one frame between two clips; a clip that loops on its own loops seamlessly).
 // Only exists while the device is open.
+//
+// The mixer's channels belong to the process, not to a runtime: each pool takes
+// a block of kChannels of its own (the mixer grows to hold every live pool's
+// block) and gives it back when it goes away, so runtimes that live side by side
+// never play on, stop or wait for each other's channels.
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +69,11 @@ class VoicePool {
   float VolumeOf(const Playing& playing) const;
   void End(std::size_t index);
 
+  /// The first mixer channel of this pool's block.
+  int FirstChannel() const { return block_ * kChannels; }
+
   VolumeFunction volumeOf_;
+  int block_ = 0;
   std::vector<std::unique_ptr<Playing>> voices_;  // stable addresses: the mixer thread reads their chunks
   std::vector<bool> channelBusy_;
   std::uint64_t nextId_ = 1;

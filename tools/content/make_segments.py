@@ -14,11 +14,10 @@ for those tags below it. The runner follows its spline kinematically, so these
 colliders only answer the ground checks and never steer it.
 """
 
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "Segments")
+import content_json
+from content_json import asset
 
 TRACK_WIDTH = 6.0
 FLOOR_THICKNESS = 0.3
@@ -78,10 +77,6 @@ def cylinder_collision_mesh(segments):
         a, b = 1 + k, 1 + (k + 1) % segments
         triangles += [top, a, b, bottom, bottom + b, bottom + a, a, bottom + a, bottom + b, a, bottom + b, b]
     return {"vertices": vertices, "triangles": triangles}
-
-
-def asset(path):
-    return {"asset": path}
 
 
 def material(name):
@@ -468,11 +463,7 @@ def connection_template():
 
 
 def write(relative, document):
-    path = os.path.join(ROOT, relative + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(document, out, indent=2)
-        out.write("\n")
+    content_json.write("Segments/" + relative, document, indent=2)
 
 
 def main():

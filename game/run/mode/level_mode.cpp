@@ -53,11 +53,6 @@ engine::InstantiateParams AtOriginUnder(engine::SceneObject& parent) {
 
 SaveGameManager* Save() { return SaveGameManager::Instance(); }
 
-PelkoBase::PelkoAnalytics* Analytics() {
-  const Main* main = Main::Instance();
-  return main ? main->PelkoAnalytics() : nullptr;
-}
-
 // The world named in the build line: the bonus world on a bonus level.
 std::string WorldName(bool bonusLevel, int levelNr) {
   const Main* main = Main::Instance();
@@ -89,6 +84,11 @@ LevelMode* LevelMode::Current() {
   PelkoBase::GameModeController* controller = main ? main->GameController() : nullptr;
   LevelMode* mode = nullptr;
   return controller && controller->TryGetCurrentGameMode(mode) ? mode : nullptr;
+}
+
+PelkoBase::PelkoAnalytics* LevelMode::Analytics() {
+  const Main* main = Main::Instance();
+  return main ? main->PelkoAnalytics() : nullptr;
 }
 
 LevelBase* LevelMode::Level() const { return level.Get(); }

@@ -37,6 +37,10 @@ class LevelGenerator;
 class Player;
 class Variables;
 
+namespace PelkoBase {
+class PelkoAnalytics;
+}  // namespace PelkoBase
+
 class LevelMode final : public PelkoBase::GameMode {
  public:
   static void Describe(engine::TypeBuilder<LevelMode>& t);
@@ -140,6 +144,8 @@ class LevelMode final : public PelkoBase::GameMode {
   void ReportLoadingDuration();
   void OnVeskHubInitialized();
   void TrackLoadingDuration();
+  /// Main's analytics; none without Main.
+  static PelkoBase::PelkoAnalytics* Analytics();
   /// Shows the panel as the current one; none without a UI manager or a template.
   template <class T>
   T* ShowPanel();

@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "game/ads/interstitial_player.h"
 #include "game/app/config/dvr.h"
-#include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/presentation/music/music_manager.h"
@@ -74,8 +74,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
       ApplyMusicRule("Gameplay");
       if (reviveCount == 0) {
         if (save) save->OnLevelStarted(CurrentLevelType());
-        const Main* main = Main::Instance();
-        if (PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr) {
+        if (PelkoBase::PelkoAnalytics* analytics = Analytics()) {
           const std::string character = save ? save->GetCharacterName() : "Male";
           analytics->TrackDesignEvent("Character:PlayLevel:" + character, 0.0f);
         }

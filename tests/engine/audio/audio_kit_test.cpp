@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,38 +321,27 @@ TEST_F(AudioKit, LoopModesDecideWhenASoundEnds) {
   EXPECT_TRUE(RealTimeUntil([&] { return !audio.IsPlaying(introLoop); })) << "the outro plays once";
 }
 
+// The mixer's channels are the process's: runtimes side by side must neither
+// play on nor stop each other's, and one that goes away gives its channels back.
+TEST_F(AudioKit, RuntimesSideBySideKeepToTheirOwnChannels) {
+  Audio& audio = Kit();
+  audio.NewCategory("sfx").AddItem(OneShot("long", 2.0));
+  const AudioHandle kept = audio.Play("long");
+  ASSERT_TRUE(kept);
+  const int mixerChannels = Mix_AllocateChannels(-1);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    auto other = std::make_unique<engine::Runtime>();
+    Audio& otherAudio = Audio::Of(*other);
+    otherAudio.NewCategory("sfx").AddItem(Looping("hum"));
+    for (int i = 0; i < engine::VoicePool::kChannels; ++i) ASSERT_TRUE(otherAudio.Play("hum")) << i;
+    other->RunFrames(2, kFrame);
+    other.reset();
+    Frames(1);
+    EXPECT_TRUE(audio.IsPlaying(kept)) << "the other runtime's sounds and its end leave this one's alone";
+    EXPECT_EQ(Mix_AllocateChannels(-1), mixerChannels + engine::VoicePool::kChannels) << "its channels are reused";
+  }
+}
+
 }  // namespace
 
-namespace {
-TEST_F(AudioKit, ZZExperimentRuntimesOneAfterAnother) {
-  for (int round = 0; round < 4; ++round) {
-    Audio& audio = Start();
-    audio.NewCategory("sfx").AddItem(OneShot("beep", 0.05));
-    for (int i = 0; i < 40; ++i) {
-      const AudioHandle h = audio.Play("beep");
-      ASSERT_TRUE(h) << round << " " << i;
-      ASSERT_TRUE(RealTimeUntil([&] { return !audio.IsPlaying(h); }, 1000)) << round << " " << i;
-    }
-  }
-}
-TEST_F(AudioKit, ZZExperimentOverlap) {
-  Kit().NewCategory("sfx").AddItem(OneShot("beep", 0.05));
-  for (int round = 0; round < 4; ++round) {
-    auto other = std::make_unique<engine::Runtime>();
-    Audio& audio = Audio::Of(*other);
-    audio.NewCategory("sfx").AddItem(OneShot("beep", 0.05));
-    for (int i = 0; i < 5; ++i) {
-      const AudioHandle h = audio.Play("beep");
-      ASSERT_TRUE(h);
-      bool ended = false;
-      for (int w = 0; w < 100 && !ended; ++w) { SDL_Delay(10); other->Frame(0.01); ended = !audio.IsPlaying(h); }
-      EXPECT_TRUE(ended) << round << " " << i;
-    }
-  }
-  for (int i = 0; i < 40; ++i) {
-    const AudioHandle h = Kit().Play("beep");
-    ASSERT_TRUE(h) << i;
-    ASSERT_TRUE(RealTimeUntil([&] { return !Kit().IsPlaying(h); }, 1000)) << i;
-  }
-}
-}
