@@ -10,7 +10,9 @@
 #include "game/app/main/main.h"
 #include "game/player/autoplay/autoplay_bot.h"
 #include "game/player/player.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/rate_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
 #include "tests/support/bot_harness.h"
@@ -26,9 +28,9 @@ struct DeathCase {
 
 class AutoplayScreens : public run_mode_test::MainSceneTest, public testing::WithParamInterface<DeathCase> {
  protected:
-  /// Level 3 loaded, the bot running it, the ads held in the test's hands.
-  void Start(AutoplaySettings settings, bool rewardedReady) {
-    mode = &Enter(3);
+  /// The level loaded (3 unless named), the bot running it, the ads held in the test's hands.
+  void Start(AutoplaySettings settings, bool rewardedReady, int level = 3) {
+    mode = &Enter(level);
     RunUntilLoaded(*mode);
     auto fakeAds = std::make_unique<run_mode_test::HeldAds>();
     ads = fakeAds.get();
@@ -82,6 +84,22 @@ TEST_F(AutoplayScreensAtTheGoal, TheBotPressesNextOnTheEndPanelAndPlaysTheNextLe
   EXPECT_EQ(bot->Records().front().outcome, "goal");
   EXPECT_EQ(bot->Records().front().level, level);
   EXPECT_EQ(bot->Records().back().level, level + 1);
+}
+
+TEST_F(AutoplayScreensAtTheGoal, TheBotClosesTheRatingPromptThatHoldsTheNextLevel) {
+  Start({}, true, 1);  // finishing level 1 makes the first rating prompt due
+  ads->available = false;
+  const engine::Ref<Player> runner(mode->Player());
+  ASSERT_TRUE(runner);
+  mode->GoalEntered();
+  runner->OnGameDone();
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return bot->Records().size() == 2 && !mode->IsLoading(); }, 900))
+      << "the prompt is closed and the load of level 2 ends";
+  RateOverlay* rate = nullptr;
+  ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(rate)) << "the prompt was shown";
+  EXPECT_FALSE(rate->IsVisible());
+  EXPECT_EQ(bot->Records().back().level, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
