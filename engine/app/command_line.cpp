@@ -155,14 +155,10 @@ std::string Usage(const std::string& program, const std::vector<GameFlag>& gameF
       "  --levels N           autoplay: play N levels, then quit\n",
       program);
   for (const GameFlag& gameFlag : gameFlags) {
-    std::string value;
-    for (const std::string& choice : gameFlag.choices) value += (value.empty() ? "" : "|") + choice;
+    const bool numeric = gameFlag.choices.empty();
+    const std::string value = numeric ? std::string("N") : fmt::format("{}", fmt::join(gameFlag.choices, "|"));
     std::string help = gameFlag.autoplay ? "autoplay: " + gameFlag.help : gameFlag.help;
-    if (value.empty()) {
-      value = "N";
-    } else {
-      help += fmt::format(" (default: {})", gameFlag.choices.front());
-    }
+    if (!numeric) help += fmt::format(" (default: {})", gameFlag.choices.front());
     usage += UsageLine("--" + gameFlag.name + " " + value, help);
   }
   return usage;
