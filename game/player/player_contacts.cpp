@@ -13,7 +13,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
-#include "game/player/run_settings.h"
+#include "game/app/config/remote_config.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/checkpoints/checkpoint.h"
@@ -83,7 +83,7 @@ void Player::OnMoneyContact(engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
   if (!pickup) return;
   pickup->OnPickUp(*this);
-  const float amount = static_cast<float>(pickup->value) * RunSettings::MoneyPileMultiplier();
+  const float amount = static_cast<float>(pickup->value) * RemoteConfig::InstanceOrDefaults().MoneyPileMultiplier();
   HandlePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)));
 }
 
@@ -147,7 +147,7 @@ void Player::OnCrashContact(engine::Collider& trigger) {
 void Player::OnCheckpointContact(engine::Collider& trigger) {
   Checkpoint* checkpoint = OnParent<Checkpoint>(trigger);
   if (!checkpoint) return;
-  if (checkpoint->IsGoal() || !RunSettings::InterstitialInGame()) {
+  if (checkpoint->IsGoal() || !RemoteConfig::InstanceOrDefaults().InterstitialInGame()) {
     CheckpointPass(*checkpoint);
     return;
   }
@@ -183,7 +183,7 @@ void Player::OnEnemyContact(engine::Collider& trigger) {
 void Player::OnGoalContact(engine::Collider& trigger) {
   Goal* goal = inGoal ? nullptr : OnParent<Goal>(trigger);
   if (!goal) return;
-  if (!RunSettings::InterstitialOnFinishLine()) {
+  if (!RemoteConfig::InstanceOrDefaults().InterstitialOnFinishLine()) {
     GoalPass(*goal);
     return;
   }
@@ -234,7 +234,7 @@ void Player::OnGateContact(engine::Collider& trigger) {
   SegmentInvest* segment = gateParent ? gateParent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return;
   ++_gatesTriggeredCount;
-  if (!RunSettings::InterstitialAfterGate() || _gatesTriggeredCount != RunSettings::InterstitialAfterGateNumber()) {
+  if (!RemoteConfig::InstanceOrDefaults().InterstitialAfterGate() || _gatesTriggeredCount != RemoteConfig::InstanceOrDefaults().InterstitialAfterGateNumber()) {
     GatePass(*gate, *segment);
     return;
   }

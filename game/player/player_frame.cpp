@@ -14,7 +14,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
-#include "game/player/run_settings.h"
+#include "game/app/config/remote_config.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -91,7 +91,7 @@ void Player::TurnTowards(float move) {
 
 void Player::UpdateSpeed() {
   float target = wantedSpeed;
-  if (RunSettings::HoldToRun() && !inCrash && !inGoal && !fingerIsDown) target = 0.0f;
+  if (RemoteConfig::InstanceOrDefaults().HoldToRun() && !inCrash && !inGoal && !fingerIsDown) target = 0.0f;
   if (useLand && isLanding && landStopsMove) target = 0.0f;
   const float smoothTime = target == 0.0f ? 0.02f : 0.2f;
   const float speed = engine::SmoothDamp(follower->FollowSpeed(), target, speedVelocity, smoothTime,
@@ -126,7 +126,7 @@ void Player::CheckOutfit() {
 
 void Player::CheckBankruptcy() {
   if (RunEnded() || !hasHitObstacle || !moneyPile) return;
-  if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && RunSettings::LoseIfBankrupt()) {
+  if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && RemoteConfig::InstanceOrDefaults().LoseIfBankrupt()) {
     OnKill(lastLooseMoneyId);
   }
 }

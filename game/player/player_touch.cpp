@@ -6,7 +6,7 @@
 #include "game/app/tuning/variables.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
-#include "game/player/run_settings.h"
+#include "game/app/config/remote_config.h"
 
 void Player::OnFingerDown(const engine::Finger& /*finger*/) {
   switch (State()) {
@@ -46,7 +46,7 @@ void Player::OnFingerUpdate(const engine::Finger& finger) {
   const float dx = finger.screenPosition.x / dpi - finger.lastScreenPosition.x / dpi;
   const float timeScale = GetRuntime().GetClock().TimeScale();
   wantedPlayerX =
-      follower->MotionOffset().x + timeScale * dx * inputToMove * RunSettings::ControlsSensitivityMultiplier();
+      follower->MotionOffset().x + timeScale * dx * inputToMove * RemoteConfig::InstanceOrDefaults().ControlsSensitivityMultiplier();
   const float limit = SteeringLimit();
   if (std::abs(wantedPlayerX) > limit) wantedPlayerX = Sign(wantedPlayerX) * limit;
 }

@@ -33,6 +33,12 @@ RemoteConfig* RemoteConfig::Instance() {
   return slot ? slot->asset.Get() : nullptr;
 }
 
+const RemoteConfig& RemoteConfig::InstanceOrDefaults() {
+  if (const RemoteConfig* loaded = Instance()) return *loaded;
+  static const RemoteConfig defaults;
+  return defaults;
+}
+
 void RemoteConfig::OnLoaded() {
   if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Service<RemoteConfigInstance>().asset = this;
 }

@@ -33,6 +33,9 @@ class RemoteConfig final : public engine::Asset {
   /// The asset most recently loaded into the current runtime (or handed OnLoaded
   /// by code); none before that or once it is freed. Use it at once, do not keep it.
   static RemoteConfig* Instance();
+  /// Instance(), or, when none is loaded, a shared asset holding nothing of its
+  /// own, so that every property reads its key's default.
+  static const RemoteConfig& InstanceOrDefaults();
   /// Makes this asset the Instance of the current runtime.
   void OnLoaded() override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/damped_smoothing.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
+#include "game/app/config/remote_config.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/levels/level_context.h"
@@ -97,7 +98,7 @@ std::shared_ptr<WorldData> CameraSystem::WorldOfLevel(bool bonusLevel, int level
 
 void CameraSystem::OnLevelLoaded(const LevelBase& level) {
   const std::shared_ptr<WorldData> world = WorldOfLevel(level.IsBonusLevel(), LevelContext::SavedLevel());
-  ApplyFog(world.get(), LevelContext::Remote().UseFog());
+  ApplyFog(world.get(), RemoteConfig::InstanceOrDefaults().UseFog());
 }
 
 void CameraSystem::ApplyFog(const WorldData* world, bool remoteUseFog) {

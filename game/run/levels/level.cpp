@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/config/remote_config.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/run/levels/level_context.h"
 #include "game/run/levels/level_generator.h"
@@ -19,7 +20,7 @@ void Level::Describe(engine::TypeBuilder<Level>& t) {
 
 void Level::Awake() {
   useRandomVariations = false;
-  if (LevelContext::Remote().UseShorterLevels()) {
+  if (RemoteConfig::InstanceOrDefaults().UseShorterLevels()) {
     for (const engine::Ref<Segment>& segment : shorterSegmentsToDisable) {
       if (segment) segment->Owner().SetActive(false);
     }
@@ -48,12 +49,12 @@ void Level::DealChoiceGate() {
 }
 
 void Level::Init() {
-  if (!LevelContext::Remote().UseDoors()) {
+  if (!RemoteConfig::InstanceOrDefaults().UseDoors()) {
     for (Segment* segment : Segments()) {
       if (segment->Owner().GetComponent<SegmentInvest>()) segment->Owner().SetActive(false);
     }
   }
-  if (LevelContext::CurrentLevel() > 1 && !IsBonusLevel() && LevelContext::Remote().UseFourStepsForGoal()) {
+  if (LevelContext::CurrentLevel() > 1 && !IsBonusLevel() && RemoteConfig::InstanceOrDefaults().UseFourStepsForGoal()) {
     SwapInFourStepsGoal();
   }
   LevelBase::Init();

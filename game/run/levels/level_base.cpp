@@ -4,6 +4,7 @@
 #include "engine/render/render_environment.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/tuning/level_vars.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/run/levels/level_bonus.h"
@@ -105,7 +106,7 @@ std::shared_ptr<WorldData> LevelBase::ResolveWorld() const {
 void LevelBase::ApplyWorldLook(const WorldData* world) const {
   engine::RenderEnvironment& environment = engine::RenderEnvironment::Of(GetRuntime());
   environment.sky = world ? world->skybox : nullptr;
-  environment.fogEnabled = world && LevelContext::Remote().UseFog() && world->useFog;
+  environment.fogEnabled = world && RemoteConfig::InstanceOrDefaults().UseFog() && world->useFog;
   if (!environment.fogEnabled || !world) return;
   environment.fogColor = world->fogColor;
   environment.fogStart = world->fogStart;
@@ -123,7 +124,7 @@ void LevelBase::HideSecondCheckpoint() const {
 }
 
 void LevelBase::SwapInCityBuilderGoal() {
-  if (!LevelContext::Remote().UseCityBuilder() || LevelContext::RunModeLevelType() != LevelType::Normal) return;
+  if (!RemoteConfig::InstanceOrDefaults().UseCityBuilder() || LevelContext::RunModeLevelType() != LevelType::Normal) return;
   for (Segment* segment : Segments()) {
     if (!segment->Owner().GetComponent<SegmentGoal>()) continue;
     segment->Owner().SetActive(false);

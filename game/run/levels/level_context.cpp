@@ -22,13 +22,6 @@ int CurrentLevel() {
   return save ? save->CurrentLevel() : 1;
 }
 
-const RemoteConfig& Remote() {
-  if (const RemoteConfig* config = RemoteConfig::Instance()) return *config;
-  // Holds no state of its own: every property reads the remote value or its default.
-  static const RemoteConfig defaults;
-  return defaults;
-}
-
 const WorldCollection* Worlds() {
   const Main* main = Main::Instance();
   const auto* worlds = main ? dynamic_cast<const WorldCollection*>(main->Worlds()) : nullptr;

@@ -1,15 +1,13 @@
 #pragma once
 // What level construction reads from the running game: the saved level
-// numbers, the remote switches, Main's worlds and tuning, templates by path.
-// Each lookup works without the service it reads (tests, tools): the saved
-// numbers are then 1 and the remote switches keep their remote defaults.
+// numbers, Main's worlds and tuning, templates by path. Each lookup works
+// without the service it reads (tests, tools): the saved numbers are then 1.
 
 #include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
-#include "game/app/config/remote_config.h"
 #include "game/app/main/level_type.h"
 
 class WorldCollection;
@@ -21,8 +19,6 @@ namespace LevelContext {
 int SavedLevel();
 /// The level on screen (SaveGameManager::CurrentLevel); 1 without a save manager.
 int CurrentLevel();
-/// The remote configuration in use, or one reading the remote defaults.
-const RemoteConfig& Remote();
 /// Main's world collection; none (logged as an error) without Main or collection.
 const WorldCollection* Worlds();
 /// Main's level tuning; none (logged as an error) without Main or tuning.

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/config/remote_config.h"
 #include "game/framework/utils/global_random.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/framework/utils/misc_math.h"
@@ -38,7 +39,7 @@ bool Contains(const std::vector<int>& numbers, int value) { return std::ranges::
 
 std::vector<StockPair> FilteredPairs(const StockManager& catalogue) {
   std::vector<StockPair> pairs = catalogue.Stocks();
-  const RemoteConfig& remote = LevelContext::Remote();
+  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
   std::erase_if(pairs, [&remote](const StockPair& pair) {
     return (!remote.MoreStocks() && pair.group != StockGroup::Base) ||
            (!remote.Update3Stocks() && pair.group == StockGroup::Update_03);
@@ -124,7 +125,7 @@ void LevelRandom::Assemble(PelkoBase::SeededRandom& random) {
     if (segmentTemplate) heading = CreateSegment(*segmentTemplate, heading);
   }
 
-  const RemoteConfig& remote = LevelContext::Remote();
+  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
   const std::string& goalPath = remote.UseCityBuilder()        ? levelGenerator->goalSegmentNoIsland
                                 : remote.UseFourStepsForGoal() ? levelGenerator->goal4StepsSegment
                                                                : levelGenerator->goalSegment;

@@ -24,7 +24,6 @@
 #include "game/run/cameras/camera_system_collection.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/levels/level_generator.h"
-#include "game/run/mode/remote_switches.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_data.h"
@@ -111,7 +110,7 @@ void LevelMode::OnEnter() {
   if (!cameraSystem) {
     const engine::Ref<engine::SceneObject> rig =
         !cameraSystemCollection ? engine::Ref<engine::SceneObject>()
-        : RemoteSwitches().UseCloserCamera() ? cameraSystemCollection->Closer()
+        : RemoteConfig::InstanceOrDefaults().UseCloserCamera() ? cameraSystemCollection->Closer()
                                              : cameraSystemCollection->Standard();
     if (rig) {
       engine::SceneObject& instance = GetRuntime().Instantiate(*rig, AtOriginUnder(Owner()));
@@ -139,7 +138,7 @@ void LevelMode::OnEnter() {
   StartLevel(LevelType::Normal, false);
 
   const SaveGameManager* save = Save();
-  if (RemoteSwitches().UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
+  if (RemoteConfig::InstanceOrDefaults().UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
 
   engine::StartRoutine(*this, OnEnterRoutine());
 }
@@ -161,7 +160,7 @@ void LevelMode::OnExit() {
 // destroys a capturing temporary in a co_await expression twice, which a
 // by-value Ref cannot survive, and the locals outlive every check of the wait.
 engine::Routine LevelMode::OnEnterRoutine() {
-  const RemoteConfig& remote = RemoteSwitches();
+  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
   UiManager* ui = UiManager::Instance();
   SaveGameManager* save = Save();
   if (ui && save) {
@@ -199,7 +198,7 @@ void LevelMode::StartLevel(LevelType levelType, bool tryShowRate) {
 void LevelMode::OnNextClicked() { StartLevel(LevelType::Normal, true); }
 
 void LevelMode::OnRetryClicked() {
-  AfterInterstitial(RemoteSwitches().InterstitialGameOver(), "LevelFail", &LevelMode::RestartLevel);
+  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialGameOver(), "LevelFail", &LevelMode::RestartLevel);
 }
 
 void LevelMode::RestartLevel() { StartLevel(LevelType::Normal, false); }
@@ -216,7 +215,7 @@ engine::Routine LevelMode::LoadLevelRoutine(LevelType levelType, bool tryShowRat
     player = {};
     // The old level is freed at the end of this frame, before the new one is built.
     co_await engine::NextFrame();
-    if (RemoteSwitches().InterstitialBeforeMainMenu()) Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
+    if (RemoteConfig::InstanceOrDefaults().InterstitialBeforeMainMenu()) Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
   }
   co_await SetupLevel(levelType);
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/ads/interstitial_player.h"
 #include "game/app/config/dvr.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/ui/ui_manager.h"
@@ -16,7 +17,6 @@
 #include "game/run/cameras/camera_system.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/mode/level_mode.h"
-#include "game/run/mode/remote_switches.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
@@ -79,7 +79,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
           analytics->TrackDesignEvent("Character:PlayLevel:" + character, 0.0f);
         }
         if (cams) cams->OnIngameStarted(CurrentLevelType() == LevelType::Bonus);
-        if (!RemoteSwitches().UseSfx()) engine::Audio::Of(GetRuntime()).SetSoundsMuted(true);
+        if (!RemoteConfig::InstanceOrDefaults().UseSfx()) engine::Audio::Of(GetRuntime()).SetSoundsMuted(true);
       }
       ShowPanel<IngamePanel>();
       break;
@@ -93,7 +93,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
 
 engine::Routine LevelMode::ShowEndInterstitial() {
   co_await engine::WaitForSeconds(END_INTERSTITIAL_DELAY);
-  AfterInterstitial(RemoteSwitches().InterstitialEndLevel(), "LevelDone", &LevelMode::RunEndFlow);
+  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialEndLevel(), "LevelDone", &LevelMode::RunEndFlow);
 }
 
 void LevelMode::AfterInterstitial(bool showAd, const char* placement, void (LevelMode::*then)()) {
@@ -135,7 +135,7 @@ void LevelMode::Revive() {
 }
 
 void LevelMode::DontRevive() {
-  AfterInterstitial(RemoteSwitches().InterstitialGameOver(), "LevelFail", &LevelMode::FailLevel);
+  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialGameOver(), "LevelFail", &LevelMode::FailLevel);
 }
 
 void LevelMode::FailLevel() {
