@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "engine/core/damped_smoothing.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tweens.h"
@@ -15,23 +15,6 @@ namespace {
 constexpr float SWAY_PUSH = 0.3f;
 constexpr float SWAY_SMOOTH_TIME = 0.01f;
 constexpr int PICKUP_BURST = 3;
-
-// Critically damped spring step without a speed limit.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
-  }
-  return output;
-}
 
 }  // namespace
 
@@ -311,8 +294,8 @@ void MoneyPile::Sway(float deltaTime) {
     MoneyPlayer& bill = *monies[static_cast<std::size_t>(i)];
     engine::Transform& pose = bill.GetTransform();
     engine::Vec3 local = pose.LocalPosition();
-    local.x = SmoothDamp(local.x - lastPlayerMove * SWAY_PUSH, below, bill.PositionVelocity, SWAY_SMOOTH_TIME,
-                         deltaTime);
+    local.x = engine::SmoothDamp(local.x - lastPlayerMove * SWAY_PUSH, below, bill.PositionVelocity, SWAY_SMOOTH_TIME,
+                                 deltaTime);
     pose.SetLocalPosition(local);
     below = local.x;
     if (combineMonies) {
