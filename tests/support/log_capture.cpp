@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/check.h"
+
 namespace test_support {
 namespace {
 
@@ -30,11 +32,17 @@ void Capture(engine::LogLevel level, std::string_view message) {
   ADD_FAILURE() << "unexpected error log: " << message;
 }
 
+// Every failed check, not only each site's first, so that every test tripping one fails.
+void ReportFailedCheck(engine::CheckSite& site) {
+  engine::LogLine(engine::LogLevel::Error, engine::DescribeFailedCheck(site));
+}
+
 // Resets the capture around every test and reports expected errors that never came.
 class CaptureListener : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     State() = {};
     engine::SetLogHandler(Capture);
+    engine::SetCheckHandler(ReportFailedCheck);
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     for (const auto& missing : State().expectedErrors) {

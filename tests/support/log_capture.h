@@ -1,6 +1,8 @@
 #pragma once
 // Log capture for tests. The shared test main installs it: every line is kept,
 // and an error line fails the running test unless the test said it expects it.
+// A failed ENGINE_CHECK is reported as an error line "check failed: <condition> ...",
+// every time, and the code under test goes on along the check's safe path.
 //
 //   ExpectErrorLog("does not exist in list");  // the next error line containing this is fine
 //   ... code under test ...
