@@ -36,12 +36,13 @@ void FingerReceiver<Phase>::Describe(TypeBuilder<FingerReceiver>& t) {
 
 template <FingerPhase Phase>
 void FingerReceiver<Phase>::OnEnable() {
-  EventOf<Phase>(Fingers::Of(GetRuntime())).AddListener(RelayListener());
+  relay_ =
+      EventOf<Phase>(Fingers::Of(GetRuntime())).Connect(Listener<const Finger&>::Bind(this, &FingerReceiver::Relay));
 }
 
 template <FingerPhase Phase>
 void FingerReceiver<Phase>::OnDisable() {
-  if (Fingers* fingers = GetRuntime().FindService<Fingers>()) EventOf<Phase>(*fingers).RemoveListener(RelayListener());
+  relay_.Reset();
 }
 
 template class FingerReceiver<FingerPhase::Down>;

@@ -3,7 +3,7 @@
 // finger event of its phase while it is enabled on an active object.
 //
 //   auto& down = object.AddComponent<FingerDownReceiver>();
-//   down.onFinger.AddListener(Listener<const Finger&>::Bind(this, &Runner::OnFingerDown));
+//   onDown = down.onFinger.Connect(Listener<const Finger&>::Bind(this, &Runner::OnFingerDown));
 
 #include "engine/core/event.h"
 #include "engine/input/finger.h"
@@ -26,7 +26,8 @@ class FingerReceiver final : public Component {
 
  private:
   void Relay(const Finger& finger) { onFinger.Invoke(finger); }
-  Listener<const Finger&> RelayListener() { return Listener<const Finger&>::Bind(this, &FingerReceiver::Relay); }
+
+  ScopedConnection relay_;  // to the runtime's finger event of this phase, while enabled
 };
 
 using FingerDownReceiver = FingerReceiver<FingerPhase::Down>;
