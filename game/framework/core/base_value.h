@@ -4,7 +4,7 @@
 // lives for the process (across levels and scene loads) and is never saved.
 //
 //   gameState->SetAndInvoke(GameState::Ingame);   // store, then notify
-//   gameState->AddListener(engine::Listener<GameState>::Bind(this, &Hud::OnState));
+//   onState = gameState->Connect(engine::Listener<GameState>::Bind(this, &Hud::OnState));  // held by Hud
 //
 // Content names the authored starting value "value".
 
@@ -42,6 +42,11 @@ class BaseValue : public engine::Asset {
 
   /// Adds the listener; it is not called with the current value.
   void AddListener(ValueListener listener) { ChangeEvent().AddListener(std::move(listener)); }
+
+  /// Adds the listener while the returned connection is held (see engine::Event::Connect).
+  [[nodiscard]] engine::ScopedConnection Connect(ValueListener listener) {
+    return ChangeEvent().Connect(std::move(listener));
+  }
 
   /// Removes the listener equal to this one (same target and method); nothing when it is not there.
   void RemoveListener(const ValueListener& listener) { ChangeEvent().RemoveListener(listener); }
