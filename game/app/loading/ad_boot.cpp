@@ -6,11 +6,8 @@ void AdBoot::Awake() {
   engine::PublisherSdk& sdk = engine::PublisherSdk::Of(GetRuntime());
   sdk.Initialize();
   initialized = sdk.IsInitialized();
-  if (!initialized) sdk.onInitialized.AddListener(engine::Listener<>::Bind(this, &AdBoot::OnSdkInitialized));
-}
-
-void AdBoot::OnDestroy() {
-  engine::PublisherSdk::Of(GetRuntime()).onInitialized.RemoveListener(engine::Listener<>::Bind(this, &AdBoot::OnSdkInitialized));
+  if (!initialized)
+    sdkInitialized = sdk.onInitialized.Connect(engine::Listener<>::Bind(this, &AdBoot::OnSdkInitialized));
 }
 
 void AdBoot::OnSdkInitialized() { initialized = true; }

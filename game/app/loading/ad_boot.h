@@ -3,6 +3,7 @@
 // SDK; IsInitialized turns true once the SDK reports itself initialised. The
 // loading screen waits for that flag before anything else.
 
+#include "engine/core/scoped_connection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 
@@ -11,7 +12,6 @@ class AdBoot final : public engine::Component {
   static void Describe(engine::TypeBuilder<AdBoot>&) {}
 
   void Awake() override;
-  void OnDestroy() override;
 
   bool IsInitialized() const { return initialized; }
   void SetInitialized(bool value) { initialized = value; }
@@ -20,4 +20,5 @@ class AdBoot final : public engine::Component {
   void OnSdkInitialized();
 
   bool initialized = false;
+  engine::ScopedConnection sdkInitialized;
 };

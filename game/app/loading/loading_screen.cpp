@@ -14,12 +14,11 @@ LoadingTimes* LoadingScreen::Times() {
 float LoadingScreen::OpenAdsLoadTimeout() { return static_cast<float>(DVR::APP_OPEN_ADS_LOAD_TIMEOUT()); }
 
 void LoadingScreen::OnEnable() {
-  onTimeOutOverriden.AddListener(engine::Listener<>::Bind(this, &LoadingScreen::OnTimeOutOverriden));
+  timeOutOverridenConnection =
+      onTimeOutOverriden.Connect(engine::Listener<>::Bind(this, &LoadingScreen::OnTimeOutOverriden));
 }
 
-void LoadingScreen::OnDisable() {
-  onTimeOutOverriden.RemoveListener(engine::Listener<>::Bind(this, &LoadingScreen::OnTimeOutOverriden));
-}
+void LoadingScreen::OnDisable() { timeOutOverridenConnection.Reset(); }
 
 void LoadingScreen::Start() { engine::StartRoutine(*this, LoadingSequence()); }
 

@@ -66,4 +66,5 @@ class LoadingScreen final : public engine::Component {
 
   bool isTimeOutOverriden = false;
   float timer = 0.0f;
+  engine::ScopedConnection timeOutOverridenConnection;  // while enabled
 };
