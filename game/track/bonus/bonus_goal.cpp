@@ -10,12 +10,8 @@ void BonusGoal::Describe(engine::TypeBuilder<BonusGoal>& t) {
 
 void BonusGoal::Awake() {
   if (bonusGoalProgress)
-    bonusGoalProgress->AddListener(engine::Listener<BonusGoalProgress>::Bind(this, &BonusGoal::OnProgressChanged));
-}
-
-void BonusGoal::OnDestroy() {
-  if (bonusGoalProgress)
-    bonusGoalProgress->RemoveListener(engine::Listener<BonusGoalProgress>::Bind(this, &BonusGoal::OnProgressChanged));
+    progressChanged =
+        bonusGoalProgress->Connect(engine::Listener<BonusGoalProgress>::Bind(this, &BonusGoal::OnProgressChanged));
 }
 
 void BonusGoal::OnProgressChanged(BonusGoalProgress progress) {

@@ -23,7 +23,6 @@ class BonusGoal final : public engine::Component {
   static void Describe(engine::TypeBuilder<BonusGoal>& t);
 
   void Awake() override;
-  void OnDestroy() override;
 
   /// Starts the overview for Overview; every other step is ignored.
   void OnProgressChanged(BonusGoalProgress progress);
@@ -36,4 +35,6 @@ class BonusGoal final : public engine::Component {
 
  private:
   engine::Routine Overview();
+
+  engine::ScopedConnection progressChanged;
 };
