@@ -119,13 +119,22 @@ void LevelMode::OnEnter() {
     if (!cameraSystem) engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
   }
 
-  if (gameState) gameState->AddListener(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated));
-  if (stockPicked) stockPicked->AddListener(StockPickedValue::ValueListener::Bind(this, &LevelMode::OnStockPicked));
+  valueConnections.clear();
+  if (gameState) {
+    valueConnections.push_back(
+        gameState->Connect(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated)));
+  }
+  if (stockPicked) {
+    valueConnections.push_back(
+        stockPicked->Connect(StockPickedValue::ValueListener::Bind(this, &LevelMode::OnStockPicked)));
+  }
   if (stockCompleted) {
-    stockCompleted->AddListener(StockResultValue::ValueListener::Bind(this, &LevelMode::OnStockCompleted));
+    valueConnections.push_back(
+        stockCompleted->Connect(StockResultValue::ValueListener::Bind(this, &LevelMode::OnStockCompleted)));
   }
   if (goToBonusLevel) {
-    goToBonusLevel->AddListener(PelkoBase::BoolValue::ValueListener::Bind(this, &LevelMode::OnGoToBonusLevel));
+    valueConnections.push_back(
+        goToBonusLevel->Connect(PelkoBase::BoolValue::ValueListener::Bind(this, &LevelMode::OnGoToBonusLevel)));
   }
 
   if (UiManager* ui = UiManager::Instance()) {
@@ -146,14 +155,7 @@ void LevelMode::OnEnter() {
 void LevelMode::OnExit() {
   GameMode::OnExit();
   isLoading = false;
-  if (gameState) gameState->RemoveListener(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated));
-  if (stockPicked) stockPicked->RemoveListener(StockPickedValue::ValueListener::Bind(this, &LevelMode::OnStockPicked));
-  if (stockCompleted) {
-    stockCompleted->RemoveListener(StockResultValue::ValueListener::Bind(this, &LevelMode::OnStockCompleted));
-  }
-  if (goToBonusLevel) {
-    goToBonusLevel->RemoveListener(PelkoBase::BoolValue::ValueListener::Bind(this, &LevelMode::OnGoToBonusLevel));
-  }
+  valueConnections.clear();
 }
 
 // The wait conditions below refer to the routine's own locals: the compiler
@@ -309,14 +311,13 @@ void LevelMode::ReportLoadingDuration() {
   if (sdk.IsInitialized()) {
     OnVeskHubInitialized();
   } else {
-    sdk.onInitialized.AddListener(engine::Listener<>::Bind(this, &LevelMode::OnVeskHubInitialized));
+    sdkInitialized = sdk.onInitialized.Connect(engine::Listener<>::Bind(this, &LevelMode::OnVeskHubInitialized));
   }
 }
 
 void LevelMode::OnVeskHubInitialized() {
   TrackLoadingDuration();
-  engine::PublisherSdk::Of(GetRuntime())
-      .onInitialized.RemoveListener(engine::Listener<>::Bind(this, &LevelMode::OnVeskHubInitialized));
+  sdkInitialized.Reset();
 }
 
 void LevelMode::TrackLoadingDuration() {

@@ -15,6 +15,7 @@
 // stops with no level and no runner; the next request tries again.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_handle.h"
 #include "engine/core/ref.h"
@@ -161,6 +162,8 @@ class LevelMode final : public PelkoBase::GameMode {
   int reviveCount = 0;
   bool isReady = false;
   bool isLoading = false;
+  std::vector<engine::ScopedConnection> valueConnections;  // held from entry to exit
+  engine::ScopedConnection sdkInitialized;                 // until the loading duration is reported
 };
 
 template <class T>
