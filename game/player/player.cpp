@@ -51,7 +51,7 @@ void Player::Awake() {
   if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(false);
 
   follower = Owner().GetComponent<engine::SplineFollower>();
-  if (follower) follower->NodePassed().AddListener(NodeListener());
+  if (follower) nodePassed = follower->NodePassed().Connect(NodeListener());
 
   SetCharacter(true);
 
@@ -99,31 +99,21 @@ void Player::Init(engine::SplineComputer* spline) {
   follower->SetFollowSpeed(0.0f);
   const PlayerVars* vars = Vars();
   follower->SetPercent(spline->Travel(0.0, vars ? vars->startOffset : 0.0f).percent, false);
-  follower->NodePassed().AddListener(NodeListener());  // equal listeners replace each other: one registration
+  nodePassed = follower->NodePassed().Connect(NodeListener());  // replaces the one made at Awake
   follower->Rebuild();
 }
 
-void Player::OnDestroy() {
-  RemoveTouch();
-  RemoveListeners();
-  if (follower) follower->NodePassed().RemoveListener(NodeListener());
-}
-
 void Player::AddListeners() {
-  if (stockCompleted) stockCompleted->AddListener(engine::Listener<StockResult>::Bind(this, &Player::OnStockCompleted));
-  if (genderChanged) genderChanged->AddListener(engine::Listener<bool>::Bind(this, &Player::OnGenderChanged));
-  if (upgradeStartMoneyBought) {
-    upgradeStartMoneyBought->AddListener(engine::Listener<int>::Bind(this, &Player::OnStartMoneyBought));
-  }
-}
-
-void Player::RemoveListeners() {
   if (stockCompleted) {
-    stockCompleted->RemoveListener(engine::Listener<StockResult>::Bind(this, &Player::OnStockCompleted));
+    valueConnections.push_back(
+        stockCompleted->Connect(engine::Listener<StockResult>::Bind(this, &Player::OnStockCompleted)));
   }
-  if (genderChanged) genderChanged->RemoveListener(engine::Listener<bool>::Bind(this, &Player::OnGenderChanged));
+  if (genderChanged) {
+    valueConnections.push_back(genderChanged->Connect(engine::Listener<bool>::Bind(this, &Player::OnGenderChanged)));
+  }
   if (upgradeStartMoneyBought) {
-    upgradeStartMoneyBought->RemoveListener(engine::Listener<int>::Bind(this, &Player::OnStartMoneyBought));
+    valueConnections.push_back(
+        upgradeStartMoneyBought->Connect(engine::Listener<int>::Bind(this, &Player::OnStartMoneyBought)));
   }
 }
 

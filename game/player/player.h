@@ -157,7 +157,6 @@ class Player final : public PlayerBase {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -233,7 +232,6 @@ class Player final : public PlayerBase {
   void InstallFromTemplate(engine::Ref<T>& part);
   engine::Routine FirstFrame();
   void AddListeners();
-  void RemoveListeners();
   engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
   void StartRun();
   bool OnIsland() const;
@@ -316,4 +314,6 @@ class Player final : public PlayerBase {
   float jumpFrom = 0.0f;
   float jumpTo = 0.0f;
   bool runEnded = false;
+  engine::ScopedConnection nodePassed;
+  std::vector<engine::ScopedConnection> valueConnections;
 };

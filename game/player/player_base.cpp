@@ -14,30 +14,21 @@ void PlayerBase::PickedUpMoney(int /*amount*/, UpdateMethod /*method*/) {}
 
 namespace {
 template <class Receiver, class Self>
-void Bind(engine::SceneObject& object, Self* self, void (Self::*hook)(const engine::Finger&)) {
+engine::ScopedConnection Bind(engine::SceneObject& object, Self* self, void (Self::*hook)(const engine::Finger&)) {
   Receiver* receiver = object.GetComponent<Receiver>();
   if (!receiver) receiver = &object.AddComponent<Receiver>();
-  receiver->onFinger.AddListener(engine::Listener<const engine::Finger&>::Bind(self, hook));
-}
-
-template <class Receiver, class Self>
-void Unbind(engine::SceneObject& object, Self* self, void (Self::*hook)(const engine::Finger&)) {
-  if (Receiver* receiver = object.GetComponent<Receiver>()) {
-    receiver->onFinger.RemoveListener(engine::Listener<const engine::Finger&>::Bind(self, hook));
-  }
+  return receiver->onFinger.Connect(engine::Listener<const engine::Finger&>::Bind(self, hook));
 }
 }  // namespace
 
 void PlayerBase::AddTouch() {
-  Bind<engine::FingerDownReceiver>(Owner(), this, &PlayerBase::OnFingerDown);
-  Bind<engine::FingerUpdateReceiver>(Owner(), this, &PlayerBase::OnFingerUpdate);
-  Bind<engine::FingerUpReceiver>(Owner(), this, &PlayerBase::OnFingerUp);
+  touch = {Bind<engine::FingerDownReceiver>(Owner(), this, &PlayerBase::OnFingerDown),
+           Bind<engine::FingerUpdateReceiver>(Owner(), this, &PlayerBase::OnFingerUpdate),
+           Bind<engine::FingerUpReceiver>(Owner(), this, &PlayerBase::OnFingerUp)};
 }
 
 void PlayerBase::RemoveTouch() {
-  Unbind<engine::FingerDownReceiver>(Owner(), this, &PlayerBase::OnFingerDown);
-  Unbind<engine::FingerUpdateReceiver>(Owner(), this, &PlayerBase::OnFingerUpdate);
-  Unbind<engine::FingerUpReceiver>(Owner(), this, &PlayerBase::OnFingerUp);
+  for (engine::ScopedConnection& connection : touch) connection.Reset();
 }
 
 float PlayerBase::Earnings() const { return earnings ? earnings->Value() : 0.0f; }

@@ -3,8 +3,10 @@
 // driver. It owns the money carried (`earnings`) and the bindings of its
 // object's finger components to the three finger hooks.
 
+#include <array>
 #include <memory>
 
+#include "engine/core/scoped_connection.h"
 #include "engine/input/finger.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
@@ -28,7 +30,7 @@ class PlayerBase : public engine::Component {
   /// yet) and binds their events to the three finger hooks.
   void AddTouch();
   /// Unbinds the finger hooks from this object's finger components, where there
-  /// are any; the components stay.
+  /// are any; the components stay. Destroying this component unbinds them too.
   void RemoveTouch();
 
   /// The money carried; 0 without an `earnings` asset.
@@ -40,4 +42,7 @@ class PlayerBase : public engine::Component {
 
  protected:
   PlayerBase() = default;
+
+ private:
+  std::array<engine::ScopedConnection, 3> touch;  // finger down, update and up
 };

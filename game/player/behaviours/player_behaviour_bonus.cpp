@@ -39,25 +39,15 @@ void PlayerBehaviourBonus::Describe(engine::TypeBuilder<PlayerBehaviourBonus>& t
   t.Field<&PlayerBehaviourBonus::UP_DRAG>("UP_DRAG");
 }
 
-void PlayerBehaviourBonus::OnDestroy() { RemoveListeners(); }
-
 void PlayerBehaviourBonus::OnFirstFrame() {
   bonusStarted = false;
   winWalking = false;
   if (bonusGoalProgress)
-    bonusGoalProgress->AddListener(
+    progressChanged = bonusGoalProgress->Connect(
         engine::Listener<BonusGoalProgress>::Bind(this, &PlayerBehaviourBonus::BonusGoalProgressChanged));
   if (bonusMoneyPileCount)
-    bonusMoneyPileCount->AddListener(engine::Listener<float>::Bind(this, &PlayerBehaviourBonus::BonusMoneyCountStart));
-}
-
-void PlayerBehaviourBonus::RemoveListeners() {
-  if (bonusGoalProgress)
-    bonusGoalProgress->RemoveListener(
-        engine::Listener<BonusGoalProgress>::Bind(this, &PlayerBehaviourBonus::BonusGoalProgressChanged));
-  if (bonusMoneyPileCount)
-    bonusMoneyPileCount->RemoveListener(
-        engine::Listener<float>::Bind(this, &PlayerBehaviourBonus::BonusMoneyCountStart));
+    pileCountStarted =
+        bonusMoneyPileCount->Connect(engine::Listener<float>::Bind(this, &PlayerBehaviourBonus::BonusMoneyCountStart));
 }
 
 void PlayerBehaviourBonus::OnUpdate() {

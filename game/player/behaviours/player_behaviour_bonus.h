@@ -19,8 +19,6 @@ class PlayerBehaviourBonus final : public PlayerBehaviour {
 
   static void Describe(engine::TypeBuilder<PlayerBehaviourBonus>& t);
 
-  void OnDestroy() override;
-
   /// Resets the run state and starts listening to the goal progress and the pile count-down.
   void OnFirstFrame() override;
   void OnUpdate() override;
@@ -58,8 +56,9 @@ class PlayerBehaviourBonus final : public PlayerBehaviour {
  private:
   void SetRunSpeed(float speed);
   void EndFinish();
-  void RemoveListeners();
 
   bool bonusStarted = false;
   bool winWalking = false;
+  engine::ScopedConnection progressChanged;
+  engine::ScopedConnection pileCountStarted;
 };
