@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ TEST_F(FrameworkBaseValue, ARebuiltListenerForTheSameTargetAndMethodRemovesTheEa
   value.RemoveListener(Hear(a));  // a new object naming a and OnValue
   value.SetAndInvoke(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"a-other:1", "b:1"}));
+}
+
+TEST_F(FrameworkBaseValue, AConnectionHearsWhileHeldAndMayOutliveItsValue) {
+  auto owned = std::make_unique<IntValue>();
+  engine::ScopedConnection held = owned->Connect(Hear(a));
+  {
+    const engine::ScopedConnection brief = owned->Connect(Hear(b));
+    owned->SetAndInvoke(1);
+  }
+  owned->SetAndInvoke(2);
+  owned.reset();
+  EXPECT_FALSE(held.Connected());
+  held.Reset();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:1", "b:1", "a:2"}));
 }
 
 TEST_F(FrameworkBaseValue, RemovingWhatIsNotThereChangesNothing) {
