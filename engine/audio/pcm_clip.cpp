@@ -1,8 +1,9 @@
 #include "engine/audio/pcm_clip.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+
+#include "engine/core/check.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ PcmClip::PcmClip(std::vector<std::int16_t> samples) : samples_(std::move(samples
 }
 
 PcmClip PcmClip::Resampled(double pitch) const {
-  assert(std::isfinite(pitch) && pitch > 0.0);
+  ENGINE_CHECK_OR_RETURN(std::isfinite(pitch) && pitch > 0.0, *this);
   const std::size_t frames = Frames();
   if (frames == 0) return {};
   const auto outFrames = static_cast<std::size_t>(std::floor(static_cast<double>(frames) / pitch));

@@ -25,7 +25,8 @@ class PcmClip {
   const std::vector<std::int16_t>& Samples() const { return samples_; }
 
   /// The clip played `pitch` times as fast (and as high): Frames() / pitch
-  /// frames, linearly interpolated. pitch must be finite and > 0.
+  /// frames, linearly interpolated. pitch must be finite and > 0 (a failed
+  /// check, which gives the clip unchanged).
   PcmClip Resampled(double pitch) const;
 
  private:

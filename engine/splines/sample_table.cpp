@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/check.h"
+
 namespace engine {
 namespace {
 
@@ -119,6 +121,7 @@ void SampleTable::BuildLookup() {
 }
 
 SplineSample SampleTable::Evaluate(double percent) const {
+  ENGINE_CHECK_OR_RETURN(!samples_.empty(), SplineSample{.percent = percent});
   if (samples_.size() == 1) {
     SplineSample s = samples_[0];
     s.percent = percent;
@@ -138,6 +141,8 @@ SplineSample SampleTable::Evaluate(double percent) const {
 
 double SampleTable::PointPercent(int pointIndex) const {
   if (length_ <= 0.0) return 0.0;
+  ENGINE_CHECK_OR_RETURN(
+      pointIndex >= 0 && static_cast<std::size_t>(pointIndex) * samplesPerSegment_ < distances_.size(), 0.0);
   return distances_[static_cast<std::size_t>(pointIndex) * samplesPerSegment_] / length_;
 }
 

@@ -24,7 +24,8 @@ class SampleTable {
   void Build(std::span<const SplinePoint> points, SplineType type, bool closed, int samplesPerSegment,
              const Mat4& localToWorld, Quat worldRotation);
 
-  /// True when built from no points; Evaluate must not be called then.
+  /// True when built from no points; Evaluate must not be called then (a failed
+  /// check, which gives a default sample at percent).
   bool Empty() const { return samples_.empty(); }
   std::size_t SampleCount() const { return samples_.size(); }
   /// World-space length of the whole spline (0 for fewer than two distinct points).
@@ -32,7 +33,8 @@ class SampleTable {
 
   /// The sample at percent, which the caller has limited to 0..1.
   SplineSample Evaluate(double percent) const;
-  /// Percent of a control point (0 <= pointIndex < the point count given to Build).
+  /// Percent of a control point (0 <= pointIndex < the point count given to Build;
+  /// outside that a failed check, which gives 0).
   double PointPercent(int pointIndex) const;
 
  private:

@@ -90,6 +90,15 @@ TEST(AudioPcmClip, ResamplingChangesLengthAndInterpolates) {
   }
 }
 
+TEST(AudioPcmClip, APitchThatIsNotPositiveIsACheckedBugThatLeavesTheClipAsItIs) {
+  const PcmClip clip(std::vector<std::int16_t>{1, -1, 2, -2, 3, -3});
+  for (const double pitch : {0.0, -1.0, std::nan("")}) {
+    SCOPED_TRACE(pitch);
+    test_support::ExpectErrorLog("check failed: std::isfinite(pitch) && pitch > 0.0");
+    EXPECT_EQ(clip.Resampled(pitch).Samples(), clip.Samples());
+  }
+}
+
 struct AudioClipCache : audio_test::AudioFixture {};
 
 TEST_F(AudioClipCache, PitchesShareOneCopyPerStepAndStayInRange) {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/splines/sample_table.h"
 #include "engine/splines/spline_sample.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -46,6 +48,23 @@ TEST(SplinesSample, OppositeDirectionsKeepTheFirst) {
   const SplineSample s = SplineSample::Lerp(a, b, 0.5f);
   EXPECT_EQ(s.forward, a.forward);
   EXPECT_EQ(s.up, a.up);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplinesSampleTable, ReadingOutsideTheTableIsACheckedBug) {
+  engine::SampleTable empty;
+  test_support::ExpectErrorLog("check failed: !samples_.empty()");
+  EXPECT_EQ(empty.Evaluate(0.25).percent, 0.25);
+
+  const std::vector<engine::SplinePoint> points = {{.position = {0, 0, 0}}, {.position = {0, 0, 4}}};
+  engine::SampleTable line;
+  line.Build(points, engine::SplineType::Linear, false, 4, engine::Mat4(1.0f), engine::IdentityQuat());
+  EXPECT_DOUBLE_EQ(line.PointPercent(1), 1.0);
+  test_support::ExpectErrorLog("check failed: pointIndex >= 0");
+  EXPECT_EQ(line.PointPercent(2), 0.0);
 }
 
 }  // namespace
