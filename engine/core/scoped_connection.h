@@ -18,7 +18,7 @@ template <class... Args>
 class Event;
 
 namespace detail {
-/// The part of an event that outlives its raises and that connections point at.
+/// The shared state of an event, which its connections point at.
 class ConnectionSource {
  public:
   virtual bool Holds(std::uint64_t connection) const = 0;
