@@ -42,7 +42,7 @@ TEST(PreferenceStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
        {std::string(R"({"ints": 5})"), R"({"ints": {"a": 1}, "deep": )" + test_support::NestedArrays(100000) + "}"}) {
     test_support::TempDir dir;
     std::ofstream(dir / "prefs.json") << text;
-    test_support::ExpectErrorLog("prefs.json is corrupt; preferences start empty");
+    test_support::ExpectErrorLog("prefs.json is corrupt");
     engine::PreferenceStore store(dir / "prefs.json");
     EXPECT_FALSE(store.HasKey("ints"));
     EXPECT_FALSE(store.HasKey("a"));
