@@ -41,7 +41,8 @@ void FingerReceiver<Phase>::OnEnable() {
 
 template <FingerPhase Phase>
 void FingerReceiver<Phase>::OnDisable() {
-  if (Fingers* fingers = GetRuntime().template FindService<Fingers>()) EventOf<Phase>(*fingers).RemoveListener(RelayListener());
+  if (Fingers* fingers = GetRuntime().template FindService<Fingers>())
+    EventOf<Phase>(*fingers).RemoveListener(RelayListener());
 }
 
 template class FingerReceiver<FingerPhase::Down>;

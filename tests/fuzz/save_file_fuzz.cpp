@@ -42,8 +42,8 @@ constexpr int PAIRS = 5;
 
 void StartTheGameOn(const std::filesystem::path& folder) {
   engine::Runtime runtime;
-  runtime.SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(
-      *engine::DateTime::ParseIso8601("2026-03-14T10:00:00.000+02:00")));
+  runtime.SetDeviceClock(
+      std::make_unique<engine::ManualDeviceClock>(*engine::DateTime::ParseIso8601("2026-03-14T10:00:00.000+02:00")));
   SaveLocation::Of(runtime).SetFolder(folder);
   engine::SceneObject& object = runtime.CreateObject("SaveGameManager");
   object.SetActive(false);

@@ -41,21 +41,20 @@ const std::string kTooDeep = "nests arrays and objects deeper than " + std::to_s
 
 INSTANTIATE_TEST_SUITE_P(
     Depth, JsonReader,
-    testing::Values(ReadCase{"ArraysAtTheLimit", NestedArrays(MAX_JSON_DEPTH, "1"), nullptr},
-                    ReadCase{"ObjectsAtTheLimit", NestedObjects(MAX_JSON_DEPTH), nullptr},
-                    ReadCase{"MixedAtTheLimit", "{\"a\":" + NestedObjects(MAX_JSON_DEPTH - 2) + ",\"b\":" +
-                                                    NestedArrays(MAX_JSON_DEPTH - 1) + "}",
-                             nullptr},
-                    ReadCase{"ArraysPastTheLimit", NestedArrays(MAX_JSON_DEPTH + 1), kTooDeep.c_str()},
-                    ReadCase{"ObjectsPastTheLimit", NestedObjects(MAX_JSON_DEPTH + 1), kTooDeep.c_str()},
-                    // Far too deep and left open: refused at the limit, the rest is never read.
-                    ReadCase{"UnclosedHundredThousand", std::string(100000, '['), kTooDeep.c_str()},
-                    ReadCase{"TwoHundredThousandArrays", NestedArrays(200000), kTooDeep.c_str()},
-                    ReadCase{"HundredThousandObjectsUnderAKey", "{\"x\":" + NestedObjects(100000) + "}",
-                             kTooDeep.c_str()},
-                    ReadCase{"SiblingsDoNotAddUp", "[" + NestedArrays(MAX_JSON_DEPTH - 1) + "," +
-                                                       NestedArrays(MAX_JSON_DEPTH - 1) + "]",
-                             nullptr}),
+    testing::Values(
+        ReadCase{"ArraysAtTheLimit", NestedArrays(MAX_JSON_DEPTH, "1"), nullptr},
+        ReadCase{"ObjectsAtTheLimit", NestedObjects(MAX_JSON_DEPTH), nullptr},
+        ReadCase{"MixedAtTheLimit",
+                 "{\"a\":" + NestedObjects(MAX_JSON_DEPTH - 2) + ",\"b\":" + NestedArrays(MAX_JSON_DEPTH - 1) + "}",
+                 nullptr},
+        ReadCase{"ArraysPastTheLimit", NestedArrays(MAX_JSON_DEPTH + 1), kTooDeep.c_str()},
+        ReadCase{"ObjectsPastTheLimit", NestedObjects(MAX_JSON_DEPTH + 1), kTooDeep.c_str()},
+        // Far too deep and left open: refused at the limit, the rest is never read.
+        ReadCase{"UnclosedHundredThousand", std::string(100000, '['), kTooDeep.c_str()},
+        ReadCase{"TwoHundredThousandArrays", NestedArrays(200000), kTooDeep.c_str()},
+        ReadCase{"HundredThousandObjectsUnderAKey", "{\"x\":" + NestedObjects(100000) + "}", kTooDeep.c_str()},
+        ReadCase{"SiblingsDoNotAddUp",
+                 "[" + NestedArrays(MAX_JSON_DEPTH - 1) + "," + NestedArrays(MAX_JSON_DEPTH - 1) + "]", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -76,7 +76,8 @@ TEST_F(SaveFileTest, CorruptFileWithoutBackupIsSetAsideNotOverwritten) {
 
 // Such a key once passed the open and crashed every later write, so every start.
 TEST_F(SaveFileTest, AKeyNestedTooDeepMakesTheFileCorruptNotTheWriteCrash) {
-  const std::string text = R"({"SaveData100": {"level": 2}, "FromANewerBuild": )" + test_support::NestedObjects(100000) + "}";
+  const std::string text =
+      R"({"SaveData100": {"level": 2}, "FromANewerBuild": )" + test_support::NestedObjects(100000) + "}";
   WriteText(file, text);
   test_support::ExpectErrorLog("savegame.json is corrupt");
   KeyedSaveFile save(file);

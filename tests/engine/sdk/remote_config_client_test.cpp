@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientBadFiles,
                          testing::Values(BadFileCase{"Missing", nullptr, "cannot be read"},
                                          BadFileCase{"NotJson", R"({"I_SFX_VARIANT": 2)", "is not valid JSON"},
                                          BadFileCase{"NotAnObject", R"([{"I_SFX_VARIANT": 2}])", "expected an object"},
-                                         BadFileCase{"NestedTooDeep", kNestedTooDeep.c_str(), "deeper than 128 levels"}),
+                                         BadFileCase{"NestedTooDeep", kNestedTooDeep.c_str(),
+                                                     "deeper than 128 levels"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigClientTest, ABadFileKeepsTheValuesReadBefore) {
@@ -220,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadUrlCase{"NotFound", Reply::Status("404 Not Found", R"({"I_SFX_VARIANT": 2})"), "status 404"},
                     BadUrlCase{"NotJson", Reply::Ok("<html>"), "is not valid JSON"},
                     BadUrlCase{"NotAnObject", Reply::Ok("[2]"), "expected an object"},
-                    BadUrlCase{"NestedTooDeep", Reply::Ok(kNestedTooDeep), "the answer nests arrays and objects deeper"},
+                    BadUrlCase{"NestedTooDeep", Reply::Ok(kNestedTooDeep),
+                               "the answer nests arrays and objects deeper"},
                     BadUrlCase{"SizeCapExceeded", Reply::Ok(std::string(33 * 1024 * 1024, ' ')), "fetch failed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
