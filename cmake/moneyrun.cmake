@@ -13,6 +13,18 @@ if(MONEYRUN_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(moneyrun_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(MONEYRUN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MONEYRUN_FUZZ needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  # clang 14 cannot assemble coroutines under coverage with the function-type check
+  # ("Cannot represent a difference across sections"), so that one check is off.
+  target_compile_options(moneyrun_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(moneyrun_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # moneyrun_library(<name> SOURCES ... [DEPS ...])
 # One static library per engine or game folder; headers are included as "engine/<folder>/x.h".

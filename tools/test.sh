@@ -10,3 +10,4 @@ cmake --build "$root/build/test" -j "$jobs"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
+"$root/tools/fuzz.sh" --time 30

@@ -1,10 +1,11 @@
 #include "engine/app/scene_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/core/json_reader.h"
+#include "engine/device/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -78,15 +79,18 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
 
 void SceneLoader::ReadSceneFile(SceneLoadOperation& operation) {
   operation.fileRead_ = true;
-  std::ifstream file(Resources::Of(runtime_).SceneFile(operation.scene_));
-  if (!file) return;
-  const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+  const auto text = ReadWholeFile(Resources::Of(runtime_).SceneFile(operation.scene_));
+  if (!text) return;
+  const nlohmann::json document = ParseJson(*text);
   if (document.is_discarded()) return;
   std::vector<std::pair<std::string, bool>> found;
   CollectReferences(document, found);
   for (auto& [path, isTemplate] : found) {
+    // Named captures: clang 14 cannot capture a structured binding.
     const bool seen = std::any_of(operation.references_.begin(), operation.references_.end(),
-                                  [&](const auto& r) { return r.path == path && r.isTemplate == isTemplate; });
+                                  [&path = path, isTemplate = isTemplate](const auto& r) {
+                                    return r.path == path && r.isTemplate == isTemplate;
+                                  });
     if (!seen) operation.references_.push_back({std::move(path), isTemplate});
   }
 }

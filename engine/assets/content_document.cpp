@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 namespace {
 
@@ -56,14 +58,10 @@ constexpr const char* kBodyShapes[] = {"a type name", "an object", "a list of ob
 std::optional<Json> ReadContentDocument(ContentLoad& load, DocumentKind kind) {
   const std::optional<std::string> text = ReadText(load);
   if (!text) return std::nullopt;
-  Json document;
-  try {
-    document = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    // what() is "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-    std::string message = e.what();
-    if (const auto bracket = message.find("] "); bracket != std::string::npos) message.erase(0, bracket + 2);
-    load.FileError("is not valid JSON: " + message);
+  std::string error;
+  Json document = ParseJson<Json>(*text, &error);
+  if (document.is_discarded()) {
+    load.FileError(error);
     return std::nullopt;
   }
   const KindInfo& wanted = InfoOf(kind);

@@ -1,5 +1,6 @@
 #include "engine/device/keyed_save_file.h"
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/device/atomic_file.h"
 
@@ -12,7 +13,7 @@ KeyedSaveFile::KeyedSaveFile(fs::path path) : path_(std::move(path)) {}
 std::optional<nlohmann::json> KeyedSaveFile::Parse(const fs::path& file) const {
   const auto text = ReadWholeFile(file);
   if (!text) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json parsed = ParseJson(*text);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   return parsed;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/device/atomic_file.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
   const auto text = ReadWholeFile(path_);
   if (!text) return;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json doc = ParseJson(*text);
   const bool valid = !doc.is_discarded() && doc.is_object() &&
                      (!doc.contains("ints") || doc["ints"].is_object()) &&
                      (!doc.contains("floats") || doc["floats"].is_object()) &&
@@ -74,7 +75,7 @@ bool PreferenceStore::Save() {
                         {"strings", nlohmann::json::object()}};
   for (const auto& [key, value] : values_) {
     std::visit(
-        [&](const auto& v) {
+        [&, &key = key](const auto& v) {  // named: clang 14 cannot capture a structured binding
           using V = std::decay_t<decltype(v)>;
           const char* section = std::is_same_v<V, int> ? "ints" : std::is_same_v<V, float> ? "floats" : "strings";
           doc[section][key] = v;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/device/atomic_file.h"
 #include "engine/device/http_client.h"
@@ -31,9 +32,10 @@ bool RemoteConfigClient::SetSourceFile(const std::filesystem::path& path) {
     Log::Error("Remote configuration {}: cannot be read; {}", origin, KeptValues());
     return false;
   }
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  std::string error;
+  const nlohmann::json document = ParseJson(*text, &error);
   if (document.is_discarded()) {
-    Log::Error("Remote configuration {}: is not valid JSON; {}", origin, KeptValues());
+    Log::Error("Remote configuration {}: {}; {}", origin, error, KeptValues());
     return false;
   }
   return TakeValues(document, origin);
@@ -62,9 +64,10 @@ void RemoteConfigClient::OnFetched(unsigned generation, const std::string& url, 
   } else if (!response.Succeeded()) {
     Log::Error("Remote configuration {}: answered status {}; {}", url, response.status, KeptValues());
   } else {
-    const nlohmann::json document = nlohmann::json::parse(response.body, nullptr, false);
+    std::string error;
+    const nlohmann::json document = ParseJson(response.body, &error);
     if (document.is_discarded()) {
-      Log::Error("Remote configuration {}: the answer is not valid JSON; {}", url, KeptValues());
+      Log::Error("Remote configuration {}: the answer {}; {}", url, error, KeptValues());
     } else {
       TakeValues(document, url);
     }

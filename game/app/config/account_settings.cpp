@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/device/atomic_file.h"
 
@@ -11,7 +12,7 @@ bool AccountSettings::Load(const std::filesystem::path& file) {
     engine::Log::Error("{}: account settings cannot be read", file.string());
     return false;
   }
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json document = engine::ParseJson(*text);
   if (document.is_discarded() || !document.is_object()) {
     engine::Log::Error("{}: account settings must be a JSON object of strings", file.string());
     return false;

@@ -1,5 +1,6 @@
 #include "game/framework/utils/animation_curve_extensions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -69,6 +70,14 @@ float Differentiate(const engine::AnimationCurve& curve, float x, float xMin, fl
   const float hi = std::min(x + DELTA, xMax);
   if (hi == lo) return 0.0f;
   return (curve.Evaluate(hi) - curve.Evaluate(lo)) / (hi - lo);
+}
+
+std::vector<float> GetPointSlopes(const engine::AnimationCurve& curve, int resolution) {
+  std::vector<float> slopes;
+  for (int i = 0; i < resolution; ++i) {
+    slopes.push_back(Differentiate(curve, static_cast<float>(i) / static_cast<float>(resolution)));
+  }
+  return slopes;
 }
 
 engine::AnimationCurve Derivative(const engine::AnimationCurve& curve, int resolution, float smoothing) {

@@ -2,8 +2,7 @@
 // Analysis of authored curves: key time span, slopes, derivative curve and
 // integral. A curve with no keys has the time span [0, 0].
 
-#include <algorithm>
-#include <ranges>
+#include <vector>
 
 #include "engine/assets/animation_curve.h"
 
@@ -24,15 +23,9 @@ float Differentiate(const engine::AnimationCurve& curve, float x);
 /// one-sided at the ends. 0 when the two coincide (a curve of one key, or xMin == xMax == x).
 float Differentiate(const engine::AnimationCurve& curve, float x, float xMin, float xMax);
 
-/// Lazily, Differentiate(curve, i / resolution) for i = 0 .. resolution - 1 (empty
-/// for a resolution below 1). The view refers to the curve: use it while the curve lives.
-inline auto GetPointSlopes(const engine::AnimationCurve& curve, int resolution) {
-  return std::views::iota(0, std::max(resolution, 0)) | std::views::transform([&curve, resolution](int i) {
-           return Differentiate(curve, static_cast<float>(i) / static_cast<float>(resolution));
-         });
-}
-/// The view would outlive a temporary curve.
-void GetPointSlopes(engine::AnimationCurve&& curve, int resolution) = delete;
+/// Differentiate(curve, i / resolution) for i = 0 .. resolution - 1 (empty for a
+/// resolution below 1). A list, not a view: clang 14 cannot build libstdc++'s views.
+std::vector<float> GetPointSlopes(const engine::AnimationCurve& curve, int resolution);
 
 /// A curve through the points (i / resolution, slope i), simplified by
 /// Ramer-Douglas-Peucker at tolerance smoothing when smoothing > 0, its tangents

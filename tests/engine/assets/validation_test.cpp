@@ -12,6 +12,7 @@
 #include "tests/engine/assets/content_fixture.h"
 #include "tests/engine/assets/fixture_types.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 
 namespace assets_test {
 namespace {
@@ -203,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"NotJson", R"({"asset": "Tuning",, })",
                                 "is not valid JSON: parse error at line 1, column 20: syntax error"},
                     BadFileCase{"NotAnObject", "[1]", R"(expected a document such as {"asset": ...}, got [1])"},
+                    BadFileCase{
+                        "NestedTooDeep",
+                        R"({"asset": "Tuning", "fields": {"numbers": )" + test_support::NestedArrays(200000) + "}}",
+                        "nests arrays and objects deeper than 128 levels"},
                     BadFileCase{"AnotherKind", R"({"template": {}})", "is a template, not a data asset"},
                     BadFileCase{"NoKind", R"({"fields": {}})", R"(has no "asset" member, so it is not a data asset)"},
                     BadFileCase{"TypeNameNotAString", R"({"asset": 3})", R"("asset" must be a type name, got 3)"},

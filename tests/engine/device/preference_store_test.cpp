@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -37,12 +38,16 @@ TEST(PreferenceStoreTest, MissingKeysAndOtherTypesGiveTheFallback) {
 }
 
 TEST(PreferenceStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
-  test_support::TempDir dir;
-  std::ofstream(dir / "prefs.json") << R"({"ints": 5})";
-  test_support::ExpectErrorLog("preferences start empty");
-  engine::PreferenceStore store(dir / "prefs.json");
-  EXPECT_FALSE(store.HasKey("ints"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt-1"));
+  for (const std::string& text :
+       {std::string(R"({"ints": 5})"), R"({"ints": {"a": 1}, "deep": )" + test_support::NestedArrays(100000) + "}"}) {
+    test_support::TempDir dir;
+    std::ofstream(dir / "prefs.json") << text;
+    test_support::ExpectErrorLog("prefs.json is corrupt");
+    engine::PreferenceStore store(dir / "prefs.json");
+    EXPECT_FALSE(store.HasKey("ints"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt-1"));
+  }
 }
 
 }  // namespace

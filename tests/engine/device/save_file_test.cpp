@@ -5,6 +5,7 @@
 #include "engine/device/atomic_file.h"
 #include "engine/device/keyed_save_file.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,6 +72,21 @@ TEST_F(SaveFileTest, CorruptFileWithoutBackupIsSetAsideNotOverwritten) {
   KeyedSaveFile again(file);
   again.Open();
   EXPECT_TRUE(std::filesystem::exists(dir / "savegame.json.corrupt-2"));
+}
+
+// Such a key once passed the open and crashed every later write, so every start.
+TEST_F(SaveFileTest, AKeyNestedTooDeepMakesTheFileCorruptNotTheWriteCrash) {
+  const std::string text =
+      R"({"SaveData100": {"level": 2}, "FromANewerBuild": )" + test_support::NestedObjects(100000) + "}";
+  WriteText(file, text);
+  test_support::ExpectErrorLog("savegame.json is corrupt");
+  KeyedSaveFile save(file);
+  EXPECT_EQ(save.Open(), Open::SetAside);
+  EXPECT_EQ(engine::ReadWholeFile(dir / "savegame.json.corrupt-1"), text);
+  save.Store("SaveData100", nlohmann::json{{"level", 1}});
+  ASSERT_TRUE(save.Sync());
+  KeyedSaveFile again(file);
+  EXPECT_EQ(again.Open(), Open::Loaded);
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {

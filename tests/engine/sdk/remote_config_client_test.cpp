@@ -11,6 +11,7 @@
 #include "engine/device/network_reachability.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/nested_json.h"
 #include "tests/support/run_frames_until.h"
 #include "tests/support/temp_dir.h"
 
@@ -150,10 +151,15 @@ TEST_P(RemoteConfigClientBadFiles, LogAndReportReadyWithDefaults) {
   EXPECT_EQ(readyEvents, 1);
 }
 
+// Once enough to overflow the stack when the values were copied in.
+const std::string kNestedTooDeep = R"({"I_SFX_VARIANT": 2, "deep": )" + test_support::NestedObjects(100000) + "}";
+
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientBadFiles,
                          testing::Values(BadFileCase{"Missing", nullptr, "cannot be read"},
                                          BadFileCase{"NotJson", R"({"I_SFX_VARIANT": 2)", "is not valid JSON"},
-                                         BadFileCase{"NotAnObject", R"([{"I_SFX_VARIANT": 2}])", "expected an object"}),
+                                         BadFileCase{"NotAnObject", R"([{"I_SFX_VARIANT": 2}])", "expected an object"},
+                                         BadFileCase{"NestedTooDeep", kNestedTooDeep.c_str(),
+                                                     "deeper than 128 levels"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigClientTest, ABadFileKeepsTheValuesReadBefore) {
@@ -215,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadUrlCase{"NotFound", Reply::Status("404 Not Found", R"({"I_SFX_VARIANT": 2})"), "status 404"},
                     BadUrlCase{"NotJson", Reply::Ok("<html>"), "is not valid JSON"},
                     BadUrlCase{"NotAnObject", Reply::Ok("[2]"), "expected an object"},
+                    BadUrlCase{"NestedTooDeep", Reply::Ok(kNestedTooDeep),
+                               "the answer nests arrays and objects deeper"},
                     BadUrlCase{"SizeCapExceeded", Reply::Ok(std::string(33 * 1024 * 1024, ' ')), "fetch failed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
