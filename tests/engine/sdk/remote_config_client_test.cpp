@@ -9,6 +9,7 @@
 
 #include "engine/device/http_client.h"
 #include "engine/device/network_reachability.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/run_frames_until.h"
@@ -100,7 +101,8 @@ TEST_P(RemoteConfigClientReads, FileValueOrDefault) {
   EXPECT_EQ(ReadWith(client, GetParam()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientReads, testing::ValuesIn(READ_CASES));
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientReads, testing::ValuesIn(READ_CASES),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigClientTest, WithoutASourceEveryReadIsItsDefault) {
   for (const ReadCase& c : READ_CASES) EXPECT_EQ(ReadWith(client, c), c.fallback) << c.key;
