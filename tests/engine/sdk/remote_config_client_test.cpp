@@ -49,7 +49,10 @@ struct ReadCase {
   Read expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.key; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  static constexpr const char* GETTERS[] = {"AsBool", "AsInt", "AsDouble", "AsString"};
+  *os << c.key << GETTERS[c.fallback.index()];
+}
 
 Read ReadWith(const RemoteConfigClient& client, const ReadCase& c) {
   return std::visit(
