@@ -42,7 +42,9 @@ function(moneyrun_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE moneyrun_test_support ${ARG_DEPS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Cases of parameterised tests are named by their generators (tests/support/case_names.h),
+  # not by a dump of their values.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "MONEYRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

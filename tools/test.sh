@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer build and runs the whole test suite.
+# Installs what is missing, then builds and runs the whole test suite twice:
+# in the sanitizer build (build/test: address and undefined-behaviour checks)
+# and in a plain optimised build (build/plain: no sanitizers), since a fault
+# can show in one configuration only. The tests set the environment they need
+# (no display, no sound card) themselves; see docs/testing.md.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/install-deps.sh"
 jobs="$(nproc)"
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONEYRUN_SANITIZE=ON -DMONEYRUN_BENCH=OFF
-cmake --build "$root/build/test" -j "$jobs"
-# Rendering and audio tests need no display or sound card.
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
+
+build_and_test() {
+  local folder="$1"
+  shift
+  cmake -S "$root" -B "$root/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONEYRUN_BENCH=OFF "$@"
+  cmake --build "$root/$folder" -j "$jobs"
+  ctest --test-dir "$root/$folder" --output-on-failure -j "$jobs"
+}
+
+build_and_test build/test -DMONEYRUN_SANITIZE=ON
+build_and_test build/plain -DMONEYRUN_SANITIZE=OFF
 "$root/tools/fuzz.sh" --time 30

@@ -21,6 +21,17 @@ engine::Vec3 Unit(engine::Vec3 v) {
   return length > 0.00001f ? v / length : engine::Vec3(0.0f);
 }
 
+Box Rotated(const Box& box, engine::Quat orientation) {
+  const engine::Vec3 pivot(0.0f);
+  Box turned;
+  turned.localFrontTopLeft = RotatePointAroundPivot(box.localFrontTopLeft, pivot, orientation);
+  turned.localFrontTopRight = RotatePointAroundPivot(box.localFrontTopRight, pivot, orientation);
+  turned.localFrontBottomLeft = RotatePointAroundPivot(box.localFrontBottomLeft, pivot, orientation);
+  turned.localFrontBottomRight = RotatePointAroundPivot(box.localFrontBottomRight, pivot, orientation);
+  turned.origin = box.origin;
+  return turned;
+}
+
 }  // namespace
 
 Box::Box(engine::Vec3 center, engine::Vec3 halfExtents)
@@ -35,11 +46,13 @@ Box::Box(engine::Vec3 center, engine::Vec3 halfExtents, engine::Quat orientation
 }
 
 void Box::Rotate(engine::Quat orientation) {
-  const engine::Vec3 pivot(0.0f);
-  localFrontTopLeft = RotatePointAroundPivot(localFrontTopLeft, pivot, orientation);
-  localFrontTopRight = RotatePointAroundPivot(localFrontTopRight, pivot, orientation);
-  localFrontBottomLeft = RotatePointAroundPivot(localFrontBottomLeft, pivot, orientation);
-  localFrontBottomRight = RotatePointAroundPivot(localFrontBottomRight, pivot, orientation);
+  // Built apart, then copied: GCC 12 at -O2 miscompiles the in-place form
+  // `corner = RotatePointAroundPivot(corner, ...)`. Its mod/ref analysis takes
+  // the store of the result as overwriting the corner before the call has read
+  // it, so the stores that set the corners before Rotate are dropped as dead,
+  // and every rotated box came out with its corners unset.
+  const Box turned = Rotated(*this, orientation);
+  *this = turned;
 }
 
 engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Quat rotation) {

@@ -55,6 +55,15 @@ std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The game's own error lines ("error: ..."), not what a library prints to stderr
+// (the sound library's "ALSA lib ... returned error: ..." for one).
+int CountErrorLines(const std::string& output) {
+  std::istringstream lines(output);
+  int errors = 0;
+  for (std::string line; std::getline(lines, line);) errors += line.starts_with("error: ") ? 1 : 0;
+  return errors;
+}
+
 nlohmann::json SavedRecord(const test_support::TempDir& data) {
   return nlohmann::json::parse(ReadText(data / "savegame.json"), nullptr, false).value("SaveData100", nlohmann::json());
 }
@@ -97,9 +106,7 @@ TEST(BootProgramTest, ACorruptSaveIsSetAsideWithOneErrorAndTheGameStartsFresh) {
   EXPECT_EQ(SavedRecord(data)["level"], 1) << "a new save replaced it";
 
   const std::string output = ReadText(log);
-  int errors = 0;
-  for (std::size_t at = output.find("error:"); at != std::string::npos; at = output.find("error:", at + 1)) ++errors;
-  EXPECT_EQ(errors, 1) << output;
+  EXPECT_EQ(CountErrorLines(output), 1) << output;
   EXPECT_NE(output.find("is corrupt"), std::string::npos) << output;
 }
 

@@ -1,12 +1,14 @@
 #include "tests/engine/render/gl_window_fixture.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
-
-// The software GL driver keeps blocks of its own that the leak checker cannot
-// always see from the driver's threads at exit; they are the driver's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
 
 namespace render_test {
 
@@ -18,22 +20,51 @@ struct SharedWindow {
   bool tried = false;
 };
 
-// The window lives until the process ends and is never closed: closing the GL
-// driver at exit unloads it with allocations of its own still held, which the
-// leak checker would blame on the tests.
+SharedWindow& State() {
+  static SharedWindow shared;
+  return shared;
+}
+
+// Mesa's GL drivers do not free everything they hold when they are unloaded,
+// which closing the window does: what the driver's globals still pointed to
+// would read as leaked, with a stack the leak checker can no longer name. The
+// test program keeps the drivers it loaded until it exits.
+void KeepGlDriversLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
+          static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SharedWindow& Shared() {
-  static SharedWindow& shared = *new SharedWindow;
+  SharedWindow& shared = State();
   if (!shared.tried) {
     shared.tried = true;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // A failure here is the environment's, reported as the reason to skip.
     auto previous = engine::SetLogHandler(
-        [](engine::LogLevel, std::string_view message) { Shared().failure += std::string(message); });
+        [](engine::LogLevel, std::string_view message) { State().failure += std::string(message); });
     shared.window = engine::Window::Create({kWindowWidth, kWindowHeight, "render tests", false, false, true});
     engine::SetLogHandler(previous);
+    KeepGlDriversLoaded();
   }
   return shared;
 }
+
+// The window is closed once the last test is over, before the program exits:
+// that ends the GL context and the video system, and with them the software
+// driver's worker threads. Left running, they were still there when the leak
+// checker stopped every thread to scan it at exit.
+class CloseSharedWindow : public ::testing::Environment {
+ public:
+  void TearDown() override { State().window.reset(); }
+};
+const ::testing::Environment* const closeSharedWindow = ::testing::AddGlobalTestEnvironment(new CloseSharedWindow);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -61,7 +62,8 @@ TEST_P(RemoteConfigPublisherSdkDelays, InitialisesAfterTheScriptedRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigPublisherSdkDelays,
                          testing::Values(DelayCase{0.0, 1}, DelayCase{0.4, 1}, DelayCase{3.0, 6}, DelayCase{3.1, 7},
-                                         DelayCase{std::numeric_limits<double>::infinity(), -1}));
+                                         DelayCase{std::numeric_limits<double>::infinity(), -1}),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigPublisherSdk, ASecondInitializeDoesNotRestartTheDelay) {
   sdk.SetInitializationDelay(2.0);

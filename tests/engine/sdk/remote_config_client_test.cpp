@@ -9,6 +9,7 @@
 
 #include "engine/device/http_client.h"
 #include "engine/device/network_reachability.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/nested_json.h"
@@ -49,7 +50,10 @@ struct ReadCase {
   Read expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.key; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  static constexpr const char* GETTERS[] = {"AsBool", "AsInt", "AsDouble", "AsString"};
+  *os << c.key << GETTERS[c.fallback.index()];
+}
 
 Read ReadWith(const RemoteConfigClient& client, const ReadCase& c) {
   return std::visit(
@@ -101,7 +105,8 @@ TEST_P(RemoteConfigClientReads, FileValueOrDefault) {
   EXPECT_EQ(ReadWith(client, GetParam()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientReads, testing::ValuesIn(READ_CASES));
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientReads, testing::ValuesIn(READ_CASES),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigClientTest, WithoutASourceEveryReadIsItsDefault) {
   for (const ReadCase& c : READ_CASES) EXPECT_EQ(ReadWith(client, c), c.fallback) << c.key;

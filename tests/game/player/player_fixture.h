@@ -49,7 +49,6 @@ inline engine::AnimationCurve Hop(float length) {
 class PlayerFixture : public ::testing::Test {
  protected:
   PlayerFixture() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     remote->developmentRun = true;
     remote->OnLoaded();
     BuildVariables();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <limits>
 #include <set>
 #include <variant>
@@ -11,6 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/account_settings.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -259,7 +259,8 @@ TEST_P(DvrAppOpenAdsLoadTimeout, IsClampedToFifteenSeconds) {
 INSTANTIATE_TEST_SUITE_P(Dvr, DvrAppOpenAdsLoadTimeout,
                          testing::Values(TimeoutCase{0, 0}, TimeoutCase{6, 6}, TimeoutCase{15, 15}, TimeoutCase{16, 15},
                                          TimeoutCase{86400, 15}, TimeoutCase{-3, 0},
-                                         TimeoutCase{std::numeric_limits<int>::max(), 15}));
+                                         TimeoutCase{std::numeric_limits<int>::max(), 15}),
+                         test_support::PrintedName());
 
 struct FloatCase {
   double remote;
@@ -279,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Dvr, DvrFloatKeys,
                          testing::Values(FloatCase{25.5, 25.5}, FloatCase{-7.0, -7.0},
                                          FloatCase{std::numeric_limits<float>::max(),
                                                    std::numeric_limits<float>::max()},
-                                         FloatCase{1e39, 40.0}, FloatCase{-1e300, 40.0}));
+                                         FloatCase{1e39, 40.0}, FloatCase{-1e300, 40.0}),
+                         test_support::PrintedName());
 
 }  // namespace

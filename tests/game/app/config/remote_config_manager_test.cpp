@@ -6,6 +6,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -65,8 +66,8 @@ TEST_P(RemoteConfigManagerUi, SwapsTheTemplatesWhenTheVariantIsOn) {
   EXPECT_EQ(uiManager->uiElements, GetParam().variantApplied ? variant : authored);
 }
 
-INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigManagerUi,
-                         testing::Values(UiCase{false, false}, UiCase{true, true}));
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigManagerUi, testing::Values(UiCase{false, false}, UiCase{true, true}),
+                         test_support::PrintedName());
 
 struct SfxCase {
   int variant;
@@ -89,7 +90,8 @@ TEST_P(RemoteConfigManagerSfx, AddsTheChosenGroupOrWarns) {
 
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigManagerSfx,
                          testing::Values(SfxCase{1, 2, 0}, SfxCase{2, 2, 1}, SfxCase{0, 2, -1}, SfxCase{3, 2, -1},
-                                         SfxCase{-1, 2, -1}, SfxCase{1, 0, -1}));
+                                         SfxCase{-1, 2, -1}, SfxCase{1, 0, -1}),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigManagerTest, WithoutItsConfigItLogsAndAppliesNothing) {
   remoteConfig.reset();

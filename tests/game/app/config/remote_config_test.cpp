@@ -11,6 +11,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/config_types.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -319,14 +320,16 @@ TEST_P(RemoteConfigInterstitialInterval, IsTheAssetsOwnOnlyInADevelopmentRunWith
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigInterstitialInterval,
                          testing::Values(IntervalCase{false, false, 40.0f}, IntervalCase{false, true, 40.0f},
                                          IntervalCase{true, false, 40.0f},
-                                         IntervalCase{true, true, RemoteConfig::DEVELOPMENT_BUILD ? 20.0f : 40.0f}));
+                                         IntervalCase{true, true, RemoteConfig::DEVELOPMENT_BUILD ? 20.0f : 40.0f}),
+                         test_support::PrintedName());
 
 struct NormaliseCase {
+  const char* name;
   const char* remote;
   const char* read;
 };
 
-void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << '"' << c.remote << '"'; }
+void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << c.name; }
 
 class RemoteConfigListTexts : public RemoteConfigTest, public testing::WithParamInterface<NormaliseCase> {};
 
@@ -341,9 +344,12 @@ TEST_P(RemoteConfigListTexts, AreLowerCasedAndTrimmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigListTexts,
-                         testing::Values(NormaliseCase{"  3,1,2 ", "3,1,2"}, NormaliseCase{" DEFAULT\t", "default"},
-                                         NormaliseCase{"\n None \r\n", "none"}, NormaliseCase{"A, B", "a, b"},
-                                         NormaliseCase{"   ", ""}, NormaliseCase{"", ""}));
+                         testing::Values(NormaliseCase{"PaddedList", "  3,1,2 ", "3,1,2"},
+                                         NormaliseCase{"UpperCaseAndTab", " DEFAULT\t", "default"},
+                                         NormaliseCase{"LineBreaks", "\n None \r\n", "none"},
+                                         NormaliseCase{"InnerSpaceKept", "A, B", "a, b"},
+                                         NormaliseCase{"OnlySpaces", "   ", ""}, NormaliseCase{"Empty", "", ""}),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigTest, AnOverriddenListIsNormalisedToo) {
   config.developmentRun = true;
@@ -371,7 +377,8 @@ TEST_P(RemoteConfigDailyBonus, SwitchesFollowTheSetting) {
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigDailyBonus,
                          testing::Values(DailyBonusCase{-4, false, false, true}, DailyBonusCase{0, false, false, true},
                                          DailyBonusCase{1, true, false, false}, DailyBonusCase{2, true, true, false},
-                                         DailyBonusCase{9, true, true, false}));
+                                         DailyBonusCase{9, true, true, false}),
+                         test_support::PrintedName());
 
 struct ChoiceCase {
   int setting;
@@ -392,7 +399,8 @@ TEST_P(RemoteConfigChoices, SwitchesFollowTheSetting) {
 INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigChoices,
                          testing::Values(ChoiceCase{-1, false, false, false}, ChoiceCase{0, false, false, false},
                                          ChoiceCase{1, true, true, false}, ChoiceCase{2, true, false, true},
-                                         ChoiceCase{3, true, true, true}, ChoiceCase{7, true, true, true}));
+                                         ChoiceCase{3, true, true, true}, ChoiceCase{7, true, true, true}),
+                         test_support::PrintedName());
 
 TEST_F(RemoteConfigTest, DevelopmentOnlySettingsChangeNothingOnADevice) {
   ASSERT_TRUE(client.SetSourceValues(

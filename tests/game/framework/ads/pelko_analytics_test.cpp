@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/framework/ads/pelko_analytics_dummy.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FrameworkLevelToString,
                          testing::Values(LevelText{0, "0000"}, LevelText{7, "0007"}, LevelText{123, "0123"},
                                          LevelText{9999, "9999"}, LevelText{12345, "12345"}, LevelText{-7, "-0007"},
                                          LevelText{-12345, "-12345"}, LevelText{INT_MAX, "2147483647"},
-                                         LevelText{INT_MIN, "-2147483648"}));
+                                         LevelText{INT_MIN, "-2147483648"}),
+                         test_support::PrintedName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -39,7 +40,8 @@ TEST_P(FrameworkCurveSpan, ComesFromTheFirstAndLastKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Curves, FrameworkCurveSpan,
                          testing::Values(SpanCase{"NoKeys", {}, 0, 0}, SpanCase{"OneKey", {{2, 5}}, 2, 2},
-                                         SpanCase{"ThreeKeys", {{1, 0}, {2.5f, 1}, {4, 0}}, 1, 4}));
+                                         SpanCase{"ThreeKeys", {{1, 0}, {2.5f, 1}, {4, 0}}, 1, 4}),
+                         test_support::PrintedName());
 
 TEST(FrameworkCurveSlope, IsOneSidedAtTheEnds) {
   const AnimationCurve ramp = Ramp();

@@ -10,6 +10,7 @@
 #include "game/framework/core/framework_types.h"
 #include "game/framework/core/value_assets.h"
 #include "tests/game/framework/content_folder.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"FirstResourcesFolderCounts", "Assets/Resources/A/Resources/B.x", "A/Resources/B"},
                     // No '.' after the resources folder: the whole rest.
                     PathCase{"NoExtension", "Assets/Resources/Levels/L1", "Levels/L1"},
-                    PathCase{"DotOnlyBeforeTheFolder", "My.Game/Resources/Levels/L1", "Levels/L1"}));
+                    PathCase{"DotOnlyBeforeTheFolder", "My.Game/Resources/Levels/L1", "Levels/L1"}),
+    test_support::PrintedName());
 
 class FrameworkAssetPathLoad : public testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/runtime.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameworkMinMaxInverseLerp,
                          testing::Values(InverseLerpCase{{0, 10}, 5, 0.5f}, InverseLerpCase{{0, 10}, -5, 0.0f},
                                          InverseLerpCase{{0, 10}, 15, 1.0f}, InverseLerpCase{{3, 3}, 3, 0.0f},
                                          InverseLerpCase{{3, 3}, -100, 0.0f}, InverseLerpCase{{3, 3}, 100, 0.0f},
-                                         InverseLerpCase{{10, 0}, 2, 0.8f}));
+                                         InverseLerpCase{{10, 0}, 2, 0.8f}),
+                         test_support::PrintedName());
 
 TEST(FrameworkMinMax, ContainsBothBoundsAndClampPinsToThem) {
   const MinMax range(-2, 4);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameworkRoundHalfToEven,
                                          // Just under a half: q + 0.5 would round up to 1 in float arithmetic.
                                          RoundCase{0.49999997f, 0}, RoundCase{-0.49999997f, 0},
                                          RoundCase{2.4999998f, 2}, RoundCase{8388607.5f, 8388608},
-                                         RoundCase{16777216.0f, 16777216}));
+                                         RoundCase{16777216.0f, 16777216}),
+                         test_support::PrintedName());
 
 struct StepCase {
   int (*round)(float, int);
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameworkRoundToStep,
                                          StepCase{MiscMath::FloorToInt, "FloorToInt", -0.5f, 1, -1},
                                          StepCase{MiscMath::FloorToInt, "FloorToInt", 19.9f, 10, 10},
                                          StepCase{MiscMath::CeilToInt, "CeilToInt", 0.1f, 5, 5},
-                                         StepCase{MiscMath::CeilToInt, "CeilToInt", -4.9f, 5, 0}));
+                                         StepCase{MiscMath::CeilToInt, "CeilToInt", -4.9f, 5, 0}),
+                         test_support::PrintedName());
 
 TEST(FrameworkMiscMath, FloatStepsRoundFloorAndCeil) {
   EXPECT_FLOAT_EQ(MiscMath::RoundTo(0.25f, 0.5f), 0.0f);  // quotient 0.5: to even
@@ -93,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameworkRoundToStepUnsafe,
                                          StepCase{MiscMath::CeilToInt, "CeilToInt", 2.2e9f, 1, INT_MAX},
                                          StepCase{MiscMath::FloorToInt, "FloorToInt", 3e9f, 1000, INT_MAX},
                                          StepCase{MiscMath::RoundToInt, "RoundToInt", kInfinity, 5, INT_MAX},
-                                         StepCase{MiscMath::FloorToInt, "FloorToInt", kNaN, 1, 0}));
+                                         StepCase{MiscMath::FloorToInt, "FloorToInt", kNaN, 1, 0}),
+                         test_support::PrintedName());
 
 TEST(FrameworkMiscMath, AProductJustInsideTheIntRangeIsKept) {
   EXPECT_EQ(MiscMath::RoundToInt(1e9f, 2), 1000000000);
@@ -117,7 +121,8 @@ TEST_P(FrameworkShortAngle, WrapsOnlyAbove180) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameworkShortAngle,
                          testing::Values(AngleCase{180, 180}, AngleCase{181, -179}, AngleCase{360, 0},
-                                         AngleCase{-200, -200}, AngleCase{540, 180}, AngleCase{90, 90}));
+                                         AngleCase{-200, -200}, AngleCase{540, 180}, AngleCase{90, 90}),
+                         test_support::PrintedName());
 
 TEST(FrameworkMiscMath, LookRotation2DTurnsTheUpAxisAboutZ) {
   for (const engine::Vec2 direction :

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/scene/runtime.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST_P(FrameworkRandomDrawRules, HalfIsAPlusSignButNotTrue) {
 INSTANTIATE_TEST_SUITE_P(Draws, FrameworkRandomDrawRules,
                          testing::Values(DrawCase{0.0f, -1, false}, DrawCase{0.49999997f, -1, false},
                                          DrawCase{0.5f, 1, false}, DrawCase{0.50000006f, 1, true},
-                                         DrawCase{1.0f, 1, true}));
+                                         DrawCase{1.0f, 1, true}),
+                         test_support::PrintedName());
 
 // The helpers read the runtime's generator; a twin with the same seed replays the draws.
 class FrameworkRandomHelper : public testing::Test {

@@ -10,6 +10,7 @@
 #include "game/framework/utils/extensions/transform_extensions.h"
 #include "game/framework/utils/layer_mask_extensions.h"
 #include "game/framework/utils/transform_extensions.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -34,7 +35,8 @@ TEST_P(FrameworkLayerMasks, SetOneBitPerLayerAndSkipNumbersOutsideTheRange) {
 INSTANTIATE_TEST_SUITE_P(Layers, FrameworkLayerMasks,
                          testing::Values(MaskCase{{}, 0u}, MaskCase{{0}, 1u}, MaskCase{{3, 9}, 0x208u},
                                          MaskCase{{31}, 0x80000000u}, MaskCase{{9, 9}, 0x200u},
-                                         MaskCase{{-1, 32, 5}, 0x20u}));
+                                         MaskCase{{-1, 32, 5}, 0x20u}),
+                         test_support::PrintedName());
 
 TEST(FrameworkLayerMaskExtensions, MaskReadsTheStoredValueAsALayerNumber) {
   EXPECT_EQ(PelkoBase::LayerMaskExtensions::Mask(9), 512u);

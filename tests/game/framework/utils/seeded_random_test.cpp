@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/framework/utils/system_random_extensions.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FrameworkSeededRandomSequence,
                                          // The largest seeds overflow the set-up arithmetic, which must wrap.
                                          SeedCase{INT_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
                                          SeedCase{INT_MIN, {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
-                                         SeedCase{147, {1122628120, 2039813424, 1115096538, 2006333815, 1233593848}}));
+                                         SeedCase{147, {1122628120, 2039813424, 1115096538, 2006333815, 1233593848}}),
+                         test_support::PrintedName());
 
 TEST(FrameworkSeededRandom, RangesMapTheSameSamples) {
   SeededRandom bounded(42);

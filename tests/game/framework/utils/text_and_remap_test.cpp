@@ -5,6 +5,7 @@
 
 #include "game/framework/utils/extensions/math_extensions.h"
 #include "game/framework/utils/extensions/string_extensions.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST_P(FrameworkRemap, MapsLinearlyWithoutClamping) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameworkRemap,
                          testing::Values(RemapCase{0, -1, 1, 0, 1, 0.5f}, RemapCase{1, -1, 1, 0, 1, 1},
-                                         RemapCase{3, -1, 1, 0, 1, 2}, RemapCase{5, 0, 10, 100, 0, 50}));
+                                         RemapCase{3, -1, 1, 0, 1, 2}, RemapCase{5, 0, 10, 100, 0, 50}),
+                         test_support::PrintedName());
 
 struct SanitizeCase {
   const char* name;
@@ -52,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SanitizeCase{"OtherLettersKept", "caf\u00E9 \u20AC5", "caf\u00E9\u20AC5"},
                     SanitizeCase{"InvalidUtf8Kept", "bad\xFF byte",
                                  "bad\xFF"
-                                 "byte"}));
+                                 "byte"}),
+    test_support::PrintedName());
 
 }  // namespace

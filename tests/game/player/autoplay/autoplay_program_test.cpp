@@ -22,7 +22,7 @@ struct ProgramRun {
 ProgramRun Autoplay(const std::string& flags) {
   test_support::TempDir data;
   const std::string out = (data / "stdout.txt").string();
-  const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + MONEYRUN_BINARY +
+  const std::string command = std::string(MONEYRUN_BINARY) +
                               " --headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR
                               " --data-dir " +
                               data.Path().string() + " " + flags + " >" + out + " 2>/dev/null";

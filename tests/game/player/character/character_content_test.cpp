@@ -14,6 +14,7 @@
 #include "game/game_types.h"
 #include "game/player/character/character.h"
 #include "game/player/character/hat_selection.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -165,6 +166,7 @@ TEST_P(CharacterContentTest, TheReviveBlinkLastsAboutTheInvincibility) {
   EXPECT_FALSE(character->invincibleBlink->ShowsBlinkMaterial());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCharacters, CharacterContentTest, ::testing::Values("Male", "Female"));
+INSTANTIATE_TEST_SUITE_P(BothCharacters, CharacterContentTest, ::testing::Values("Male", "Female"),
+                         test_support::PrintedName());
 
 }  // namespace

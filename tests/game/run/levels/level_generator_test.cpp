@@ -18,6 +18,7 @@
 #include "game/app/save/save_location.h"
 #include "game/run/levels/level_types.h"
 #include "tests/game/framework/content_folder.h"
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"OverrideOfTheOriginalNumberDoesNotApply", "3,1,2", true, "3", 3, NORMAL, "L2"},
                     ChoiceCase{"EmptyOverrideKeepsTheOriginal", "default", true, "2", 2, NORMAL, "L2"},
                     ChoiceCase{"VariantPastTheListIsProcedural", "default", true, "8", 8, NORMAL, "Random"},
-                    ChoiceCase{"OversizedVariantEntryDropped", "default", true, "99999999999,3", 3, NORMAL, "V3"}));
+                    ChoiceCase{"OversizedVariantEntryDropped", "default", true, "99999999999,3", 3, NORMAL, "V3"}),
+    test_support::PrintedName());
 
 TEST_F(RunLevelsGenerator, WithoutRemoteConfigurationTheAuthoredOrderHoldsWithoutVariants) {
   config.reset();
@@ -194,7 +196,8 @@ TEST_P(RunLevelsSeed, SeedsFromTheLevelNumber) {
   EXPECT_EQ(generator.GoldDiggerModelIndex(), goldDigger.Next(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RunLevelsSeed, testing::Values(1, 2, 7, 13, 40, 0, -5, INT_MAX, INT_MIN));
+INSTANTIATE_TEST_SUITE_P(Levels, RunLevelsSeed, testing::Values(1, 2, 7, 13, 40, 0, -5, INT_MAX, INT_MIN),
+                         test_support::PrintedName());
 
 TEST_F(RunLevelsGenerator, TheSameLevelTwiceGivesTheSameSequence) {
   std::vector<int> first;
@@ -274,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Segments, RunLevelsSegmentChoice,
                                          SegmentCase{"OtherLevelsEntry", true, "4,5", 4, "B", "C"},
                                          SegmentCase{"NoEntryForTheLevel", true, "6", 6, "B", "B"},
                                          // Level 7 is past the five authored levels: its segment overrides still apply.
-                                         SegmentCase{"PastTheList", true, "7", 7, "A", "GlobalA"}));
+                                         SegmentCase{"PastTheList", true, "7", 7, "A", "GlobalA"}),
+                         test_support::PrintedName());
 
 TEST_F(RunLevelsGenerator, AnEmptyGlobalReplacementKeepsTheOriginalAndHidesPerLevelOnes) {
   SetRemote("default", true, "5");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"TrailingComma", "1,2,", 3, std::nullopt},
                     OrderCase{"LeadingComma", ",1,2", 3, std::nullopt}, OrderCase{"Negative", "-1,2", 3, std::nullopt},
                     OrderCase{"InnerBlank", "1, 2", 3, std::nullopt},
-                    OrderCase{"NoAuthoredLevels", "1", 0, std::nullopt}));
+                    OrderCase{"NoAuthoredLevels", "1", 0, std::nullopt}),
+    test_support::PrintedName());
 
 struct NumbersCase {
   const char* name;
@@ -64,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumbersCase{"TooLargeDropped", "5,2147483648,8", {5, 8}, 1},
                     NumbersCase{"AllTooLarge", "99999999999,88888888888", {}, 2}, NumbersCase{"None", "none", {}, 0},
                     NumbersCase{"Empty", "", {}, 0}, NumbersCase{"TwoCommasInARow", "6,,7", {}, 0},
-                    NumbersCase{"TrailingComma", "6,7,", {}, 0}, NumbersCase{"Letters", "6,a", {}, 0}));
+                    NumbersCase{"TrailingComma", "6,7,", {}, 0}, NumbersCase{"Letters", "6,a", {}, 0}),
+    test_support::PrintedName());
 
 }  // namespace

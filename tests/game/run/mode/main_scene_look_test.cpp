@@ -14,6 +14,7 @@
 #include "game/run/segments/segment.h"
 #include "game/run/worlds/world_data.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_P(MainSceneLookAtLevel, TheSunLightsTheTopOfEveryTrackFloor) {
 }
 
 // The first level and a later one built from other segments.
-INSTANTIATE_TEST_SUITE_P(Levels, MainSceneLookAtLevel, testing::Values(1, 6));
+INSTANTIATE_TEST_SUITE_P(Levels, MainSceneLookAtLevel, testing::Values(1, 6), test_support::PrintedName());
 
 TEST_F(MainSceneLook, EveryWorldsFogIsItsSkysHorizon) {
   for (const char* path : {"Worlds/Meadow/World", "Worlds/Desert/World", "Worlds/Snow/World", "Worlds/Bonus/World"}) {

@@ -1,15 +1,16 @@
 // The program started at a level: every level of the first sixty builds in a
 // headless run of the main scene without an error line, and says what it built.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,8 +23,8 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& arguments) {
   test_support::TempDir data;
   const std::filesystem::path log = data / "output.txt";
-  const std::string command = fmt::format("SDL_AUDIODRIVER=dummy {} {} --data-dir {} >{} 2>&1", MONEYRUN_BINARY,
-                                          arguments, data.Path().string(), log.string());
+  const std::string command =
+      fmt::format("{} {} --data-dir {} >{} 2>&1", MONEYRUN_BINARY, arguments, data.Path().string(), log.string());
   const int status = std::system(command.c_str());
   std::ifstream in(log);
   std::stringstream text;
@@ -43,7 +44,7 @@ TEST_P(RunModeProgramLevel, BuildsWithoutAnErrorLine) {
   EXPECT_NE(run.output.find("in world \"Worlds/"), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstSixty, RunModeProgramLevel, testing::Range(1, 61));
+INSTANTIATE_TEST_SUITE_P(FirstSixty, RunModeProgramLevel, testing::Range(1, 61), test_support::PrintedName());
 
 TEST(RunModeProgram, ALevelBelowOneOrMissingIsAUsageError) {
   for (const char* arguments : {"--headless --frames 1 --level 0", "--headless --frames 1 --level x",
