@@ -153,8 +153,11 @@ void GlRenderer::PrepareStreams(const RenderQueue& queue) {
   for (const auto* list : {&queue.Opaque(), &queue.Transparent()}) {
     for (const DrawItem& item : *list) {
       if (item.mesh) {
-        const Mat3 normalMatrix = glm::inverseTranspose(Mat3(item.model));
-        instances_.push_back({item.model, {normalMatrix[0], normalMatrix[1], normalMatrix[2]}});
+        for (std::uint32_t i = 0; i < item.instanceCount; ++i) {
+          const Mat4 model = item.InstanceModel(i);
+          const Mat3 normalMatrix = glm::inverseTranspose(Mat3(model));
+          instances_.push_back({model, {normalMatrix[0], normalMatrix[1], normalMatrix[2]}});
+        }
       } else {
         const auto first = queue.Indices().begin() + item.firstIndex;
         drawIndices_.insert(drawIndices_.end(), first, first + item.indexCount);
@@ -209,9 +212,10 @@ void GlRenderer::DrawList(const std::vector<DrawItem>& items) {
     const DrawItem& item = items[i];
     std::size_t end = i + 1;
     while (end < items.size() && SameBatch(item, items[end])) ++end;
-    const auto count = static_cast<GLsizei>(end - i);
     UseMaterial(*item.material, item.texture, item.twoSided);
     if (item.mesh) {
+      GLsizei count = 0;
+      for (std::size_t k = i; k < end; ++k) count += static_cast<GLsizei>(items[k].instanceCount);
       const GlMesh& mesh = cache_->Mesh(*item.mesh);
       glBindVertexArray(mesh.vertexArray);
       PointInstances(nextInstance_);

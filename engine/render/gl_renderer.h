@@ -1,6 +1,8 @@
 #pragma once
 // GlRenderer: the OpenGL 3.3 core backend. Opaque meshes that share mesh,
-// material and texture are drawn as one instanced call; generated geometry
+// material and texture are drawn as one instanced call, a mesh batch's
+// instances with them (each instance's transform is written into the frame's
+// instance stream, so the batch costs no mesh upload); generated geometry
 // that shares material and texture and is adjacent in the sorted order is
 // drawn as one call. The scene is drawn into an off-screen target at the
 // render scale, then scaled into the frame target that the overlay is drawn

@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_asset.h"
+#include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
   registry.Add<Camera>();
   registry.Add<Light>();
   registry.Add<MeshRenderer>();
+  registry.Add<MeshBatch>();
   registry.Add<SpriteRenderer>();
   registry.Add<ParticleSystem>();
   registry.Add<TextMesh>();

@@ -23,6 +23,12 @@ bool SphereOutside(const Vec4& plane, Vec3 centre, float radius) {
   return glm::dot(Vec3(plane), centre) + plane.w < -radius * glm::length(Vec3(plane));
 }
 
+float MaxScale(const Mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+float HalfDiagonal(const Bounds& bounds) { return glm::length(bounds.Size()) * 0.5f; }
+
 }  // namespace
 
 const Material& RenderQueue::DefaultTransparentMaterial() {
@@ -44,11 +50,17 @@ void RenderQueue::Clear() {
   sequence_ = 0;
 }
 
-bool RenderQueue::Visible(const Mesh& mesh, const Mat4& model) const {
-  const Bounds& bounds = mesh.LocalBounds();
-  const Vec3 centre = Vec3(model * Vec4(bounds.Center(), 1.0f));
-  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-  const float radius = glm::length(bounds.Size()) * 0.5f * scale;
+bool RenderQueue::Drawable(const Mesh& mesh) {
+  if (mesh.IsDrawable()) return true;
+  if (!mesh.indices.empty() &&
+      std::find(reportedMeshes_.begin(), reportedMeshes_.end(), mesh.Id()) == reportedMeshes_.end()) {
+    reportedMeshes_.push_back(mesh.Id());
+    Log::Error("RenderQueue: mesh not drawn: {}", mesh.Validate());
+  }
+  return false;
+}
+
+bool RenderQueue::Visible(Vec3 centre, float radius) const {
   // Frustum planes straight from the view-projection rows.
   const Mat4 m = glm::transpose(view_.viewProjection);
   for (int i = 0; i < 3; ++i) {
@@ -57,17 +69,8 @@ bool RenderQueue::Visible(const Mesh& mesh, const Mat4& model) const {
   return true;
 }
 
-void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& model, int sortingOrder,
-                          const Texture* texture) {
-  if (!mesh.IsDrawable()) {
-    if (!mesh.indices.empty() &&
-        std::find(reportedMeshes_.begin(), reportedMeshes_.end(), mesh.Id()) == reportedMeshes_.end()) {
-      reportedMeshes_.push_back(mesh.Id());
-      Log::Error("RenderQueue: mesh not drawn: {}", mesh.Validate());
-    }
-    return;
-  }
-  if (!Visible(mesh, model)) return;
+DrawItem RenderQueue::MeshItem(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& model,
+                               Vec3 centre, int sortingOrder) const {
   DrawItem item;
   item.mesh = &mesh;
   item.material = &material;
@@ -75,8 +78,37 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4
   item.model = model;
   item.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
   item.sortingOrder = sortingOrder + material.sortingPriority;
-  item.distance = DistanceTo(Vec3(model * Vec4(mesh.LocalBounds().Center(), 1.0f)));
+  item.distance = DistanceTo(centre);
   item.twoSided = false;
+  return item;
+}
+
+void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& model, int sortingOrder,
+                          const Texture* texture) {
+  if (!Drawable(mesh)) return;
+  const Bounds& bounds = mesh.LocalBounds();
+  const Vec3 centre = Vec3(model * Vec4(bounds.Center(), 1.0f));
+  if (!Visible(centre, HalfDiagonal(bounds) * MaxScale(model))) return;
+  Push(MeshItem(mesh, material, texture, model, centre, sortingOrder));
+}
+
+void RenderQueue::AddMeshInstances(const Mesh& mesh, const Material& material, const Mat4& model,
+                                   std::span<const Mat4> instances, int sortingOrder) {
+  if (instances.empty() || !Drawable(mesh)) return;
+  // The sphere holding every instance's sphere, first in the batch's own space.
+  const Bounds& bounds = mesh.LocalBounds();
+  const float meshRadius = HalfDiagonal(bounds);
+  Bounds centres;
+  float reach = 0.0f;
+  for (const Mat4& instance : instances) {
+    centres.Add(Vec3(instance * Vec4(bounds.Center(), 1.0f)));
+    reach = std::max(reach, meshRadius * MaxScale(instance));
+  }
+  const Vec3 centre = Vec3(model * Vec4(centres.Center(), 1.0f));
+  if (!Visible(centre, (HalfDiagonal(centres) + reach) * MaxScale(model))) return;
+  DrawItem item = MeshItem(mesh, material, nullptr, model, centre, sortingOrder);
+  item.instances = instances.data();
+  item.instanceCount = static_cast<std::uint32_t>(instances.size());
   Push(item);
 }
 

@@ -5,10 +5,13 @@
 // Order: opaque items grouped by material, texture and mesh (so equal ones are
 // drawn as one instanced call); then transparent items by sorting order
 // (ascending), far to near, then the order they were added in.
+// A mesh item is one instance (its model) or a batch of them (model times each
+// of its instance transforms, see AddMeshInstances).
 // Generated geometry (sprites, particles, text, lines) is written in world
 // space into the queue's own vertex stream.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,12 +42,17 @@ struct DrawItem {
   const Material* material = nullptr;
   const Texture* texture = nullptr;  // null: plain white
   Mat4 model{1.0f};                  // meshes only
+  const Mat4* instances = nullptr;   // meshes: a batch's transforms, each drawn at model * instance
+  std::uint32_t instanceCount = 1;   // meshes: how many are drawn
   std::uint32_t firstIndex = 0;      // generated geometry only
   std::uint32_t indexCount = 0;
   int sortingOrder = 0;
   float distance = 0.0f;  // along the camera's forward axis
   bool twoSided = false;
   std::uint32_t sequence = 0;
+
+  /// Where mesh instance i (below instanceCount) is drawn.
+  Mat4 InstanceModel(std::uint32_t i) const { return instances ? model * instances[i] : model; }
 };
 
 /// Where a caller writes generated geometry; indices are relative to the first vertex.
@@ -63,6 +71,12 @@ class RenderQueue {
   /// outside the view. texture null: the material's own.
   void AddMesh(const Mesh& mesh, const Material& material, const Mat4& model, int sortingOrder = 0,
                const Texture* texture = nullptr);
+  /// Queues a mesh drawn at model * each of instances, as one item culled and
+  /// sorted by the sphere holding every instance; nothing for no instances
+  /// (else as AddMesh). The queue points at instances: they must stay unchanged
+  /// until the frame is drawn.
+  void AddMeshInstances(const Mesh& mesh, const Material& material, const Mat4& model,
+                        std::span<const Mat4> instances, int sortingOrder = 0);
   /// Reserves generated geometry drawn with material (and texture when given,
   /// else the material's); centre places it for sorting. The writer's pointers
   /// stay valid until the next Add call. Indices must be below vertexCount.
@@ -84,7 +98,11 @@ class RenderQueue {
  private:
   void Push(DrawItem item);
   float DistanceTo(Vec3 world) const { return glm::dot(world - view_.position, view_.forward); }
-  bool Visible(const Mesh& mesh, const Mat4& model) const;
+  /// False (an invalid mesh logged once) for meshes that cannot be drawn.
+  bool Drawable(const Mesh& mesh);
+  bool Visible(Vec3 centre, float radius) const;
+  DrawItem MeshItem(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& model,
+                    Vec3 centre, int sortingOrder) const;
 
   struct Rebase {
     std::uint32_t firstIndex, indexCount, firstVertex, vertexCount;

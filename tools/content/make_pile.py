@@ -71,8 +71,8 @@ def bill():
 def pile():
     # The runner's pile, on its back: bills 0.31 wide (narrower than the torso, so
     # its sides and the arms stay in view from behind), stacked 0.065 apart. The
-    # merged part has no mesh of its own: the pile gives it one when it first
-    # merges bills.
+    # merged part is a mesh batch with the bills' material and no mesh of its
+    # own: the pile gives it the bills' mesh and their transforms.
     write("Pile/MoneyPile", {"template": {"name": "MoneyPile", "components": [{"type": "MoneyPile", "fields": {
         "growSfx": asset("Audio/Sfx/pile_grow"), "shrinkSfx": asset("Audio/Sfx/pile_shrink"),
         "variables": asset("Tuning/Variables"), "pileMesh": {"ref": "pileMesh"},
@@ -80,7 +80,7 @@ def pile():
         "moneySize": [0.66, 0.13, 0.94], "layerSize": {"x": 1, "y": 1}, "moneyScale": 0.5,
         "preallocatedBills": 64, "maxBillCount": 600}}], "children": [
         {"name": "PileMesh", "id": "pileMesh", "components": [
-            {"type": "MeshRenderer", "fields": {"material": asset("Pile/Materials/Bill")}}]}]}})
+            {"type": "MeshBatch", "fields": {"material": asset("Pile/Materials/Bill")}}]}]}})
 
 
 def effect(name, color, material, speed, count):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/damped_smoothing.h"
 #include "engine/core/log.h"
@@ -114,10 +115,10 @@ MoneyPlayer* MoneyPile::Bill(int index) const {
   return monies[static_cast<std::size_t>(index)].Get();
 }
 
-std::vector<engine::MeshRenderer*> MoneyPile::PartRenderers() const {
-  std::vector<engine::MeshRenderer*> renderers;
-  for (const CombinedPart& part : combinedMoniesParts) renderers.push_back(part.renderer.Get());
-  return renderers;
+std::vector<engine::MeshBatch*> MoneyPile::PartBatches() const {
+  std::vector<engine::MeshBatch*> batches;
+  for (const CombinedPart& part : combinedMoniesParts) batches.push_back(part.batch.Get());
+  return batches;
 }
 
 // ---- Wealth changes ---------------------------------------------------------------
@@ -181,10 +182,6 @@ void MoneyPile::UpdateCount(bool instant) {
   for (int i = activeCount; i < next; ++i) {
     MoneyPlayer& bill = *monies[static_cast<std::size_t>(i)];
     bill.Owner().SetActive(true);
-    if (combineMonies) {
-      combineInstances[static_cast<std::size_t>(i)].transform = EntryTransform(bill);
-      activeCombineInstances[static_cast<std::size_t>(i)] = true;
-    }
     if (!instant) {
       if (growSfx) growSfx->Play();
       SpawnEffect(true, bill.GetTransform().Position(), bill.GetTransform().Rotation());
@@ -193,7 +190,6 @@ void MoneyPile::UpdateCount(bool instant) {
   for (int i = next; i < activeCount; ++i) {
     MoneyPlayer& bill = *monies[static_cast<std::size_t>(i)];
     bill.Owner().SetActive(false);
-    if (combineMonies) activeCombineInstances[static_cast<std::size_t>(i)] = false;
     if (!instant) {
       if (shrinkSfx) shrinkSfx->Play();
       SpawnEffect(false, bill.GetTransform().Position(), bill.GetTransform().Rotation());
@@ -205,7 +201,6 @@ void MoneyPile::UpdateCount(bool instant) {
 void MoneyPile::HideFrom(int index) {
   for (int i = std::max(0, index); i < static_cast<int>(monies.size()); ++i) {
     if (MoneyPlayer* bill = monies[static_cast<std::size_t>(i)].Get()) bill->Owner().SetActive(false);
-    activeCombineInstances[static_cast<std::size_t>(i)] = false;
   }
 }
 
@@ -213,8 +208,7 @@ void MoneyPile::CreateBillsUpTo(int count) {
   if (count <= static_cast<int>(monies.size())) return;
   const int target = std::max(count, std::min(preallocatedBills, maxBillCount));
   monies.reserve(static_cast<std::size_t>(std::max(target, maxBillCount)));
-  combineInstances.reserve(monies.capacity());
-  activeCombineInstances.reserve(monies.capacity());
+  billTransforms.reserve(monies.capacity());
   while (static_cast<int>(monies.size()) < target) CreateBill();
 }
 
@@ -240,11 +234,8 @@ void MoneyPile::CreateBill() {
   object.SetActive(false);
   monies.emplace_back(bill);
 
-  CombineEntry entry;
-  if (bill->meshRenderer && bill->meshRenderer->mesh) entry.mesh = bill->meshRenderer->mesh->GetMesh().get();
-  entry.transform = EntryTransform(*bill);
-  combineInstances.push_back(entry);
-  activeCombineInstances.push_back(false);
+  if (!billMesh && bill->meshRenderer) billMesh = bill->meshRenderer->mesh;
+  billTransforms.push_back(EntryTransform(*bill));
 }
 
 engine::Mat4 MoneyPile::EntryTransform(const MoneyPlayer& bill) const {
@@ -298,25 +289,20 @@ void MoneyPile::Sway(float deltaTime) {
                                  deltaTime);
     pose.SetLocalPosition(local);
     below = local.x;
-    if (combineMonies) {
-      combineInstances[static_cast<std::size_t>(i)].transform = EntryTransform(bill);
-      activeCombineInstances[static_cast<std::size_t>(i)] = true;
-    }
+    if (combineMonies) billTransforms[static_cast<std::size_t>(i)] = EntryTransform(bill);
   }
   lastPlayerMove = 0.0f;
 }
 
-// ---- Merged meshes ----------------------------------------------------------------------
+// ---- Merged parts -------------------------------------------------------------------------
 
 void MoneyPile::CombineMonies() {
-  for (int i = 0; i < static_cast<int>(monies.size()); ++i) {
+  for (int i = 0; i < activeCount; ++i) {
     MoneyPlayer* bill = monies[static_cast<std::size_t>(i)].Get();
-    if (i < activeCount && bill && bill->meshRenderer) bill->meshRenderer->SetEnabled(!combineMonies);
-    if (i >= activeCount) activeCombineInstances[static_cast<std::size_t>(i)] = false;
+    if (bill && bill->meshRenderer) bill->meshRenderer->SetEnabled(!combineMonies);
   }
   const int parts = GetPilePartsCount();
   GrowParts(parts);
-  for (auto& list : partCombineInstances) list.clear();
   for (std::size_t k = 0; k < combinedMoniesParts.size(); ++k) {
     if (engine::SceneObject* object = combinedMoniesParts[k].partObject.Get()) {
       object->SetActive(static_cast<int>(k) < parts);
@@ -324,38 +310,22 @@ void MoneyPile::CombineMonies() {
   }
   if (!combineMonies || activeCount == 0) return;
 
-  for (auto& buffer : instancesBuffer) std::fill(buffer.begin(), buffer.end(), CombineEntry{&emptyMesh});
-  std::size_t part = 0;
-  for (std::size_t i = 0; i < activeCombineInstances.size(); ++i) {
-    if (!activeCombineInstances[i]) continue;
-    if (partCombineInstances[part].size() >= static_cast<std::size_t>(pilePartBufferSize)) ++part;
-    partCombineInstances[part].push_back(&combineInstances[i]);
-  }
+  // Part k draws the shown bills k * pilePartBufferSize onwards, up to the buffer size.
+  const auto shown = static_cast<std::size_t>(activeCount);
+  const auto perPart = static_cast<std::size_t>(pilePartBufferSize);
+  const std::span<const engine::Mat4> transforms(billTransforms);
   for (std::size_t k = 0; k < combinedMoniesParts.size(); ++k) {
-    const auto& list = partCombineInstances[k];
-    for (std::size_t j = 0; j < list.size(); ++j) instancesBuffer[k][j] = *list[j];
-    CombinedPart& combined = combinedMoniesParts[k];
-    engine::MeshRenderer* renderer = combined.renderer.Get();
-    if (!renderer) continue;
-    renderer->SetEnabled(!list.empty());
-    if (list.empty()) continue;
-    engine::Mesh& mesh = *combined.mesh;
-    mesh.positions.clear();
-    mesh.normals.clear();
-    mesh.uvs.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
-    for (const CombineEntry& entry : instancesBuffer[k]) {
-      if (entry.mesh && entry.mesh->VertexCount() > 0) mesh.Append(*entry.mesh, entry.transform);
-    }
-    mesh.MarkChanged();
+    engine::MeshBatch* batch = combinedMoniesParts[k].batch.Get();
+    if (!batch) continue;
+    const std::size_t first = std::min(k * perPart, shown);
+    const std::size_t count = std::min(perPart, shown - first);
+    batch->SetEnabled(count > 0);
+    batch->SetTransforms(transforms.subspan(first, count));
   }
 }
 
 void MoneyPile::GrowParts(int parts) {
-  if (static_cast<int>(partCombineInstances.size()) < parts) partCombineInstances.resize(static_cast<std::size_t>(parts));
-  for (auto& list : partCombineInstances) list.reserve(static_cast<std::size_t>(pilePartBufferSize));
-  engine::MeshRenderer* first = pileMesh.Get();
+  engine::MeshBatch* first = pileMesh.Get();
   if (!first) return;
   while (static_cast<int>(combinedMoniesParts.size()) < parts) {
     engine::SceneObject& object =
@@ -364,12 +334,9 @@ void MoneyPile::GrowParts(int parts) {
             : GetRuntime().Instantiate(first->Owner(), {.parent = first->Owner().Parent()});
     CombinedPart part;
     part.partObject = &object;
-    part.renderer = object.GetComponent<engine::MeshRenderer>();
-    part.mesh = std::make_shared<engine::Mesh>();
-    part.renderer->mesh = engine::MeshAsset::FromMesh(part.mesh);
+    part.batch = object.GetComponent<engine::MeshBatch>();
+    part.batch->mesh = billMesh;
+    part.batch->Reserve(static_cast<std::size_t>(pilePartBufferSize));
     combinedMoniesParts.push_back(std::move(part));
-  }
-  while (static_cast<int>(instancesBuffer.size()) < parts) {
-    instancesBuffer.emplace_back(static_cast<std::size_t>(pilePartBufferSize), CombineEntry{&emptyMesh});
   }
 }

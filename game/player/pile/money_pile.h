@@ -2,12 +2,15 @@
 // MoneyPile: the stack of bills the runner carries. The carried wealth becomes
 // a number of bills through the tuning curve indexToValue; the pile steps one
 // bill at a time toward that number, sways with the runner's sideways moves and
-// draws its bills either one by one or merged into a few meshes.
+// draws its bills either one by one or through a few mesh batches (parts of
+// pilePartBufferSize bills each), which draw the bills' mesh at their transforms.
 //
 // Bills are pooled: created the first time they are needed (at least
-// preallocatedBills at once) and then only shown and hidden. The merge entries
-// and buffers are sized once per bill and per part and reused every frame, and
-// the bill effects come from pools of copies that switch themselves off.
+// preallocatedBills at once) and then only shown and hidden. The pile keeps one
+// transform per bill and hands each part its bills' transforms every frame;
+// each part's batch holds pilePartBufferSize transforms from the start, so
+// steady play allocates nothing. The bill effects come from pools of copies
+// that switch themselves off.
 //
 // Content faults are logged as warnings and repaired: tuning without bill
 // worths makes every bill worth 1, a worth that is not positive takes the worth
@@ -19,8 +22,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_asset.h"
+#include "engine/render/mesh_batch.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
@@ -41,8 +44,9 @@ class MoneyPile final : public engine::Component {
   std::shared_ptr<AudioSfx> growSfx;    // a bill shown by a step
   std::shared_ptr<AudioSfx> shrinkSfx;  // a bill hidden by a step
   std::shared_ptr<Variables> variables;  // reads moneyStack
-  /// The first merged-mesh part; further parts are copies of its object under the same parent.
-  engine::Ref<engine::MeshRenderer> pileMesh;
+  /// The first part's batch (its material draws the merged bills); further parts
+  /// are copies of its object under the same parent.
+  engine::Ref<engine::MeshBatch> pileMesh;
   bool combineMonies = true;
   int pilePartBufferSize = 20;
   engine::Vec3 moneySize{1.2f, 0.15f, 0.95f};  // spacing across, up and back, before scaling
@@ -70,7 +74,7 @@ class MoneyPile final : public engine::Component {
   engine::Vec3 GetLocalTop() const { return GetLocalPosition(activeCount); }
   /// The top in world space.
   engine::Vec3 GetGlobalTop() const;
-  /// Merged-mesh parts needed for the shown bills.
+  /// Parts needed for the shown bills.
   int GetPilePartsCount() const;
 
   // ---- Goal and bonus ----------------------------------------------------------
@@ -93,8 +97,8 @@ class MoneyPile final : public engine::Component {
   int EffectCount() const { return pickupEffects.Size() + looseEffects.Size(); }
   /// Worth of each bill index, built at creation.
   const std::vector<float>& BillWorths() const { return indexTovalue; }
-  /// The merged-mesh parts' renderers (part 0 is pileMesh).
-  std::vector<engine::MeshRenderer*> PartRenderers() const;
+  /// The parts' batches (part 0 is pileMesh).
+  std::vector<engine::MeshBatch*> PartBatches() const;
   /// The bill of an index (nullptr when not created).
   MoneyPlayer* Bill(int index) const;
 
@@ -102,14 +106,9 @@ class MoneyPile final : public engine::Component {
   void Update() override;
 
  private:
-  struct CombineEntry {
-    const engine::Mesh* mesh = nullptr;
-    engine::Mat4 transform{1.0f};
-  };
   struct CombinedPart {
-    engine::Ref<engine::MeshRenderer> renderer;
+    engine::Ref<engine::MeshBatch> batch;
     engine::Ref<engine::SceneObject> partObject;
-    std::shared_ptr<engine::Mesh> mesh;
   };
 
   void BuildBillWorths();
@@ -144,11 +143,8 @@ class MoneyPile final : public engine::Component {
   mutable bool capWarned = false;
 
   // Merging.
-  std::vector<CombineEntry> combineInstances;  // one per created bill, index = bill index
-  std::vector<bool> activeCombineInstances;    // bill index -> shown in the merge
+  std::vector<engine::Mat4> billTransforms;  // one per created bill, in the pile's frame
+  std::shared_ptr<engine::MeshAsset> billMesh;  // the bills' own mesh, which the parts draw
   std::vector<CombinedPart> combinedMoniesParts;
-  std::vector<std::vector<const CombineEntry*>> partCombineInstances;
-  std::vector<std::vector<CombineEntry>> instancesBuffer;
-  engine::Mesh emptyMesh;
   int lastActiveCount = 0;
 };

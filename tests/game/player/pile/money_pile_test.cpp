@@ -230,7 +230,7 @@ TEST_F(PileTest, SteadyPlayReusesThePooledBillsEffectsAndMergeParts) {
   churn(2);  // one trip down and up makes every effect copy the stream needs
   const int created = pile.CreatedCount();
   const std::size_t children = pile.Owner().ChildCount();
-  const std::size_t parts = pile.PartRenderers().size();
+  const std::size_t parts = pile.PartBatches().size();
   const int effects = pile.EffectCount();
   EXPECT_LT(effects, 30);  // far fewer copies than the bills shown and hidden
 
@@ -238,7 +238,7 @@ TEST_F(PileTest, SteadyPlayReusesThePooledBillsEffectsAndMergeParts) {
   EXPECT_EQ(pile.Count(), 38);
   EXPECT_EQ(pile.CreatedCount(), created);
   EXPECT_EQ(pile.Owner().ChildCount(), children);
-  EXPECT_EQ(pile.PartRenderers().size(), parts);
+  EXPECT_EQ(pile.PartBatches().size(), parts);
   EXPECT_EQ(pile.EffectCount(), effects);
 }
 
@@ -249,7 +249,6 @@ TEST_F(PileTest, MergedPartsHoldUpToTheBufferSizeAndOnlyPartsWithBillsDraw) {
     std::vector<bool> drawn;
     std::vector<std::size_t> bills;
   };
-  const std::size_t vertsPerBill = box->GetMesh()->VertexCount();
   const MergeCase cases[] = {
       {20.0f, 2, {true, false}, {20, 0}},
       {21.0f, 2, {true, true}, {20, 1}},
@@ -261,19 +260,20 @@ TEST_F(PileTest, MergedPartsHoldUpToTheBufferSizeAndOnlyPartsWithBillsDraw) {
     pile.SetMoney(c.wealth);
     runtime.RunFrames(1);
     EXPECT_EQ(pile.GetPilePartsCount(), c.parts);
-    const auto renderers = pile.PartRenderers();
-    ASSERT_EQ(renderers.size(), static_cast<std::size_t>(c.parts));
-    for (std::size_t k = 0; k < renderers.size(); ++k) {
-      EXPECT_EQ(renderers[k]->Enabled(), c.drawn[k]) << "part " << k;
+    const auto batches = pile.PartBatches();
+    ASSERT_EQ(batches.size(), static_cast<std::size_t>(c.parts));
+    for (std::size_t k = 0; k < batches.size(); ++k) {
+      EXPECT_EQ(batches[k]->Enabled(), c.drawn[k]) << "part " << k;
       if (c.drawn[k]) {
-        EXPECT_EQ(renderers[k]->mesh->GetMesh()->VertexCount(), c.bills[k] * vertsPerBill);
+        EXPECT_EQ(batches[k]->mesh, box) << "part " << k;
+        EXPECT_EQ(batches[k]->Count(), c.bills[k]) << "part " << k;
       }
     }
     for (int i = 0; i < pile.Count(); ++i) EXPECT_FALSE(pile.Bill(i)->meshRenderer->Enabled()) << i;
 
     pile.SetMoney(0.0f);
     runtime.RunFrames(1);
-    for (engine::MeshRenderer* renderer : renderers) EXPECT_FALSE(renderer->Owner().ActiveSelf());
+    for (engine::MeshBatch* batch : batches) EXPECT_FALSE(batch->Owner().ActiveSelf());
   }
 }
 
@@ -282,7 +282,27 @@ TEST_F(PileTest, WithoutMergingEachBillDrawsItself) {
   pile.SetMoney(5.0f);
   runtime.RunFrames(1);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(pile.Bill(i)->meshRenderer->Enabled()) << i;
-  EXPECT_TRUE(pile.PartRenderers().empty());
+  EXPECT_TRUE(pile.PartBatches().empty());
+}
+
+TEST_F(PileTest, ThePartsDrawEachShownBillWhereItStandsAsItSways) {
+  MoneyPile& pile = MakePile([](MoneyPile& p) { p.pilePartBufferSize = 4; });
+  pile.GetTransform().SetLocalPose({3.0f, 1.0f, 0.0f}, engine::EulerDegrees({0.0f, 90.0f, 0.0f}));
+  pile.SetMoney(10.0f);
+  runtime.RunFrames(1);
+  pile.SetLastPlayerMove(2.0f);
+  runtime.RunFrames(1);
+  const auto batches = pile.PartBatches();
+  ASSERT_EQ(batches.size(), 3u);
+  for (int i = 0; i < pile.Count(); ++i) {
+    SCOPED_TRACE(testing::Message() << "bill " << i);
+    const engine::MeshBatch& part = *batches[static_cast<std::size_t>(i / 4)];
+    ASSERT_LT(static_cast<std::size_t>(i % 4), part.Count());
+    // Drawn at the part's place times the bill's transform: the bill's own place in the world.
+    const engine::Mat4 drawn = part.GetTransform().LocalToWorld() * part.Transforms()[static_cast<std::size_t>(i % 4)];
+    ExpectNear(Vec3(drawn[3]), pile.Bill(i)->GetTransform().Position());
+  }
+  EXPECT_LT(pile.Bill(9)->GetTransform().LocalPosition().x, 0.0f);  // the pile did sway
 }
 
 TEST_F(PileTest, ASidewaysMoveBendsThePileWhichStraightensFromTheBottom) {

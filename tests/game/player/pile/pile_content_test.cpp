@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/runtime.h"
@@ -69,6 +70,13 @@ int DrawnVertices(const engine::SceneObject& pile) {
   for (const engine::MeshRenderer* renderer : renderers) {
     if (renderer->IsActiveAndEnabled() && renderer->mesh && renderer->mesh->GetMesh()) {
       vertices += static_cast<int>(renderer->mesh->GetMesh()->VertexCount());
+    }
+  }
+  std::vector<engine::MeshBatch*> batches;
+  pile.GetComponentsInChildren(batches);
+  for (const engine::MeshBatch* batch : batches) {
+    if (batch->IsActiveAndEnabled() && batch->mesh && batch->material) {
+      vertices += static_cast<int>(batch->mesh->GetMesh()->VertexCount() * batch->Count());
     }
   }
   return vertices;

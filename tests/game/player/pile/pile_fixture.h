@@ -1,7 +1,7 @@
 #pragma once
 // A money pile built in code: a bill template (a box renderer), tuning whose
 // bill worths and stacking intervals each test sets, effect templates whose
-// spawned copies the tests count, and the first merged-mesh part.
+// spawned copies the tests count, and the first part's batch.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/assets/animation_curve.h"
 #include "engine/render/mesh_asset.h"
+#include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/app/tuning/variables.h"
@@ -55,10 +56,10 @@ class PileTest : public ::testing::Test {
     engine::SceneObject& object = runtime.CreateObject("Pile");
     object.SetActive(false);
     engine::SceneObject& part = runtime.CreateChild(object, "PileMesh");
-    auto& partRenderer = part.AddComponent<engine::MeshRenderer>();
+    auto& partBatch = part.AddComponent<engine::MeshBatch>();
     MoneyPile& pile = object.AddComponent<MoneyPile>();
     pile.variables = variables;
-    pile.pileMesh = &partRenderer;
+    pile.pileMesh = &partBatch;
     configure(pile);
     object.SetActive(true);
     return pile;
