@@ -1,6 +1,7 @@
 #include "engine/device/atomic_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,28 +40,32 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, const std::string& contents) {
+WriteResult WriteFileAtomically(const fs::path& path, const std::string& contents) {
   const fs::path temporary = path.string() + ".tmp";
+  const auto failed = [](const char* step, const fs::path& file, int error) {
+    return WriteResult{fmt::format("cannot {} {}: {}", step, file.string(), std::strerror(error))};
+  };
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Cannot write {}: {}", temporary.string(), std::strerror(errno));
-    return false;
+  if (fd < 0) return failed("write", temporary, errno);
+  bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  int writeError = errno;
+  // close reports late write errors on some file systems (network ones): a failed close is a failed write.
+  if (::close(fd) != 0 && written) {
+    written = false;
+    writeError = errno;
   }
-  const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  ::close(fd);
   if (!written) {
-    Log::Error("Cannot write {}: {}", temporary.string(), std::strerror(writeError));
     ::unlink(temporary.c_str());
-    return false;
+    return failed("write", temporary, writeError);
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    Log::Error("Cannot replace {}: {}", path.string(), std::strerror(errno));
+    const int renameError = errno;
     ::unlink(temporary.c_str());
-    return false;
+    return failed("replace", path, renameError);
   }
+  // Best effort: the new file is already in place, and some file systems refuse to flush a folder.
   SyncFolder(path.parent_path());
-  return true;
+  return {};
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

@@ -9,9 +9,17 @@
 
 namespace engine {
 
-/// Replaces the file's contents; false (with an error line) when any step fails,
-/// in which case the old file is untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
+/// What a write did. The writer logs nothing: the caller reports a failure once, in its own words.
+struct WriteResult {
+  /// Empty when the write succeeded; otherwise the step that failed and why
+  /// ("cannot write <file>: <reason>").
+  std::string error;
+  bool Ok() const { return error.empty(); }
+};
+
+/// Replaces the file's contents. When any step fails (full disk, read-only
+/// folder, file size limit) the old file is untouched and no temporary is left.
+[[nodiscard]] WriteResult WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
 
 /// The whole file, or none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

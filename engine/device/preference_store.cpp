@@ -1,12 +1,24 @@
 #include "engine/device/preference_store.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/device/atomic_file.h"
+#include "engine/device/saved_integer.h"
 
 namespace engine {
+
+namespace {
+
+void SetAside(const std::filesystem::path& path, const char* what) {
+  const auto aside = SetFileAside(path);
+  Log::Error("{} is corrupt{}; {}", path.string(),
+             aside ? " (kept as " + aside->filename().string() + ")" : std::string(), what);
+}
+
+}  // namespace
 
 // File layout: {"ints": {...}, "floats": {...}, "strings": {...}}.
 PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
@@ -18,22 +30,31 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
                      (!doc.contains("floats") || doc["floats"].is_object()) &&
                      (!doc.contains("strings") || doc["strings"].is_object());
   if (!valid) {
-    const auto aside = SetFileAside(path_);
-    Log::Error("{} is corrupt{}; preferences start empty", path_.string(),
-               aside ? " (kept as " + aside->filename().string() + ")" : std::string());
+    SetAside(path_, "preferences start empty");
     return;
   }
   const nlohmann::json ints = doc.value("ints", nlohmann::json::object());
   const nlohmann::json floats = doc.value("floats", nlohmann::json::object());
   const nlohmann::json strings = doc.value("strings", nlohmann::json::object());
+  bool allRead = true;
   for (const auto& [key, value] : ints.items()) {
-    if (value.is_number_integer()) values_[key] = value.get<int>();
+    const auto read = ReadSavedInteger(value, INT_MIN, INT_MAX, fmt::format("{}: int \"{}\"", path_.string(), key));
+    if (read) values_[key] = static_cast<int>(*read);
+    allRead = allRead && read;
   }
   for (const auto& [key, value] : floats.items()) {
     if (value.is_number()) values_[key] = value.get<float>();
+    allRead = allRead && value.is_number();
   }
   for (const auto& [key, value] : strings.items()) {
     if (value.is_string()) values_[key] = value.get<std::string>();
+    allRead = allRead && value.is_string();
+  }
+  // Our writer never stores an entry of the wrong type: the file is damaged. It is set aside so the
+  // next save cannot overwrite it, and the entries that did read are kept and written by that save.
+  if (!allRead) {
+    SetAside(path_, "the entries of the wrong type are dropped");
+    dirty_ = true;
   }
 }
 
@@ -82,7 +103,10 @@ bool PreferenceStore::Save() {
         },
         value);
   }
-  if (!WriteFileAtomically(path_, doc.dump(2))) return false;
+  if (const WriteResult written = WriteFileAtomically(path_, doc.dump(2)); !written.Ok()) {
+    Log::Error("Preferences not saved ({}); {} keeps the last saved ones", written.error, path_.filename().string());
+    return false;
+  }
   dirty_ = false;
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The platform's preference store: integers, floats and strings by key, kept
-// in one JSON file under the data folder and written crash-safely on Save.
-// A key holds one type at a time; setting another type replaces it.
+// in one JSON file under the data folder and written crash-safely on Save
+// (engine/device/atomic_file.h). A key holds one type at a time; setting
+// another type replaces it. A file that does not read cleanly is never
+// overwritten: it is set aside under a new name first (logged).
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +15,9 @@ namespace engine {
 
 class PreferenceStore {
  public:
-  /// Reads the file when it exists; a corrupt file is set aside (logged) and the store starts empty.
+  /// Reads the file when it exists. One that does not parse is set aside and the store starts empty; one
+  /// with entries of the wrong type is set aside too, keeping the entries that read. An int stored out of
+  /// the int range reads as the nearest int (engine/device/saved_integer.h). Both logged.
   explicit PreferenceStore(std::filesystem::path path);
 
   bool HasKey(const std::string& key) const { return values_.contains(key); }
@@ -26,7 +30,8 @@ class PreferenceStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  /// Writes the store when it changed; false when the write failed.
+  /// Writes the store when it changed. False, with one error line, when the write failed: the file on
+  /// disk is kept and the changes stay to be written by the next Save.
   bool Save();
 
  private:

@@ -20,7 +20,7 @@ void OpenAndRewrite(const std::filesystem::path& file) {
   save.Open();
   (void)save.Load<nlohmann::json>("SaveData100");
   save.Store("Fuzz", 1);
-  save.Sync();
+  (void)save.Sync();
 }
 
 std::shared_ptr<BuyableItem> Item(std::string id) {

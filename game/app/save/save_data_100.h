@@ -3,9 +3,17 @@
 // keyed save file and serialised by field name. The record has no version
 // field; a field missing from a stored record keeps its new-record value.
 // Date-times are written as ISO 8601 with the device's UTC offset.
+//
+// Reading is strict about types and lenient about ranges: a field of the wrong
+// type means the record (and so the file) does not read cleanly, while a number
+// outside its field's range is read as the nearest valid one with a warning
+// (level from 1; cash and networth saturate to the int64 range; counts of
+// upgrades, trips and keys from 0; the other integers to the int range).
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -40,9 +48,11 @@ struct SaveData100 {
   static SaveData100 New(const engine::DateTime& now);
 
   /// Reads a stored record over defaults, field by field: a field that is
-  /// missing keeps its default, one of the wrong type (or a date that does not
-  /// parse) keeps it too and logs an error naming the field.
-  static SaveData100 FromJson(const nlohmann::json& stored, const SaveData100& defaults);
+  /// missing keeps its default. None, with why naming the field, when the
+  /// record is not an object or a field has the wrong type (or a date does
+  /// not parse): such a record does not read cleanly.
+  static std::optional<SaveData100> FromJson(const nlohmann::json& stored, const SaveData100& defaults,
+                                             std::string& why);
 
   bool operator==(const SaveData100&) const = default;
 };

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/index_math.h"
+#include "game/app/save/saturating_math.h"
 #include "game/app/save/save_location.h"
 
 void SaveGameManager::Describe(engine::TypeBuilder<SaveGameManager>& t) {
@@ -34,11 +36,20 @@ void SaveGameManager::OnAwake() {
   EnsureAssets();
 
   file = std::make_unique<engine::KeyedSaveFile>(SaveLocation::Of(GetRuntime()).Folder() / FILE_NAME);
-  file->Open();
 
+  // The record decides whether the file reads cleanly: one that does not makes it a corrupt file,
+  // so the file restores its backup instead of letting the next save replace it with defaults.
   const SaveData100 defaults = SaveData100::New(Now());
-  const auto stored = file->Load<nlohmann::json>(saveData100Tag);
-  saveData = stored ? SaveData100::FromJson(*stored, defaults) : defaults;
+  std::optional<SaveData100> stored;
+  file->Open([&](const nlohmann::json& document) -> std::string {
+    stored.reset();
+    const auto it = document.find(saveData100Tag);
+    if (it == document.end()) return {};
+    std::string why;
+    stored = SaveData100::FromJson(*it, defaults, why);
+    return why.empty() ? why : fmt::format("\"{}\" {}", saveData100Tag, why);
+  });
+  saveData = stored.value_or(defaults);
 
   SetCash(saveData.cash);
   currentLevel = saveData.level;
@@ -106,9 +117,10 @@ bool SaveGameManager::SaveAndSync() {
   saveData.items = inventory.ToItemSave();
 
   file->Store(saveData100Tag, saveData);
-  if (file->Sync()) return true;
-  engine::Log::Error("[SaveGameManager]: the game could not be saved; {} keeps the last saved game",
-                     file->Path().string());
+  const engine::WriteResult written = file->Sync();
+  if (written.Ok()) return true;
+  engine::Log::Error("[SaveGameManager]: the game could not be saved ({}); {} keeps the last saved game", written.error,
+                     file->Path().filename().string());
   return false;
 }
 
@@ -164,11 +176,11 @@ void SaveGameManager::OnLevelFailed(LevelType type) {
 // ---- Cash and keys -----------------------------------------------------------------------------
 
 void SaveGameManager::MoneyCollected(int amount) {
-  saveData.networth += amount;
-  SetCash(saveData.cash + amount);
+  saveData.networth = SaturatingAdd(saveData.networth, amount);
+  SetCash(SaturatingAdd(saveData.cash, amount));
 }
 
-void SaveGameManager::DecreaseCash(int amount) { SetCash(saveData.cash - amount); }
+void SaveGameManager::DecreaseCash(int amount) { SetCash(SaturatingAdd(saveData.cash, -std::int64_t{amount})); }
 
 void SaveGameManager::SetCash(std::int64_t cash) {
   saveData.cash = cash;

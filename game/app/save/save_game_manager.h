@@ -11,7 +11,14 @@
 //
 // The file is written by SaveAndSync: on the first run, when the application
 // pauses or quits, when a level ends (completed or failed) and by ClearSave.
-// Other changes stay in memory until then.
+// Other changes stay in memory until then. A failed write (full disk, read-only
+// folder) logs one error line and returns false; the file on disk, its backup
+// and the record in memory are kept, and the game carries on.
+//
+// A stored record that does not read cleanly (not an object, a field of the
+// wrong type) makes the whole file corrupt: it is set aside and the backup is
+// restored when that reads cleanly (engine/device/keyed_save_file.h). Numbers
+// out of their field's range read as the nearest valid value (save_data_100.h).
 
 #include <chrono>
 #include <cstdint>

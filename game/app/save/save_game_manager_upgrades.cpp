@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "game/app/save/saturating_math.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/utils/misc_math.h"
 
@@ -48,7 +49,8 @@ int SaveGameManager::GetUpgradePrice(UpgradeType type) const {
 }
 
 void SaveGameManager::BuyUpgrade(UpgradeType type, bool paidWithCash) {
-  if (paidWithCash) SetCash(std::max<std::int64_t>(0, saveData.cash - GetUpgradePrice(type)));
+  if (paidWithCash)
+    SetCash(std::max<std::int64_t>(0, SaturatingAdd(saveData.cash, -std::int64_t{GetUpgradePrice(type)})));
   switch (type) {
     case UpgradeType::START_MONEY:
       ++saveData.startMoneyUpgrades;

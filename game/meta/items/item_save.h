@@ -13,4 +13,5 @@ struct ItemSave {
 
 void to_json(nlohmann::json& json, const ItemSave& save);
 /// Throws nlohmann::json::exception when a field has the wrong type; a missing field keeps its default.
+/// A quantity outside the int range reads as the nearest int (engine/device/saved_integer.h).
 void from_json(const nlohmann::json& json, ItemSave& save);

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "engine/device/atomic_file.h"
 #include "tests/game/app/save/save_fixture.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -19,7 +24,15 @@ using save_test::At;
 using test_support::CountLog;
 using test_support::ExpectErrorLog;
 
-class SaveGameManagerFile : public save_test::SaveFixture {};
+class SaveGameManagerFile : public save_test::SaveFixture {
+ protected:
+  /// A new launch on an empty save folder.
+  void NewRuntimeOnAnEmptyFolder() {
+    NewRuntime();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+  }
+  std::string BackupText() const { return engine::ReadWholeFile(SavePath().string() + ".bak").value_or("<none>"); }
+};
 
 TEST_F(SaveGameManagerFile, FirstLaunchStartsANewRecordAndWritesItAtOnce) {
   SaveGameManager& m = Start();
@@ -146,9 +159,9 @@ TEST_F(SaveGameManagerFile, AFailedWriteKeepsTheFileAndTheRecordAndReportsFailur
   m.MoneyCollected(300);
   std::filesystem::create_directory(SavePath().string() + ".tmp");  // the write cannot create its temporary
 
-  ExpectErrorLog("Cannot write");
-  ExpectErrorLog("could not be saved");
+  ExpectErrorLog("the game could not be saved (cannot write");
   EXPECT_FALSE(m.SaveAndSync());
+  EXPECT_EQ(CountLog(engine::LogLevel::Error), 1);
   EXPECT_EQ(FileText(), before);
   EXPECT_EQ(m.Cash(), 300);
 
@@ -179,7 +192,7 @@ TEST_F(SaveGameManagerFile, OutOfRangeSavedIndexesAreBroughtIntoRangeAtLoad) {
   const Case cases[] = {
       {"winVehicleIndex", -1, 2}, {"winVehicleIndex", 7, 1}, {"character", -3, 0},  {"character", 2, 0},
       {"negCollectible", -2, 3},  {"posCollectible", 12, 2}, {"unlocking", -9, -1}, {"unlocking", 6, 1},
-      {"unlocking", -1, -1},      {"unlocking", 4, 4},
+      {"unlocking", -1, -1},      {"unlocking", 4, 4},       {"level", -5, 1},      {"level", 0, 1},
   };
   rules.finishTrackCount = 3;
   for (const Case& c : cases) {
@@ -237,17 +250,137 @@ TEST_F(SaveGameManagerFile, ClearSaveAlsoResetsWhatTheSaveMirrors) {
   EXPECT_EQ(StoredRecord(), nlohmann::json(SaveData100::New(clock->Now())));
 }
 
-TEST_F(SaveGameManagerFile, CorruptFileIsSetAsideAndTheGameStartsFresh) {
-  const std::string corrupt = "{\"SaveData100\": {\"level\": 8";
-  std::ofstream(SavePath()) << corrupt;
-  ExpectErrorLog("corrupt");
-  SaveGameManager& m = Start();
+TEST_F(SaveGameManagerFile, ACorruptFileWithoutABackupIsSetAsideAndTheGameStartsFresh) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"torn write", R"({"SaveData100": {"level": 8)"},
+      {"field of the wrong type", R"({"SaveData100": {"level": "eight"}})"},
+      {"record that is not an object", R"({"SaveData100": null})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRuntimeOnAnEmptyFolder();
+    std::ofstream(SavePath()) << c.text;
+    ExpectErrorLog("starting with a new save");
+    SaveGameManager& m = Start();
 
-  EXPECT_EQ(CountLog(engine::LogLevel::Error), 1);
-  EXPECT_EQ(m.Level(), 1);
-  EXPECT_EQ(StoredRecord().at("level"), 1);
-  std::ifstream aside(SavePath().string() + ".corrupt-1");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), corrupt);
+    EXPECT_EQ(CountLog(engine::LogLevel::Error), 1);
+    EXPECT_EQ(m.Level(), 1);
+    EXPECT_EQ(StoredRecord().at("level"), 1);
+    EXPECT_EQ(engine::ReadWholeFile(SavePath().string() + ".corrupt-1"), c.text);
+    test_support::ClearLog();
+  }
+}
+
+// The fault this guards against: a record that parsed but held a field of the wrong type was read with
+// defaults, and the next save copied it over the good backup; two launches later the progress was gone.
+TEST_F(SaveGameManagerFile, AFileThatDoesNotReadCleanlyRestoresTheBackupAndTheProgressLasts) {
+  for (const char* record : {R"({"level": "eight"})", "null", R"({"cash": [900]})", R"({"level": 8)"}) {
+    SCOPED_TRACE(record);
+    NewRuntimeOnAnEmptyFolder();
+    {
+      SaveGameManager& m = Start();
+      m.SetLevel(7);
+      m.MoneyCollected(900);
+      ASSERT_TRUE(m.SaveAndSync());
+      ASSERT_TRUE(m.SaveAndSync());  // the backup now holds level 7 too
+    }
+    std::ofstream(SavePath()) << R"({"SaveData100": )" << record << "}";
+
+    ExpectErrorLog("restored the last good copy");
+    for (int launch = 0; launch < 3; ++launch) {
+      SCOPED_TRACE(launch);
+      NewRuntime();
+      SaveGameManager& m = Start();
+      EXPECT_EQ(m.Level(), 7 + launch);
+      EXPECT_EQ(m.Cash(), 900);
+      m.OnLevelDone(LevelType::Normal);  // saves
+    }
+    EXPECT_EQ(CountLog(engine::LogLevel::Error), 1);
+    EXPECT_EQ(nlohmann::json::parse(BackupText()).at("SaveData100").at("level"), 9);
+    test_support::ClearLog();
+  }
+}
+
+TEST_F(SaveGameManagerFile, MoneyAtAnEndOfTheRangeSaturatesInsteadOfWrapping) {
+  struct Case {
+    const char* name;
+    const char* stored;  // cash and networth
+    void (*change)(SaveGameManager&);
+    std::int64_t cash;
+    std::int64_t networth;
+  };
+  const Case cases[] = {
+      {"collect at the top", "1e308", [](SaveGameManager& m) { m.MoneyCollected(10); }, INT64_MAX, INT64_MAX},
+      {"collect past the top", "9223372036854775800", [](SaveGameManager& m) { m.MoneyCollected(10); }, INT64_MAX,
+       INT64_MAX},
+      {"spend at the bottom", "-1e308", [](SaveGameManager& m) { m.DecreaseCash(10); }, INT64_MIN, INT64_MIN},
+      {"buy at the bottom", "-1e308", [](SaveGameManager& m) { m.BuyUpgrade(UpgradeType::START_MONEY, true); }, 0,
+       INT64_MIN},
+  };
+  rules.upgradeToPrice = engine::AnimationCurve({{0.0f, 50.0f}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRuntime();
+    std::ofstream(SavePath()) << R"({"SaveData100": {"networth": )" << c.stored << R"(, "cash": )" << c.stored << "}}";
+    SaveGameManager& m = Start();
+    c.change(m);
+    EXPECT_EQ(m.Cash(), c.cash);
+    EXPECT_EQ(cash->Value(), c.cash);
+    EXPECT_EQ(m.Networth(), c.networth);
+  }
+}
+
+TEST_F(SaveGameManagerFile, ASaveOnAFullDiskOrInAReadOnlyFolderFailsWithOneErrorLineAndKeepsTheLastGoodFiles) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::filesystem::path&, const test_support::ChildBody&)> fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"full disk", [](const auto&, const auto& body) { return test_support::WithFullDisk(256, body); },
+       "File too large"},
+      {"read-only folder",
+       [](const auto& folder, const auto& body) { return test_support::WithReadOnlyFolder(folder, body); },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRuntimeOnAnEmptyFolder();
+    SaveGameManager& m = Start();
+    m.MoneyCollected(300);
+    ASSERT_TRUE(m.SaveAndSync());
+    const std::string file = FileText();
+    const std::string backup = BackupText();
+    m.MoneyCollected(200);
+
+    // Twice, as the game saves again at the next pause: each failed save says so once and never
+    // counts as done; the game carries on with its record in memory.
+    const std::string report = c.fault(folder.Path(), [&]() -> std::string {
+      test_support::ClearLog();
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        ExpectErrorLog("the game could not be saved");
+        if (m.SaveAndSync()) return "a failed save was reported as a success";
+      }
+      if (CountLog(engine::LogLevel::Error) != 2) return "not one error line per failed save";
+      if (!test_support::LogContains(engine::LogLevel::Error, c.reason)) return "the error line does not say why";
+      m.MoneyCollected(1);
+      return m.Cash() == 501 ? "" : "the record in memory changed";
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(FileText(), file);
+    EXPECT_EQ(BackupText(), backup);
+    for (const char* temporary : {".tmp", ".bak.tmp"}) {
+      EXPECT_FALSE(std::filesystem::exists(SavePath().string() + temporary)) << temporary;
+    }
+
+    // Once the disk has room again, the next save writes the progress.
+    ASSERT_TRUE(m.SaveAndSync());
+    EXPECT_EQ(StoredRecord().at("cash"), 500);
+  }
 }
 
 TEST_F(SaveGameManagerFile, ChangesThroughTheCashCurrencyAreCopiedIntoTheRecord) {
