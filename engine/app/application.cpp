@@ -102,16 +102,16 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   const fs::path defaultFont = fs::path(options.contentDir) / "fonts" / "DejaVuSans.ttf";
   if (fs::exists(defaultFont)) UiSystem::Of(runtime).SetDefaultFont(Font::Load(defaultFont.string()));
   if (game.setUp) game.setUp(runtime, options);
-  if (options.autoplay) BotDriver::Of(runtime).SetBot(game.makeBot(runtime, options));
+  if (options.autoplay) {
+    BotDriver::Of(runtime).SetBot(game.makeBot(runtime, options));
+    BotDriver::Of(runtime).SetSummaryOutput(stdout);
+  }
   runtime.LoadScene(options.scene);
 
   const bool finished = options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
   runtime.SendApplicationQuit();
   Preferences::Of(runtime).Save();
-  if (const Bot* bot = options.autoplay ? BotDriver::Of(runtime).CurrentBot() : nullptr) {
-    for (const std::string& line : bot->Summary()) std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  }
+  if (options.autoplay) BotDriver::Of(runtime).WriteLastSummaryLines();
   if (!finished) return kExitFailed;
   return options.headless && errors.Errors() > 0 ? kExitFailed : kExitOk;
 }

@@ -31,7 +31,7 @@ enum ExitCode : int {
 };
 
 /// Runs the program; returns the process exit code. With --autoplay the bot's
-/// summary lines go to the standard output at the end.
+/// summary lines go to the standard output, each as its level ends.
 int RunApplication(const std::vector<std::string>& args, const GameEntry& game);
 
 }  // namespace engine::app

@@ -31,8 +31,9 @@ class Bot {
   virtual BotTouch Think(Runtime& runtime) = 0;
   /// True once the bot has played what it was asked to; the program then quits.
   virtual bool Done() const = 0;
-  /// Lines printed on the standard output when the program ends.
-  virtual std::vector<std::string> Summary() const = 0;
+  /// Takes the summary lines not taken yet, one per level: those of the levels that
+  /// have ended and, with `withLevelInPlay`, the line of the level still being played.
+  virtual std::vector<std::string> TakeSummaryLines(bool withLevelInPlay) = 0;
 };
 
 }  // namespace engine::app

@@ -10,9 +10,20 @@ BotDriver::~BotDriver() { runtime_.RemoveFrameSystem(*this); }
 
 void BotDriver::SetBot(std::unique_ptr<Bot> bot) { bot_ = std::move(bot); }
 
+void BotDriver::WriteLastSummaryLines() { WriteSummaryLines(true); }
+
 void BotDriver::Step(FrameStage /*stage*/) {
   Apply(bot_ ? bot_->Think(runtime_) : BotTouch::Lifted());
+  WriteSummaryLines(false);
   if (bot_ && bot_->Done()) runtime_.RequestQuit();
+}
+
+void BotDriver::WriteSummaryLines(bool withLevelInPlay) {
+  if (!bot_ || !summaryOutput_) return;
+  const std::vector<std::string> lines = bot_->TakeSummaryLines(withLevelInPlay);
+  if (lines.empty()) return;
+  for (const std::string& line : lines) std::fprintf(summaryOutput_, "%s\n", line.c_str());
+  std::fflush(summaryOutput_);
 }
 
 void BotDriver::Apply(BotTouch touch) {

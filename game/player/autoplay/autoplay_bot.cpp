@@ -53,10 +53,10 @@ AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settin
 
 bool AutoplayBot::Done() const { return failed_ || (doneFrame_ >= 0 && frame_ >= doneFrame_); }
 
-std::vector<std::string> AutoplayBot::Summary() const {
+std::vector<std::string> AutoplayBot::TakeSummaryLines(bool withLevelInPlay) {
+  const std::size_t end = records_.size() - (recordOpen_ && !withLevelInPlay ? 1 : 0);
   std::vector<std::string> lines;
-  lines.reserve(records_.size());
-  for (const LevelRecord& record : records_) lines.push_back(record.SummaryLine());
+  for (; recordsTaken_ < end; ++recordsTaken_) lines.push_back(records_[recordsTaken_].SummaryLine());
   return lines;
 }
 

@@ -80,7 +80,7 @@ class AutoplayBot final : public engine::app::Bot {
 
   engine::app::BotTouch Think(engine::Runtime& runtime) override;
   bool Done() const override;
-  std::vector<std::string> Summary() const override;
+  std::vector<std::string> TakeSummaryLines(bool withLevelInPlay) override;
 
   const std::vector<LevelRecord>& Records() const { return records_; }
   /// The sideways offset the bot steered towards in its last frame of a run.
@@ -103,6 +103,7 @@ class AutoplayBot final : public engine::app::Bot {
   TrackReader reader_;
   SteeringFinger finger_;
   std::vector<LevelRecord> records_;
+  std::size_t recordsTaken_ = 0;          // records whose summary lines were taken
   std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
 
   engine::Ref<Main> main_;

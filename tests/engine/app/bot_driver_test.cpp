@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/fingers.h"
@@ -22,7 +24,15 @@ class ScriptBot final : public engine::app::Bot {
     return next_ < touches_.size() ? touches_[next_++] : BotTouch::Lifted();
   }
   bool Done() const override { return next_ >= touches_.size(); }
-  std::vector<std::string> Summary() const override { return {}; }
+  std::vector<std::string> TakeSummaryLines(bool withLevelInPlay) override {
+    std::vector<std::string> lines = std::move(ended);
+    ended.clear();
+    if (withLevelInPlay && !inPlay.empty()) lines.push_back(std::exchange(inPlay, {}));
+    return lines;
+  }
+
+  std::vector<std::string> ended;  // taken by the next call
+  std::string inPlay;
 
  private:
   std::vector<BotTouch> touches_;
@@ -70,6 +80,33 @@ TEST_F(BotDriverTest, RemovingTheBotLiftsItsFinger) {
   EXPECT_EQ(Frame(), (Lines{"update0@5,5", "up0@5,5"}));
   EXPECT_EQ(Frame(), Lines{});
   EXPECT_EQ(engine::Fingers::Of(runtime).Count(), 0u);
+}
+
+// What the driver has written to its summary output so far.
+std::string Written(std::FILE* output) {
+  std::fflush(output);
+  std::rewind(output);
+  std::string text;
+  for (int c = std::fgetc(output); c != EOF; c = std::fgetc(output)) text += static_cast<char>(c);
+  return text;
+}
+
+TEST_F(BotDriverTest, EachEndedLevelsLineIsWrittenInTheFrameItEndsAndTheLevelInPlayAtTheEnd) {
+  auto script = std::make_unique<ScriptBot>(std::vector<BotTouch>(10, BotTouch::Lifted()));
+  ScriptBot& bot = *script;
+  driver.SetBot(std::move(script));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(std::tmpfile(), &std::fclose);
+  ASSERT_TRUE(output);
+  driver.SetSummaryOutput(output.get());
+
+  bot.ended = {"level 1: goal, money 3, gates 0"};
+  bot.inPlay = "level 2: playing, money 0, gates 0";
+  Frame();
+  EXPECT_EQ(Written(output.get()), "level 1: goal, money 3, gates 0\n") << "the level in play waits for the end";
+  Frame();
+  EXPECT_EQ(Written(output.get()), "level 1: goal, money 3, gates 0\n") << "a line is written once";
+  driver.WriteLastSummaryLines();
+  EXPECT_EQ(Written(output.get()), "level 1: goal, money 3, gates 0\nlevel 2: playing, money 0, gates 0\n");
 }
 
 }  // namespace

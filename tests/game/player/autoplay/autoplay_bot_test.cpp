@@ -90,6 +90,7 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   settings.levels = 1;
   AutoplayBot& bot = Play(settings);
   PlayTo(6.0f);
+  EXPECT_TRUE(bot.TakeSummaryLines(false).empty()) << "the level in play has no line yet";
   SetMoney(42.0f);
   player->_gatesTriggeredCount = 2;
   player->inGoal = true;
@@ -99,7 +100,7 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   ASSERT_TRUE(test_support::PlayUntil(
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   ASSERT_EQ(bot.Records().size(), 1u);
-  EXPECT_EQ(bot.Summary(), std::vector<std::string>{"level 0: goal, money 42, gates 2"});
+  EXPECT_EQ(bot.TakeSummaryLines(false), std::vector<std::string>{"level 0: goal, money 42, gates 2"});
 }
 
 TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyAndGates) {
