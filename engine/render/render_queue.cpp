@@ -18,9 +18,9 @@ Material MakeDefaultMaterial(MaterialBlend blend) {
   return material;
 }
 
-// The plane (a, b, c, d) of ax + by + cz + d >= 0 holding the visible side.
+// The plane (a, b, c, d) of ax + by + cz + d >= 0 holding the visible side, (a, b, c) of length 1.
 bool SphereOutside(const Vec4& plane, Vec3 centre, float radius) {
-  return glm::dot(Vec3(plane), centre) + plane.w < -radius * glm::length(Vec3(plane));
+  return glm::dot(Vec3(plane), centre) + plane.w < -radius;
 }
 
 float MaxScale(const Mat4& m) {
@@ -60,11 +60,20 @@ bool RenderQueue::Drawable(const Mesh& mesh) {
   return false;
 }
 
-bool RenderQueue::Visible(Vec3 centre, float radius) const {
-  // Frustum planes straight from the view-projection rows.
-  const Mat4 m = glm::transpose(view_.viewProjection);
+void RenderQueue::SetView(const RenderView& view) {
+  view_ = view;
+  // Frustum planes straight from the view-projection rows, once per view rather than per mesh.
+  const Mat4 m = glm::transpose(view.viewProjection);
   for (int i = 0; i < 3; ++i) {
-    if (SphereOutside(m[3] + m[i], centre, radius) || SphereOutside(m[3] - m[i], centre, radius)) return false;
+    frustum_[2 * i] = m[3] + m[i];
+    frustum_[2 * i + 1] = m[3] - m[i];
+  }
+  for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-20f);
+}
+
+bool RenderQueue::Visible(Vec3 centre, float radius) const {
+  for (const Vec4& plane : frustum_) {
+    if (SphereOutside(plane, centre, radius)) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 // Generated geometry (sprites, particles, text, lines) is written in world
 // space into the queue's own vertex stream.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -63,8 +64,9 @@ struct GeometryWriter {
 
 class RenderQueue {
  public:
+  RenderQueue() { SetView(view_); }
   void Clear();
-  void SetView(const RenderView& view) { view_ = view; }
+  void SetView(const RenderView& view);
   const RenderView& View() const { return view_; }
 
   /// Queues a mesh unless it is empty, invalid (logged once per mesh) or
@@ -75,8 +77,8 @@ class RenderQueue {
   /// sorted by the sphere holding every instance; nothing for no instances
   /// (else as AddMesh). The queue points at instances: they must stay unchanged
   /// until the frame is drawn.
-  void AddMeshInstances(const Mesh& mesh, const Material& material, const Mat4& model,
-                        std::span<const Mat4> instances, int sortingOrder = 0);
+  void AddMeshInstances(const Mesh& mesh, const Material& material, const Mat4& model, std::span<const Mat4> instances,
+                        int sortingOrder = 0);
   /// Reserves generated geometry drawn with material (and texture when given,
   /// else the material's); centre places it for sorting. The writer's pointers
   /// stay valid until the next Add call. Indices must be below vertexCount.
@@ -101,14 +103,15 @@ class RenderQueue {
   /// False (an invalid mesh logged once) for meshes that cannot be drawn.
   bool Drawable(const Mesh& mesh);
   bool Visible(Vec3 centre, float radius) const;
-  DrawItem MeshItem(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& model,
-                    Vec3 centre, int sortingOrder) const;
+  DrawItem MeshItem(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& model, Vec3 centre,
+                    int sortingOrder) const;
 
   struct Rebase {
     std::uint32_t firstIndex, indexCount, firstVertex, vertexCount;
   };
 
   RenderView view_;
+  std::array<Vec4, 6> frustum_{};  // the view's side, near and far planes, normalised, inside positive
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   std::vector<RenderVertex> vertices_;

@@ -143,7 +143,7 @@ class MoneyPile final : public engine::Component {
   mutable bool capWarned = false;
 
   // Merging.
-  std::vector<engine::Mat4> billTransforms;  // one per created bill, in the pile's frame
+  std::vector<engine::Mat4> billTransforms;     // one per created bill, in the pile's frame
   std::shared_ptr<engine::MeshAsset> billMesh;  // the bills' own mesh, which the parts draw
   std::vector<CombinedPart> combinedMoniesParts;
   int lastActiveCount = 0;
