@@ -6,15 +6,16 @@
 
 #include "engine/app/bot_driver.h"
 #include "engine/app/device_clock.h"
+#include "engine/app/error_watch.h"
 #include "engine/app/headless_loop.h"
 #include "engine/app/quit_signals.h"
+#include "engine/app/start_failure_box.h"
 #include "engine/app/windowed_loop.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "engine/sdk/remote_config_client.h"
-#include "engine/ui/font.h"
-#include "engine/ui/ui_system.h"
 
 #ifndef MONEYRUN_DEFAULT_CONTENT_DIR
 #define MONEYRUN_DEFAULT_CONTENT_DIR "content"
@@ -39,23 +40,6 @@ std::string ResolveContentDir(const Options& options) {
   return MONEYRUN_DEFAULT_CONTENT_DIR;
 }
 
-// Counts error lines while passing every line on to the previous handler.
-class ErrorCounter {
- public:
-  ErrorCounter() {
-    previous_ = SetLogHandler([this](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Error) ++errors_;
-      previous_(level, message);
-    });
-  }
-  ~ErrorCounter() { SetLogHandler(std::move(previous_)); }
-  int Errors() const { return errors_; }
-
- private:
-  LogHandler previous_;
-  int errors_ = 0;
-};
-
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args, const GameEntry& game) {
@@ -75,22 +59,32 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   }
   Options options = *parsed.options;
   options.contentDir = ResolveContentDir(options);
-  if (!fs::is_directory(options.contentDir)) {
-    std::fprintf(stderr, "%s: content folder not found: %s\n", game.programName.c_str(), options.contentDir.c_str());
-    return kExitFailed;
-  }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  // Faults found before the runtime exists: on the standard error and, for a player at a window, in a box.
+  const auto cannotStart = [&](const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", game.programName.c_str(), reason.c_str());
+    if (!options.headless) ShowStartFailure(game.programName, reason, nullptr);
+    return kExitFailed;
+  };
+  if (!fs::is_directory(options.contentDir)) return cannotStart("content folder not found: " + options.contentDir);
   std::error_code ec;
   fs::create_directories(options.dataDir, ec);
-  if (ec) {
-    std::fprintf(stderr, "%s: cannot create data folder %s: %s\n", game.programName.c_str(),
-                 options.dataDir.c_str(), ec.message().c_str());
-    return kExitFailed;
+  if (ec) return cannotStart("cannot create data folder " + options.dataDir + ": " + ec.message());
+  if (!options.screenshot.empty()) {
+    const fs::path folder = fs::path(options.screenshot).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder)) {
+      return cannotStart("cannot write the screenshot " + options.screenshot + ": no folder " + folder.string());
+    }
+    if (options.headless) {
+      Log::Warning("--screenshot: a headless run draws no frame, so {} is not written", options.screenshot);
+    }
   }
 
   InstallQuitSignalHandlers();
-  ErrorCounter errors;
+  ErrorWatch errors;
   Runtime runtime;
+  // Headless runs are heard by nobody: they never touch the audio system.
+  AudioOutput::Of(runtime).silent = options.headless;
   if (options.seed) runtime.GetRandom().Seed(*options.seed);
   if (options.now) runtime.SetDeviceClock(std::make_unique<FrameDrivenDeviceClock>(*options.now, runtime.GetClock()));
   Resources& resources = Resources::Of(runtime);
@@ -98,9 +92,6 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   resources.InstallSceneSource(runtime);
   Preferences::Of(runtime).SetFolder(options.dataDir);
   if (!options.remoteConfig.empty()) RemoteConfigClient::Of(runtime).SetSourceFile(options.remoteConfig);
-  // Texts that name no font use the content folder's, wherever the program was started from.
-  const fs::path defaultFont = fs::path(options.contentDir) / "fonts" / "DejaVuSans.ttf";
-  if (fs::exists(defaultFont)) UiSystem::Of(runtime).SetDefaultFont(Font::Load(defaultFont.string()));
   if (game.setUp) game.setUp(runtime, options);
   if (options.autoplay) {
     BotDriver::Of(runtime).SetBot(game.makeBot(runtime, options));
@@ -108,12 +99,12 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   }
   runtime.LoadScene(options.scene);
 
-  const bool finished = options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
+  const bool finished =
+      options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options, errors, game.programName);
   runtime.SendApplicationQuit();
   Preferences::Of(runtime).Save();
   if (options.autoplay) BotDriver::Of(runtime).WriteLastSummaryLines();
-  if (!finished) return kExitFailed;
-  return options.headless && errors.Errors() > 0 ? kExitFailed : kExitOk;
+  return finished && errors.Errors() == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace engine::app

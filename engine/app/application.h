@@ -1,6 +1,13 @@
 #pragma once
 // The application shell: parses the command line, builds the runtime, hands it
 // to the game, loads the first scene and runs the frames headless or in a window.
+//
+// Both kinds of run end by one rule: exit 1 when the run could not start or go
+// on (content or data folder, the screenshot's folder, the window), when it
+// logged an error line, or when its screenshot could not be written; exit 2 for
+// a usage error; else 0. A windowed start that fails (an error line before the
+// game finished its Startup) also tells the player in a message box and ends
+// the run at once. Headless runs are silent: their audio kit opens no device.
 
 #include <functional>
 #include <memory>
@@ -26,7 +33,7 @@ struct GameEntry {
 /// Process exit codes.
 enum ExitCode : int {
   kExitOk = 0,
-  kExitFailed = 1,  // missing content folder, or the run logged an error line
+  kExitFailed = 1,  // could not start or go on, logged an error line, or the screenshot was not written
   kExitUsage = 2,
 };
 

@@ -7,6 +7,14 @@
 namespace engine::app {
 namespace {
 
+// The ranges of the shell's number flags; --help shows them and a value outside is refused.
+constexpr std::int64_t FRAMES_MIN = 0;
+constexpr std::int64_t FRAMES_MAX = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t SEED_MIN = 0;
+constexpr std::uint64_t SEED_MAX = std::numeric_limits<std::uint64_t>::max();
+constexpr int LEVELS_MIN = 1;
+constexpr int LEVELS_MAX = std::numeric_limits<int>::max();
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -14,11 +22,25 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A whole number from minimum to maximum; anything else, too large for T included, is refused.
+template <class T>
+bool ParseWhole(const std::string& text, T minimum, T maximum, T& out) {
+  T number{};
+  if (!ParseNumber(text, number) || number < minimum || number > maximum) return false;
+  out = number;
+  return true;
+}
+
+template <class T>
+std::string RangeText(T minimum, T maximum) {
+  return fmt::format("{} to {}", minimum, maximum);
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-         height > 0 && width <= 16384 && height <= 16384;
+  return ParseWhole(text.substr(0, x), 1, MAX_WINDOW_SIDE, width) &&
+         ParseWhole(text.substr(x + 1), 1, MAX_WINDOW_SIDE, height);
 }
 
 const GameFlag* FindGameFlag(const std::vector<GameFlag>& gameFlags, const std::string& flag) {
@@ -31,7 +53,7 @@ const GameFlag* FindGameFlag(const std::vector<GameFlag>& gameFlags, const std::
 bool IsValidValue(const GameFlag& flag, const std::string& value) {
   if (flag.choices.empty()) {
     int number = 0;
-    return ParseNumber(value, number) && number >= flag.minimum;
+    return ParseWhole(value, flag.minimum, flag.maximum, number);
   }
   for (const std::string& choice : flag.choices) {
     if (choice == value) return true;
@@ -59,8 +81,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       }
       return &args[++i];
     };
-    const auto bad = [&](const std::string& v) {
+    // expected: what the flag takes, for the message ("" when the usage says enough).
+    const auto bad = [&](const std::string& v, const std::string& expected = {}) {
       result.error = fmt::format("bad value for {}: \"{}\"", flag, v);
+      if (!expected.empty()) result.error += fmt::format(" (expected {})", expected);
       return result;
     };
     if (flag == "--help" || flag == "-h") {
@@ -82,19 +106,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       const std::string* v = value();
       if (!v) return result;
       std::int64_t frames = 0;
-      if (!ParseNumber(*v, frames) || frames < 0) return bad(*v);
+      if (!ParseWhole(*v, FRAMES_MIN, FRAMES_MAX, frames)) return bad(*v, RangeText(FRAMES_MIN, FRAMES_MAX));
       options.frames = frames;
     } else if (flag == "--dt") {
       const std::string* v = value();
       if (!v) return result;
       double dt = 0;
-      if (!ParseNumber(*v, dt) || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) return bad(*v);
+      if (!ParseNumber(*v, dt) || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) return bad(*v, "more than 0, at most 1");
       options.dt = dt;
     } else if (flag == "--seed") {
       const std::string* v = value();
       if (!v) return result;
       std::uint64_t seed = 0;
-      if (!ParseNumber(*v, seed)) return bad(*v);
+      if (!ParseWhole(*v, SEED_MIN, SEED_MAX, seed)) return bad(*v, RangeText(SEED_MIN, SEED_MAX));
       options.seed = seed;
     } else if (flag == "--now") {
       const std::string* v = value();
@@ -105,19 +129,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else if (flag == "--window") {
       const std::string* v = value();
       if (!v) return result;
-      if (!ParseSize(*v, options.windowWidth, options.windowHeight)) return bad(*v);
+      if (!ParseSize(*v, options.windowWidth, options.windowHeight)) {
+        return bad(*v, "WxH, each side " + RangeText(1, MAX_WINDOW_SIDE));
+      }
     } else if (flag == "--autoplay") {
       options.autoplay = true;
     } else if (flag == "--levels") {
       const std::string* v = value();
       if (!v) return result;
       int levels = 0;
-      if (!ParseNumber(*v, levels) || levels < 1) return bad(*v);
+      if (!ParseWhole(*v, LEVELS_MIN, LEVELS_MAX, levels)) return bad(*v, RangeText(LEVELS_MIN, LEVELS_MAX));
       options.levels = levels;
     } else if (const GameFlag* gameFlag = FindGameFlag(gameFlags, flag)) {
       const std::string* v = value();
       if (!v) return result;
-      if (!IsValidValue(*gameFlag, *v)) return bad(*v);
+      if (!IsValidValue(*gameFlag, *v)) {
+        return bad(*v, gameFlag->choices.empty() ? RangeText(gameFlag->minimum, gameFlag->maximum) : std::string());
+      }
       if (gameFlag->autoplay) autoplayFlagGiven = true;
       options.gameSettings[gameFlag->name] = *v;
     } else {
@@ -140,27 +168,36 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
 std::string Usage(const std::string& program, const std::vector<GameFlag>& gameFlags) {
   std::string usage = fmt::format(
       "usage: {} [flags]\n"
-      "  --headless           run without a window, at a fixed time step, as fast as possible\n"
+      "  --headless           run without a window and without sound, at a fixed time step, as fast as\n"
+      "                       possible\n"
       "  --content DIR        content folder (default: the game's content folder)\n"
       "  --data-dir DIR       folder for the save file and preferences\n"
       "  --scene NAME         first scene to load (default: Boot)\n"
-      "  --frames N           run N frames, then quit\n"
-      "  --dt SECONDS         headless frame step (default: 1/60)\n"
-      "  --seed N             seed of the global random generator\n"
+      "  --frames N           run N frames, then quit ({})\n"
+      "  --dt SECONDS         headless frame step (more than 0, at most 1; default: 1/60)\n"
+      "  --seed N             seed of the global random generator ({})\n"
       "  --now DATETIME       device clock start, ISO 8601 (e.g. 2026-12-27T10:00:00+01:00)\n"
-      "  --window WxH         window size in pixels (default: 540x960)\n"
-      "  --screenshot FILE    write the last frame to a PNG file before quitting\n"
+      "  --window WxH         window size in pixels, each side {} (default: 540x960)\n"
+      "  --screenshot FILE    write the last frame to a PNG file before quitting (windowed runs;\n"
+      "                       its folder must exist)\n"
       "  --remote-config FILE remote configuration values (a JSON object) instead of the defaults\n"
       "  --autoplay           a bot plays\n"
-      "  --levels N           autoplay: play N levels, then quit\n",
-      program);
+      "  --levels N           autoplay: play N levels, then quit ({})\n",
+      program, RangeText(FRAMES_MIN, FRAMES_MAX), RangeText(SEED_MIN, SEED_MAX), RangeText(1, MAX_WINDOW_SIDE),
+      RangeText(LEVELS_MIN, LEVELS_MAX));
   for (const GameFlag& gameFlag : gameFlags) {
     const bool numeric = gameFlag.choices.empty();
     const std::string value = numeric ? std::string("N") : fmt::format("{}", fmt::join(gameFlag.choices, "|"));
     std::string help = gameFlag.autoplay ? "autoplay: " + gameFlag.help : gameFlag.help;
-    if (!numeric) help += fmt::format(" (default: {})", gameFlag.choices.front());
+    help += numeric ? fmt::format(" ({})", RangeText(gameFlag.minimum, gameFlag.maximum))
+                    : fmt::format(" (default: {})", gameFlag.choices.front());
     usage += UsageLine("--" + gameFlag.name + " " + value, help);
   }
+  usage +=
+      "A value outside its range is refused, never clamped.\n"
+      "Exit status: 0 when the run ends well; 1 when it cannot start, logs an error line or cannot\n"
+      "write its screenshot (a windowed start that fails also shows the error in a message box);\n"
+      "2 for a usage error.\n";
   return usage;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The program's command line. Unknown flags and bad values are usage errors.
+// The program's command line. Unknown flags and bad values are usage errors,
+// and so is a number outside its flag's range: nothing is clamped or narrowed.
+// Parsing has no side effects (no output, no exit), so any argv may be fed to it.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +13,9 @@
 #include "engine/core/date_time.h"
 
 namespace engine::app {
+
+/// The largest window side --window accepts, in pixels.
+inline constexpr int MAX_WINDOW_SIDE = 16384;
 
 struct Options {
   bool headless = false;
@@ -32,14 +38,15 @@ struct Options {
 
 /// A flag the game adds to the command line: "--name VALUE". VALUE is one of
 /// `choices`, whose first is the default, or, without choices, a whole number
-/// of at least `minimum` with no default. An autoplay flag is the bot's: it
-/// needs --autoplay.
+/// from `minimum` to `maximum` with no default. An autoplay flag is the bot's:
+/// it needs --autoplay.
 struct GameFlag {
   std::string name;
   std::vector<std::string> choices;  // empty: a whole number
   std::string help;
   bool autoplay = false;
   int minimum = 1;
+  int maximum = std::numeric_limits<int>::max();
 };
 
 struct ParseResult {

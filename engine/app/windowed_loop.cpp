@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "engine/app/quit_signals.h"
+#include "engine/app/start_failure_box.h"
+#include "engine/app/startup.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "engine/input/fingers.h"
@@ -31,14 +33,22 @@ void ForwardWindowEvent(Runtime& runtime, const SDL_Event& event) {
 
 }  // namespace
 
-bool RunWindowed(Runtime& runtime, const Options& options) {
+bool RunWindowed(Runtime& runtime, const Options& options, const ErrorWatch& errors, const std::string& program) {
   WindowDesc desc;
   desc.width = options.windowWidth;
   desc.height = options.windowHeight;
+  desc.title = program;
   std::unique_ptr<Window> window = Window::Create(desc);
-  if (!window) return false;
+  if (!window) {
+    ShowStartFailure(program, errors.First(), nullptr);
+    return false;
+  }
   RenderSystem& render = RenderSystem::Of(runtime);
-  if (!render.AttachWindow(window.get())) return false;
+  if (!render.AttachWindow(window.get())) {
+    ShowStartFailure(program, errors.First(), window->Handle());
+    return false;
+  }
+  const Startup& startup = Startup::Of(runtime);
   Fingers& fingers = Fingers::Of(runtime);
   fingers.SetScreenSize(window->DrawableSize());
   fingers.SetDpi(Fingers::ReadDisplayDpi(0));
@@ -57,10 +67,16 @@ bool RunWindowed(Runtime& runtime, const Options& options) {
     last = now;
     runtime.Frame(frame == 0 ? 1.0 / 60.0 : elapsed);
     window->Swap();
+    if (!startup.Finished() && errors.Errors() > 0) {
+      // Whatever the window shows now (black, an empty sky) would tell the player nothing.
+      ShowStartFailure(program, errors.First(), window->Handle());
+      render.AttachWindow(nullptr);
+      return false;
+    }
   }
-  if (!options.screenshot.empty()) render.SaveScreenshot(options.screenshot);
+  const bool saved = options.screenshot.empty() || render.SaveScreenshot(options.screenshot);
   render.AttachWindow(nullptr);
-  return true;
+  return saved;
 }
 
 }  // namespace engine::app

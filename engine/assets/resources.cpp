@@ -40,6 +40,10 @@ std::filesystem::path Resources::ResourceFile(const std::string& resourcePath) c
   return contentRoot_ / "Resources" / (resourcePath + ".json");
 }
 
+std::filesystem::path Resources::ContentFile(const std::string& contentPath) const {
+  return ResolveContentPath(contentRoot_, contentPath);
+}
+
 std::filesystem::path Resources::SceneFile(const std::string& sceneName) const {
   return contentRoot_ / "Scenes" / (sceneName + ".json");
 }
@@ -89,6 +93,7 @@ std::shared_ptr<Asset> Resources::AcquireAsset(const std::string& resourcePath, 
   if (!asset) return nullptr;
 
   asset->SetResourcePath(resourcePath);
+  asset->SetContentRoot(contentRoot_);
   asset->SetName(LastSegment(resourcePath));
   // In the cache before its references resolve, so a cycle of references comes back to it.
   entry = asset;

@@ -46,6 +46,9 @@ class Resources final : public RuntimeService {
   void SetContentRoot(std::filesystem::path root) { contentRoot_ = std::move(root); }
   const std::filesystem::path& ContentRoot() const { return contentRoot_; }
   std::filesystem::path ResourceFile(const std::string& resourcePath) const;
+  /// A file named by a content path ("fonts/DejaVuSans.ttf"): inside the content folder, or as
+  /// it is when absolute. Whatever names a content file resolves it here, never from the working folder.
+  std::filesystem::path ContentFile(const std::string& contentPath) const;
   std::filesystem::path SceneFile(const std::string& sceneName) const;
 
   /// The data asset at the path, loaded on first use; none (logged) when it does not load or is not a T.

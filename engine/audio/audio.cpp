@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/voice_plan.h"
 #include "engine/audio/volume.h"
 #include "engine/core/log.h"
@@ -19,11 +20,13 @@ Audio::Audio(Runtime& runtime)
         const Resources* resources = runtime_.FindService<Resources>();
         return clip.FileIn(resources ? resources->ContentRoot() / "Resources" : std::filesystem::path());
       }) {
-  if (device_.IsOpen()) {
-    pool_ = std::make_unique<VoicePool>([this](const Voice& voice) { return BaseVolume(voice); });
-  } else {
-    Log::Warning("Audio: no audio device ({}); the game runs silent", device_.Error());
+  const AudioOutput* output = runtime_.FindService<AudioOutput>();
+  if (!output || !output->silent) {
+    device_ = std::make_unique<AudioDevice>();
+    if (!device_->IsOpen()) Log::Warning("Audio: no audio device ({}); the game runs silent", device_->Error());
   }
+  pool_ = std::make_unique<VoicePool>(HasDevice() ? MakeMixerChannels : MakeSilentChannels,
+                                      [this](const Voice& voice) { return BaseVolume(voice); });
   runtime_.AddFrameSystem(FrameStage::EndOfFrame, *this);
 }
 
@@ -66,14 +69,13 @@ Audio::FoundItem Audio::FindToPlay(std::string_view name) {
 
 AudioHandle Audio::Play(std::string_view item, float volume) {
   const FoundItem found = FindToPlay(item);
-  if (!found.item || !pool_) return {};
+  if (!found.item) return {};
   Voice voice = VoiceFor(found);
   voice.volume = ClampVolume(volume);
   return pool_->Start(std::move(voice));
 }
 
 void Audio::Stop(std::string_view item) {
-  if (!pool_) return;
   for (AudioHandle handle : pool_->Handles()) {
     const Voice* voice = pool_->Find(handle);
     if (voice && voice->item == item) Stop(handle);
@@ -82,28 +84,24 @@ void Audio::Stop(std::string_view item) {
 
 void Audio::Stop(AudioHandle handle, float fadeSeconds) {
   if (handle == music_) music_ = {};
-  if (pool_) pool_->Stop(handle, fadeSeconds);
+  pool_->Stop(handle, fadeSeconds);
 }
 
-bool Audio::IsPlaying(AudioHandle handle) const {
-  return pool_ && pool_->Find(handle) && !pool_->IsPaused(handle);
-}
+bool Audio::IsPlaying(AudioHandle handle) const { return pool_->Find(handle) && !pool_->IsPaused(handle); }
 
-void Audio::SetPaused(AudioHandle handle, bool paused) {
-  if (pool_) pool_->SetPaused(handle, paused);
-}
+void Audio::SetPaused(AudioHandle handle, bool paused) { pool_->SetPaused(handle, paused); }
 
-bool Audio::IsPaused(AudioHandle handle) const { return pool_ && pool_->IsPaused(handle); }
+bool Audio::IsPaused(AudioHandle handle) const { return pool_->IsPaused(handle); }
 
 void Audio::SetVolume(AudioHandle handle, float volume) {
-  if (Voice* voice = pool_ ? pool_->Find(handle) : nullptr) voice->volume = ClampVolume(volume);
+  if (Voice* voice = pool_->Find(handle)) voice->volume = ClampVolume(volume);
 }
 
-float Audio::Volume(AudioHandle handle) const { return pool_ ? pool_->EffectiveVolume(handle) : 0.0f; }
+float Audio::Volume(AudioHandle handle) const { return pool_->EffectiveVolume(handle); }
 
 AudioHandle Audio::PlayMusic(std::string_view item, const MusicOptions& options) {
   const FoundItem found = FindToPlay(item);
-  if (!found.item || !pool_) return {};
+  if (!found.item) return {};
   Voice voice = VoiceFor(found);
   voice.music = true;
   voice.volume = ClampVolume(options.volume);
@@ -125,10 +123,9 @@ void Audio::StopMusic(float fadeSeconds) {
   if (music_) Stop(music_, fadeSeconds);
 }
 
-bool Audio::IsMusicPlaying() const { return pool_ && pool_->Find(music_); }
+bool Audio::IsMusicPlaying() const { return pool_->Find(music_) != nullptr; }
 
 AudioHandle Audio::PlayClip(const std::shared_ptr<AudioClip>& clip, const ClipPlayOptions& options) {
-  if (!pool_) return {};
   std::shared_ptr<const PcmClip> pcm = cache_.Get(clip, 1.0f);
   if (!pcm || pcm->Frames() == 0) return {};
   Voice voice;
@@ -142,7 +139,7 @@ AudioHandle Audio::PlayClip(const std::shared_ptr<AudioClip>& clip, const ClipPl
 void Audio::Step(FrameStage /*stage*/) {
   const float seconds = runtime_.GetClock().RealDeltaTime();
   mixer_.Step(seconds);
-  if (pool_) pool_->Step(seconds);
+  pool_->Step(seconds);
 }
 
 Voice Audio::VoiceFor(const FoundItem& found) {

@@ -12,10 +12,13 @@
 // shape the volume of the audio sources routed to them; the global mute
 // silences everything, music included, the sound mute everything but music.
 //
-// The device is opened when the kit is built. When it cannot open (no driver,
-// no device), the kit runs silent: one warning says why, sounds are not played
-// and their handles are none; items, categories, mute and mixer volumes work
-// as usual.
+// The device is opened when the kit is built, unless AudioOutput asks for a
+// silent kit (headless runs), which never touches the audio system. When the
+// device cannot open (no driver, no device) the kit runs silent as well, with
+// one warning saying why. A silent kit plays every sound as a sounding one
+// would, on channels that only keep time: handles, IsPlaying, music, fades,
+// loops, outros, volumes and the busy-channel limit behave the same, so the
+// game and its tests do not depend on a sound card.
 //
 // Pitch: SDL_mixer has no per-channel pitch, so a pitched play resamples the
 // clip (see ClipCache: one copy per clip and step of 0.01). Random pitch and
@@ -67,7 +70,7 @@ class Audio final : public RuntimeService, public FrameSystem {
   static Audio& Of(Runtime& runtime) { return runtime.Service<Audio>(); }
 
   /// False when the kit runs silent.
-  bool HasDevice() const { return pool_ != nullptr; }
+  bool HasDevice() const { return device_ && device_->IsOpen(); }
 
   // ---- Items and categories ------------------------------------------------
   /// The category of that name, created empty when there is none yet.
@@ -81,8 +84,8 @@ class Audio final : public RuntimeService, public FrameSystem {
 
   // ---- Sounds ----------------------------------------------------------------
   /// Plays the item. None when there is no such item (a warning, once per
-  /// name), when it has no sub-items, when a clip of its play cannot be
-  /// decoded, and when the kit runs silent.
+  /// name), when it has no sub-items and when a clip of its play cannot be
+  /// decoded.
   AudioHandle Play(std::string_view item, float volume = 1.0f);
   /// Stops every sound of the item, music included (an intro-loop-outro item goes on to its outro).
   void Stop(std::string_view item);
@@ -128,7 +131,7 @@ class Audio final : public RuntimeService, public FrameSystem {
   }
 
   // ---- Clips -----------------------------------------------------------------
-  /// Plays one clip as it is (audio sources). None when the clip cannot be decoded or the kit runs silent.
+  /// Plays one clip as it is (audio sources). None when the clip cannot be decoded.
   AudioHandle PlayClip(const std::shared_ptr<AudioClip>& clip, const ClipPlayOptions& options);
 
   void Step(FrameStage stage) override;
@@ -155,7 +158,7 @@ class Audio final : public RuntimeService, public FrameSystem {
   bool muted_ = false;
   bool soundsMuted_ = false;
   // Destroyed in reverse: voices stop before the cache and the device go.
-  AudioDevice device_;
+  std::unique_ptr<AudioDevice> device_;  // none in a silent kit
   ClipCache cache_;
   std::unique_ptr<VoicePool> pool_;
 };

@@ -1,11 +1,9 @@
 #include "engine/audio/clip_cache.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/audio/clip_decoder.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -14,15 +12,10 @@ ClipCache::ClipCache(Locator locate) : locate_(std::move(locate)) {}
 
 std::shared_ptr<const PcmClip> ClipCache::Decode(const AudioClip& clip) const {
   const std::string file = locate_ ? locate_(clip).string() : clip.file;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    Log::Error("Audio: cannot load clip \"{}\": {}", file, Mix_GetError());
-    return nullptr;
-  }
-  std::vector<std::int16_t> samples(chunk->alen / sizeof(std::int16_t));
-  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
-  Mix_FreeChunk(chunk);
-  return std::make_shared<const PcmClip>(std::move(samples));
+  std::string error;
+  std::shared_ptr<const PcmClip> decoded = DecodeClipFile(file, error);
+  if (!decoded) Log::Error("Audio: cannot load clip \"{}\": {}", file, error);
+  return decoded;
 }
 
 int ClipCache::PitchStep(float pitch) {

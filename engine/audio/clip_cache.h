@@ -1,10 +1,10 @@
 #pragma once
-// ClipCache: decoded clips of the open device, one copy per clip and pitch step.
+// ClipCache: decoded clips (DecodeClipFile), one copy per clip and pitch step.
 //
 // SDL_mixer has no per-channel pitch, so the kit plays a pitch by resampling the
 // clip once per step of kPitchStep and keeping the result: a random pitch range
-// costs at most one copy of the clip per step it reaches. Only use it while the
-// audio device is open (decoding converts to the device's format).
+// costs at most one copy of the clip per step it reaches. Decoding needs no
+// audio device.
 
 #include <filesystem>
 #include <functional>

@@ -3,38 +3,11 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
-#include <mutex>
 
 #include "engine/audio/volume.h"
 #include "engine/core/log.h"
 
 namespace engine {
-
-namespace {
-
-// Which channel blocks the live pools hold, process-wide.
-std::mutex blocksMutex;
-std::vector<bool> blocksTaken;
-
-int TakeBlock() {
-  const std::lock_guard lock(blocksMutex);
-  const auto free = std::find(blocksTaken.begin(), blocksTaken.end(), false);
-  const auto block = static_cast<int>(free - blocksTaken.begin());
-  if (free == blocksTaken.end()) {
-    blocksTaken.push_back(true);
-  } else {
-    *free = true;
-  }
-  return block;
-}
-
-void GiveBackBlock(int block) {
-  const std::lock_guard lock(blocksMutex);
-  blocksTaken[static_cast<std::size_t>(block)] = false;
-}
-
-}  // namespace
 
 struct VoicePool::Playing {
   Voice voice;
@@ -43,20 +16,12 @@ struct VoicePool::Playing {
   std::size_t current = 0;
   bool started = false;
   bool paused = false;
-  Mix_Chunk chunk{};  // a view into the current clip's samples; never freed through SDL_mixer
 };
 
-VoicePool::VoicePool(VolumeFunction volumeOf)
-    : volumeOf_(std::move(volumeOf)), block_(TakeBlock()), channelBusy_(kChannels, false) {
-  // Never fewer: the mixer halts the channels it drops, and another pool may be playing on them.
-  const int needed = FirstChannel() + kChannels;
-  if (Mix_AllocateChannels(-1) < needed) Mix_AllocateChannels(needed);
-}
+VoicePool::VoicePool(std::unique_ptr<VoiceChannels> (*makeChannels)(int count), VolumeFunction volumeOf)
+    : volumeOf_(std::move(volumeOf)), channels_(makeChannels(kChannels)), channelBusy_(kChannels, false) {}
 
-VoicePool::~VoicePool() {
-  StopAll();
-  GiveBackBlock(block_);
-}
+VoicePool::~VoicePool() { StopAll(); }
 
 AudioHandle VoicePool::Start(Voice voice) {
   if (voice.sequence.empty()) return {};
@@ -69,7 +34,7 @@ AudioHandle VoicePool::Start(Voice voice) {
   auto playing = std::make_unique<Playing>();
   playing->voice = std::move(voice);
   playing->handle = AudioHandle{nextId_++};
-  playing->channel = FirstChannel() + static_cast<int>(free - channelBusy_.begin());
+  playing->channel = static_cast<int>(free - channelBusy_.begin());
   Playing& added = *playing;
   voices_.push_back(std::move(playing));
   if (added.voice.delay <= 0.0f) Begin(added);
@@ -103,7 +68,7 @@ void VoicePool::Stop(AudioHandle handle, float fadeSeconds) {
     return;
   }
   if (playing->started && voice.outro) {
-    Mix_HaltChannel(playing->channel);
+    channels_->Halt(playing->channel);
     voice.sequence = {*voice.outro};
     voice.loopFrom = -1;
     voice.outro.reset();
@@ -119,11 +84,7 @@ void VoicePool::SetPaused(AudioHandle handle, bool paused) {
   if (!playing || playing->paused == paused) return;
   playing->paused = paused;
   if (!playing->started) return;
-  if (paused) {
-    Mix_Pause(playing->channel);
-  } else {
-    Mix_Resume(playing->channel);
-  }
+  channels_->SetPaused(playing->channel, paused);
 }
 
 bool VoicePool::IsPaused(AudioHandle handle) const {
@@ -137,6 +98,7 @@ float VoicePool::EffectiveVolume(AudioHandle handle) const {
 }
 
 void VoicePool::Step(float realSeconds) {
+  channels_->Advance(realSeconds);
   for (std::size_t i = 0; i < voices_.size();) {
     Playing& playing = *voices_[i];
     Voice& voice = playing.voice;
@@ -147,7 +109,7 @@ void VoicePool::Step(float realSeconds) {
       voice.delay -= realSeconds;
       if (voice.delay <= 0.0f) Begin(playing);
     } else {
-      if (!Mix_Playing(playing.channel)) ended = !Advance(playing);
+      if (!channels_->IsPlaying(playing.channel)) ended = !Advance(playing);
       voice.fade.Step(realSeconds);
       ended = ended || (voice.fadeEndsVoice && !voice.fade.Moving());
     }
@@ -199,16 +161,11 @@ bool VoicePool::Advance(Playing& playing) {
 
 void VoicePool::PlayClip(Playing& playing, std::size_t index, std::size_t offsetFrames) {
   const Voice& voice = playing.voice;
-  const PcmClip& pcm = *voice.sequence[index].pcm;
   playing.current = index;
-  playing.chunk.allocated = 0;
-  playing.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.Data() + offsetFrames * PcmClip::kChannels));
-  playing.chunk.alen = static_cast<Uint32>((pcm.Frames() - offsetFrames) * PcmClip::kBytesPerFrame);
-  playing.chunk.volume = MIX_MAX_VOLUME;
   const bool loopsItself = index + 1 == voice.sequence.size() && voice.loopFrom == static_cast<int>(index) &&
                            offsetFrames == 0;
   ApplyVolume(playing);
-  if (Mix_PlayChannel(playing.channel, &playing.chunk, loopsItself ? -1 : 0) < 0) {
+  if (!channels_->Play(playing.channel, *voice.sequence[index].pcm, offsetFrames, loopsItself)) {
     Log::Warning("Audio: cannot play \"{}\": {}", voice.item, Mix_GetError());
   }
 }
@@ -219,14 +176,12 @@ float VoicePool::VolumeOf(const Playing& playing) const {
   return ClampVolume(clip * voice.fade.value * volumeOf_(voice));
 }
 
-void VoicePool::ApplyVolume(const Playing& playing) const {
-  Mix_Volume(playing.channel, static_cast<int>(std::lround(VolumeOf(playing) * MIX_MAX_VOLUME)));
-}
+void VoicePool::ApplyVolume(const Playing& playing) const { channels_->SetVolume(playing.channel, VolumeOf(playing)); }
 
 void VoicePool::End(std::size_t index) {
   Playing& playing = *voices_[index];
-  Mix_HaltChannel(playing.channel);
-  channelBusy_[static_cast<std::size_t>(playing.channel - FirstChannel())] = false;
+  channels_->Halt(playing.channel);
+  channelBusy_[static_cast<std::size_t>(playing.channel)] = false;
   voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

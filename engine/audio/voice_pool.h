@@ -1,14 +1,9 @@
 #pragma once
-// VoicePool: the mixer channels of the open audio device and the voices on them.
-// Each voice owns one channel from Start until it ends; the pool polls the
-// channels once a frame to move sequences on (a sequence may leave a gap of up
-// to one frame between two clips; a clip that loops on its own loops seamlessly).
-// Only exists while the device is open.
-//
-// The mixer's channels belong to the process, not to a runtime: each pool takes
-// a block of kChannels of its own (the mixer grows to hold every live pool's
-// block) and gives it back when it goes away, so runtimes that live side by side
-// never play on, stop or wait for each other's channels.
+// VoicePool: kChannels voice channels (the mixer's, or silent ones: see
+// VoiceChannels) and the voices on them. Each voice owns one channel from Start
+// until it ends; the pool polls the channels once a frame to move sequences on
+// (a sequence may leave a gap of up to one frame between two clips; a clip that
+// loops on its own loops seamlessly).
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +12,7 @@
 
 #include "engine/audio/audio_handle.h"
 #include "engine/audio/voice.h"
+#include "engine/audio/voice_channels.h"
 
 namespace engine {
 
@@ -27,7 +23,8 @@ class VoicePool {
   /// The volume of a voice before its clip volume and fade (category, group, mute...).
   using VolumeFunction = std::function<float(const Voice&)>;
 
-  explicit VoicePool(VolumeFunction volumeOf);
+  /// makeChannels: MakeMixerChannels or MakeSilentChannels.
+  VoicePool(std::unique_ptr<VoiceChannels> (*makeChannels)(int count), VolumeFunction volumeOf);
   ~VoicePool();
   VoicePool(const VoicePool&) = delete;
   VoicePool& operator=(const VoicePool&) = delete;
@@ -69,12 +66,9 @@ class VoicePool {
   float VolumeOf(const Playing& playing) const;
   void End(std::size_t index);
 
-  /// The first mixer channel of this pool's block.
-  int FirstChannel() const { return block_ * kChannels; }
-
   VolumeFunction volumeOf_;
-  int block_ = 0;
-  std::vector<std::unique_ptr<Playing>> voices_;  // stable addresses: the mixer thread reads their chunks
+  std::unique_ptr<VoiceChannels> channels_;
+  std::vector<std::unique_ptr<Playing>> voices_;  // stable addresses: the mixer thread reads their clips
   std::vector<bool> channelBusy_;
   std::uint64_t nextId_ = 1;
 };

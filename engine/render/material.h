@@ -36,7 +36,8 @@ class Material : public Asset {
   static void Describe(TypeBuilder<Material>& t);
 
   Color color{1.0f};
-  /// Image file multiplied with the colour ("" for none), loaded on first use.
+  /// Image file multiplied with the colour ("" for none), loaded on first use: a content path
+  /// (Asset::ContentFile).
   std::string texturePath;
   MaterialShading shading = MaterialShading::Lit;
   MaterialBlend blend = MaterialBlend::Opaque;

@@ -1,5 +1,6 @@
 #pragma once
-// MeshFontLibrary: the fonts of one runtime, each loaded and baked once per path.
+// MeshFontLibrary: the fonts of one runtime, each loaded and baked once per
+// path. Paths are content paths (Resources::ContentFile).
 
 #include <memory>
 #include <string>
@@ -12,15 +13,16 @@ namespace engine {
 
 class MeshFontLibrary final : public RuntimeService {
  public:
-  static constexpr const char* kDefaultFontPath = "content/fonts/DejaVuSans.ttf";
+  static constexpr const char* kDefaultFontPath = "fonts/DejaVuSans.ttf";
 
-  explicit MeshFontLibrary(Runtime&) {}
+  explicit MeshFontLibrary(Runtime& runtime) : runtime_(runtime) {}
   static MeshFontLibrary& Of(Runtime& runtime) { return runtime.Service<MeshFontLibrary>(); }
 
   /// The font at path; nullptr when it cannot be loaded (logged on the first try only).
   std::shared_ptr<MeshFont> Get(const std::string& path);
 
  private:
+  Runtime& runtime_;
   std::unordered_map<std::string, std::shared_ptr<MeshFont>> fonts_;
 };
 

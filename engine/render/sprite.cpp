@@ -18,7 +18,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, fl
   return sprite;
 }
 
-const std::shared_ptr<Texture>& Sprite::GetTexture() const { return texture_.Get(texturePath); }
+const std::shared_ptr<Texture>& Sprite::GetTexture() const {
+  return texture_.Get(texturePath.empty() ? texturePath : ContentFile(texturePath).string());
+}
 
 void Sprite::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
 

@@ -20,7 +20,8 @@ class Sprite final : public Asset {
   /// A sprite showing the whole texture.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
 
-  /// Image file ("" when the texture is set in code), loaded on first use.
+  /// Image file ("" when the texture is set in code), loaded on first use: a content path
+  /// (Asset::ContentFile).
   std::string texturePath;
   /// x, y (top-left, pixels), width, height; a zero width or height takes the whole texture.
   Vec4 rect{0.0f};

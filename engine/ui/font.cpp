@@ -30,12 +30,13 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, const std
 }
 
 void Font::OnLoaded() {
-  std::ifstream in(file, std::ios::binary);
+  const std::string path = ContentFile(file).string();
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Log::Error("Cannot read font file \"{}\"", file);
+    Log::Error("Cannot read font file \"{}\"", path);
     return;
   }
-  Init(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), file);
+  Init(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), path);
 }
 
 bool Font::Init(std::vector<std::uint8_t> bytes, const std::string& name) {

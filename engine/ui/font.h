@@ -4,7 +4,8 @@
 // one atlas texture per pixel size on first use, for drawing.
 //
 // Sizes are em sizes in the caller's units (canvas units for UI text).
-// Content names the file in the field "file"; a file that cannot be read or
+// Content names the file in the field "file", a content path (Asset::ContentFile);
+// a file that cannot be read or
 // is not a font is logged and leaves the font empty: empty fonts measure 0
 // and draw nothing.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/input/fingers.h"
 #include "engine/render/render_system.h"
@@ -88,9 +89,11 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
 const std::shared_ptr<Font>& UiSystem::DefaultFont() {
   if (defaultFontTried_) return defaultFont_;
   defaultFontTried_ = true;
+  const Resources& resources = Resources::Of(runtime_);
   for (const char* path : DEFAULT_FONT_PATHS) {
-    std::ifstream probe(path);
-    if (probe && (defaultFont_ = Font::Load(path))) return defaultFont_;
+    const std::string file = resources.ContentFile(path).string();
+    std::ifstream probe(file);
+    if (probe && (defaultFont_ = Font::Load(file))) return defaultFont_;
   }
   Log::Error("No default UI font: none of the default font files could be read");
   return defaultFont_;

@@ -31,9 +31,9 @@ class UiSystem final : public RuntimeService, public FrameSystem {
  public:
   static constexpr int INPUT_ORDER = 100;
   static constexpr int RENDER_ORDER = -100;
-  /// Tried in order for the default font: the game's content, then the system's copy.
+  /// Tried in order for the default font: the content folder's (a content path), then the system's copy.
   static constexpr const char* DEFAULT_FONT_PATHS[] = {
-      "content/fonts/DejaVuSans.ttf",
+      "fonts/DejaVuSans.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
   };
 
@@ -64,7 +64,8 @@ class UiSystem final : public RuntimeService, public FrameSystem {
   Graphic* Raycast(Vec2 screen);
 
   /// The font of texts that name none; loaded on first use from
-  /// DEFAULT_FONT_PATHS (logged when none loads, and then null).
+  /// DEFAULT_FONT_PATHS, content paths resolved through Resources::ContentFile
+  /// (logged when none loads, and then null).
   const std::shared_ptr<Font>& DefaultFont();
   void SetDefaultFont(std::shared_ptr<Font> font) {
     defaultFont_ = std::move(font);

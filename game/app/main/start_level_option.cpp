@@ -4,7 +4,11 @@
 #include <string>
 
 engine::app::GameFlag StartLevelOption::Flag() {
-  return {.name = FLAG, .choices = {}, .help = "start at level N (1 or more), saved as the current level", .minimum = 1};
+  return {.name = FLAG,
+          .choices = {},
+          .help = "start at level N, saved as the current level",
+          .minimum = MIN_LEVEL,
+          .maximum = MAX_LEVEL};
 }
 
 std::optional<int> StartLevelOption::From(const engine::app::Options& options) {
@@ -13,6 +17,8 @@ std::optional<int> StartLevelOption::From(const engine::app::Options& options) {
   int level = 0;
   const std::string& text = it->second;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (ec != std::errc() || end != text.data() + text.size() || level < 1) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || level < MIN_LEVEL || level > MAX_LEVEL) {
+    return std::nullopt;
+  }
   return level;
 }

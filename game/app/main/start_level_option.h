@@ -1,6 +1,8 @@
 #pragma once
-// StartLevelOption: the program's "--level N" (N >= 1): the run starts at level
-// N, set as the saved level before the run mode's first load.
+// StartLevelOption: the program's "--level N" (1 <= N <= MAX_LEVEL): the run
+// starts at level N, set as the saved level before the run mode's first load.
+// The ceiling keeps the saved level, which grows by one per level won, far from
+// the end of its int.
 
 #include <optional>
 
@@ -9,11 +11,13 @@
 
 struct StartLevelOption final : public engine::RuntimeService {
   static constexpr const char* FLAG = "level";
+  static constexpr int MIN_LEVEL = 1;
+  static constexpr int MAX_LEVEL = 1'000'000;
 
   explicit StartLevelOption(engine::Runtime&) {}
   static StartLevelOption& Of(engine::Runtime& runtime) { return runtime.Service<StartLevelOption>(); }
 
-  /// The command-line flag; the command line rejects a value that is not a whole number of 1 or more.
+  /// The command-line flag; the command line refuses a value that is not a whole number from MIN_LEVEL to MAX_LEVEL.
   static engine::app::GameFlag Flag();
   /// The level the parsed command line asks for; none without the flag.
   static std::optional<int> From(const engine::app::Options& options);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "engine/app/startup.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -242,6 +243,7 @@ engine::Routine LevelMode::SetupLevel(LevelType levelType) {
   ShowPanel<MainPanel>();
   ApplyMusicRule("Idle");
   ReportLoadingDuration();
+  engine::app::Startup::Of(GetRuntime()).Finish();  // a level to play is on the screen
 
   if (LevelTransition* transition = LevelTransition::Instance()) {
     co_await engine::WaitFor(engine::StartRoutine(*transition, transition->FadeIn(0.0f)));

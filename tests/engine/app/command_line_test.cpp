@@ -52,4 +52,49 @@ TEST(CommandLineTest, UsageErrors) {
   }
 }
 
+// Every number flag takes the whole of its range and nothing past either end: no value is narrowed or clamped.
+TEST(CommandLineTest, NumbersAreTakenUpToTheEndsOfTheirRangesAndRefusedPast) {
+  const std::vector<engine::app::GameFlag> flags = {{.name = "level", .help = "start level", .maximum = 1000000}};
+  struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {{"--frames", "0"}, true},
+      {{"--frames", "9223372036854775807"}, true},
+      {{"--frames", "9223372036854775808"}, false},
+      {{"--seed", "0"}, true},
+      {{"--seed", "18446744073709551615"}, true},
+      {{"--seed", "18446744073709551616"}, false},
+      {{"--window", "1x16384"}, true},
+      {{"--window", "16385x960"}, false},
+      {{"--window", "540x4294967297"}, false},
+      {{"--window", "540x960x2"}, false},
+      {{"--dt", "1"}, true},
+      {{"--dt", "1.0000001"}, false},
+      {{"--autoplay", "--levels", "2147483647"}, true},
+      {{"--autoplay", "--levels", "2147483648"}, false},
+      {{"--level", "1000000"}, true},
+      {{"--level", "1000001"}, false},
+      {{"--level", "2147483647"}, false},
+      {{"--level", "4294967297"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[c.args.size() - 2] + " " + c.args.back());
+    const auto result = ParseCommandLine(c.args, flags);
+    EXPECT_EQ(result.options.has_value(), c.accepted) << result.error;
+    if (!c.accepted) EXPECT_NE(result.error.find("(expected "), std::string::npos) << result.error;
+  }
+}
+
+TEST(CommandLineTest, UsageShowsTheRangeOfEveryNumberFlag) {
+  const std::string usage =
+      engine::app::Usage("moneyrun", {{.name = "level", .help = "start level", .maximum = 1000000}});
+  for (const char* range : {"--frames N           run N frames, then quit (0 to 9223372036854775807)",
+                            "(0 to 18446744073709551615)", "each side 1 to 16384", "(1 to 2147483647)",
+                            "--level N            start level (1 to 1000000)", "refused, never clamped"}) {
+    EXPECT_NE(usage.find(range), std::string::npos) << range << "\n" << usage;
+  }
+}
+
 }  // namespace

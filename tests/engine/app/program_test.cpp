@@ -1,58 +1,85 @@
 // The moneyrun program as a player or CI would start it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-int RunProgram(const std::string& arguments, const std::string& output = "/dev/null") {
-  const std::string command = std::string(MONEYRUN_BINARY) + " " + arguments + " >" + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test_support::ProgramSetup;
+using test_support::ReadWholeFile;
+using test_support::RunMoneyrun;
 
 TEST(ProgramTest, HeadlessRunOfTheContentSceneExitsZero) {
-  test_support::TempDir data;
-  EXPECT_EQ(RunProgram("--headless --frames 60 --content " MONEYRUN_CONTENT_DIR " --data-dir " + data.Path().string()),
-            0);
+  EXPECT_EQ(RunMoneyrun("--headless --frames 60 --content " MONEYRUN_CONTENT_DIR).exitCode, 0);
 }
 
 TEST(ProgramTest, UsageErrorsExitTwo) {
-  EXPECT_EQ(RunProgram("--bogus"), 2);
-  EXPECT_EQ(RunProgram("--headless --frames many"), 2);
+  EXPECT_EQ(RunMoneyrun("--bogus").exitCode, 2);
+  EXPECT_EQ(RunMoneyrun("--headless --frames many").exitCode, 2);
 }
 
 TEST(ProgramTest, MissingContentFolderExitsOne) {
-  EXPECT_EQ(RunProgram("--headless --frames 1 --content /nonexistent/content"), 1);
+  EXPECT_EQ(RunMoneyrun("--headless --frames 1 --content /nonexistent/content").exitCode, 1);
 }
 
 TEST(ProgramTest, AMissingSceneIsAnErrorAndFailsTheHeadlessRun) {
-  test_support::TempDir data;
-  EXPECT_EQ(RunProgram("--headless --frames 1 --scene NoSuchScene --content " MONEYRUN_CONTENT_DIR " --data-dir " +
-                       data.Path().string()),
-            1);
+  EXPECT_EQ(RunMoneyrun("--headless --frames 1 --scene NoSuchScene --content " MONEYRUN_CONTENT_DIR).exitCode, 1);
+}
+
+TEST(ProgramTest, ANumberOutsideItsRangeIsAUsageErrorAndNothingIsSaved) {
+  struct Case {
+    const char* flags;
+    const char* expected;  // the range the message names
+  };
+  const Case cases[] = {
+      {"--level 2147483647", "1 to 1000000"},
+      {"--level 1000001", "1 to 1000000"},
+      {"--frames 9223372036854775808", "0 to 9223372036854775807"},
+      {"--window 16385x960", "each side 1 to 16384"},
+      {"--autoplay --levels 2147483648", "1 to 2147483647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const test_support::TempDir data;
+    const auto run = RunMoneyrun(std::string("--headless --frames 1 ") + c.flags + " --content " MONEYRUN_CONTENT_DIR,
+                                 {.dataDir = data.Path()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "savegame.json"));
+  }
+}
+
+TEST(ProgramTest, AHeadlessRunNeverTouchesTheAudioDevice) {
+  // A driver that cannot open: a run that tried would say the game runs silent.
+  const auto run = RunMoneyrun("--headless --scene Main --frames 30 --content " MONEYRUN_CONTENT_DIR,
+                               {.audioDriver = "no_such_driver"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("LevelMode: level 1 built"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Audio:"), std::string::npos) << run.err;
+}
+
+TEST(ProgramTest, TheSampleFindsItsFontsInTheContentFolderFromAnyWorkingFolder) {
+  const test_support::TempDir elsewhere;
+  const auto run = RunMoneyrun("--scene Sample --frames 5 --content " MONEYRUN_CONTENT_DIR,
+                               {.workingFolder = elsewhere.Path().string(), .checkLeaks = false});
+  if (run.err.find("Window: cannot") != std::string::npos) GTEST_SKIP() << "no OpenGL window on this machine";
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("font"), std::string::npos) << run.err;
 }
 
 // A launch from the boot scene as a player starts it, with the device clock fixed.
-int BootRun(const test_support::TempDir& data, const std::string& now, const std::string& output = "/dev/null") {
-  return RunProgram(
-      "--headless --frames 600 --now " + now + " --content " MONEYRUN_CONTENT_DIR " --data-dir " + data.Path().string(),
-      output);
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+int BootRun(const test_support::TempDir& data, const std::string& now, std::string* log = nullptr) {
+  const auto run = RunMoneyrun("--headless --frames 600 --now " + now + " --content " MONEYRUN_CONTENT_DIR,
+                               {.dataDir = data.Path()});
+  if (log) *log = run.err;
+  return run.exitCode;
 }
 
 // The game's own error lines ("error: ..."), not what a library prints to stderr
@@ -65,14 +92,15 @@ int CountErrorLines(const std::string& output) {
 }
 
 nlohmann::json SavedRecord(const test_support::TempDir& data) {
-  return nlohmann::json::parse(ReadText(data / "savegame.json"), nullptr, false).value("SaveData100", nlohmann::json());
+  return nlohmann::json::parse(ReadWholeFile(data / "savegame.json"), nullptr, false)
+      .value("SaveData100", nlohmann::json());
 }
 
 TEST(BootProgramTest, TheSaveIsWrittenOnQuitAndCarriedIntoTheNextLaunch) {
   test_support::TempDir data;
   ASSERT_EQ(BootRun(data, "2026-03-14T10:00:00.000+02:00"), 0);
   nlohmann::json record = SavedRecord(data);
-  ASSERT_TRUE(record.is_object()) << ReadText(data / "savegame.json");
+  ASSERT_TRUE(record.is_object()) << ReadWholeFile(data / "savegame.json");
   EXPECT_EQ(record["level"], 1);
   const std::string created = record.value("lastIdleClaim", "");
   EXPECT_TRUE(created.starts_with("2026-03-14T10:00")) << "a new record is dated at its first launch: " << created;
@@ -92,20 +120,19 @@ TEST(BootProgramTest, TheSaveIsWrittenOnQuitAndCarriedIntoTheNextLaunch) {
 TEST(BootProgramTest, ACorruptSaveIsSetAsideWithOneErrorAndTheGameStartsFresh) {
   test_support::TempDir data;
   std::ofstream(data / "savegame.json") << "{\"SaveData100\": {\"level\": 9";
-  const std::filesystem::path log = data / "run.log";
-  EXPECT_EQ(BootRun(data, "2026-03-14T10:00:00.000+02:00", log.string()), 1) << "an error line fails a headless run";
+  std::string output;
+  EXPECT_EQ(BootRun(data, "2026-03-14T10:00:00.000+02:00", &output), 1) << "an error line fails a headless run";
 
   int setAside = 0;
   for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
     if (entry.path().filename().string().starts_with("savegame.json.corrupt")) {
       ++setAside;
-      EXPECT_EQ(ReadText(entry.path()), "{\"SaveData100\": {\"level\": 9") << "kept as it was";
+      EXPECT_EQ(ReadWholeFile(entry.path()), "{\"SaveData100\": {\"level\": 9") << "kept as it was";
     }
   }
   EXPECT_EQ(setAside, 1);
   EXPECT_EQ(SavedRecord(data)["level"], 1) << "a new save replaced it";
 
-  const std::string output = ReadText(log);
   EXPECT_EQ(CountErrorLines(output), 1) << output;
   EXPECT_NE(output.find("is corrupt"), std::string::npos) << output;
 }

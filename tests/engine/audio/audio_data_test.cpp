@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,8 +130,8 @@ TEST_F(AudioClipCache, PitchesShareOneCopyPerStepAndStayInRange) {
   EXPECT_EQ(cache.Get(nullptr, 1.0f), nullptr);
 }
 
-TEST_F(AudioClipCache, DecodesOggAndWavToTheDeviceFormat) {
-  Start();
+TEST_F(AudioClipCache, DecodesOggAndWavToTheDeviceFormatWithoutADevice) {
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "another runtime of this process holds the audio system";
   const char* root = std::getenv("MONEYRUN_SOURCE_DIR");
   const std::string ogg = std::string(root ? root : ".") + "/tests/engine/audio/data/tone_440hz_250ms.ogg";
   struct Case {

@@ -99,16 +99,35 @@ TEST_F(AudioDevice, NoDeviceRunsSilentWithOneLogLine) {
   EXPECT_EQ(test_support::CountLog(LogLevel::Warning, "the game runs silent"), 1);
 
   audio.NewCategory("sfx").AddItem({.name = "beep", .subItems = {{.clip = ToneClip("beep.wav")}}});
-  EXPECT_FALSE(audio.Play("beep"));
-  EXPECT_FALSE(audio.PlayMusic("beep"));
-  EXPECT_FALSE(audio.IsMusicPlaying());
+  const engine::AudioHandle beep = audio.Play("beep");
+  EXPECT_TRUE(beep) << "a silent kit plays its sounds unheard";
+  EXPECT_TRUE(audio.PlayMusic("beep"));
+  EXPECT_TRUE(audio.IsMusicPlaying());
   audio.Stop("beep");
-  audio.StopMusic(1.0f);
+  EXPECT_FALSE(audio.IsPlaying(beep));
   audio.SetMuted(true);
   EXPECT_TRUE(audio.IsMuted());
   Runtime().RunFrames(3);
   EXPECT_EQ(test_support::CountLog(LogLevel::Warning, "the game runs silent"), 1);
   EXPECT_EQ(test_support::CountLog(LogLevel::Error), 0);
+}
+
+// What headless runs use: the audio system is never started, and a sound lasts
+// as long as its clip, counted in the frames' real time.
+TEST_F(AudioDevice, ASilentKitNeverTouchesTheAudioSystemAndKeepsTheClipsTime) {
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "another runtime of this process holds the audio system";
+  engine::Audio& audio = StartSilent();
+  EXPECT_FALSE(audio.HasDevice());
+  audio.NewCategory("sfx").AddItem(
+      {.name = "beep", .subItems = {{.clip = ToneClip("beep.wav", {.seconds = 0.25})}}});
+  const engine::AudioHandle beep = audio.Play("beep");
+  ASSERT_TRUE(beep);
+  Runtime().RunFrames(14);  // 0.233 s
+  EXPECT_TRUE(audio.IsPlaying(beep));
+  Runtime().RunFrames(2);  // 0.267 s
+  EXPECT_FALSE(audio.IsPlaying(beep));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(test_support::CountLog(LogLevel::Warning), 0);
 }
 
 }  // namespace

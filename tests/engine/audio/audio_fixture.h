@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_output.h"
 #include "engine/scene/runtime.h"
 #include "tests/engine/audio/wav_file.h"
 #include "tests/support/temp_dir.h"
@@ -48,6 +49,14 @@ class AudioFixture : public testing::Test {
     driver_.reset();
     driver_ = std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", driver);
     runtime_ = std::make_unique<engine::Runtime>();
+    return engine::Audio::Of(*runtime_);
+  }
+  /// Builds the runtime and a silent audio kit, which opens no device.
+  engine::Audio& StartSilent() {
+    runtime_.reset();
+    driver_.reset();
+    runtime_ = std::make_unique<engine::Runtime>();
+    engine::AudioOutput::Of(*runtime_).silent = true;
     return engine::Audio::Of(*runtime_);
   }
   /// Ends the runtime, which closes the device.

@@ -27,9 +27,7 @@ using engine::MusicOptions;
 
 constexpr double kFrame = 0.0625;  // exact in binary: fades end on the frame they should
 
-struct AudioKit : AudioFixture {
-  AudioKit() { Start(); }
-
+struct AudioKitBase : AudioFixture {
   /// A looping item that never ends by itself while a test runs.
   AudioItem Looping(const std::string& name, float subVolume = 1.0f) {
     return {.name = name,
@@ -51,7 +49,25 @@ struct AudioKit : AudioFixture {
   }
 };
 
-TEST_F(AudioKit, CategoriesHoldItemsByName) {
+// Every behaviour of the kit holds on the device and on a silent kit alike.
+struct AudioKit : AudioKitBase, testing::WithParamInterface<bool> {
+  AudioKit() {
+    if (GetParam()) {
+      StartSilent();
+    } else {
+      Start();
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioKit, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Silent" : "Device"; });
+
+struct AudioKitOnDevice : AudioKitBase {
+  AudioKitOnDevice() { Start(); }
+};
+
+TEST_P(AudioKit, CategoriesHoldItemsByName) {
   Audio& audio = Kit();
   engine::AudioCategory& sfx = audio.NewCategory("sfx");
   EXPECT_EQ(&audio.NewCategory("sfx"), &sfx) << "asking again gives the same category";
@@ -75,7 +91,7 @@ TEST_F(AudioKit, CategoriesHoldItemsByName) {
   EXPECT_NE(audio.FindCategory("vo")->FindItem("hello"), nullptr);
 }
 
-TEST_F(AudioKit, ItemsThatCannotPlayGiveNoHandle) {
+TEST_P(AudioKit, ItemsThatCannotPlayGiveNoHandle) {
   Audio& audio = Kit();
   engine::AudioCategory& sfx = audio.NewCategory("sfx");
   sfx.AddItem({.name = "empty", .subItems = {}});
@@ -94,7 +110,7 @@ TEST_F(AudioKit, ItemsThatCannotPlayGiveNoHandle) {
   EXPECT_EQ(test_support::CountLog(LogLevel::Error, "cannot load clip"), 1);
 }
 
-TEST_F(AudioKit, VolumeCombinesClipPlayCategoryAndMutes) {
+TEST_P(AudioKit, VolumeCombinesClipPlayCategoryAndMutes) {
   Audio& audio = Kit();
   engine::AudioCategory& sfx = audio.NewCategory("sfx");
   sfx.AddItem(Looping("hum", 0.8f));
@@ -131,7 +147,7 @@ TEST_F(AudioKit, VolumeCombinesClipPlayCategoryAndMutes) {
   EXPECT_FLOAT_EQ(sfx.Volume(), 1.0f);
 }
 
-TEST_F(AudioKit, MusicCrossFadesOverRealTime) {
+TEST_P(AudioKit, MusicCrossFadesOverRealTime) {
   Audio& audio = Kit();
   audio.NewCategory("music").AddItem(Looping("idle"));
   audio.NewCategory("music").AddItem(Looping("gameplay"));
@@ -164,7 +180,7 @@ TEST_F(AudioKit, MusicCrossFadesOverRealTime) {
   EXPECT_FALSE(audio.IsPlaying(gameplay));
 }
 
-TEST_F(AudioKit, MusicWithoutFadeSwitchesAtOnceAndMissingMusicKeepsTheOld) {
+TEST_P(AudioKit, MusicWithoutFadeSwitchesAtOnceAndMissingMusicKeepsTheOld) {
   Audio& audio = Kit();
   audio.NewCategory("music").AddItem(Looping("a"));
   audio.NewCategory("music").AddItem(Looping("b"));
@@ -179,7 +195,7 @@ TEST_F(AudioKit, MusicWithoutFadeSwitchesAtOnceAndMissingMusicKeepsTheOld) {
   EXPECT_FALSE(audio.IsMusicPlaying()) << "stop by name reaches the music too";
 }
 
-TEST_F(AudioKit, DelayedMusicWaitsBeforeItsFadeIn) {
+TEST_P(AudioKit, DelayedMusicWaitsBeforeItsFadeIn) {
   Audio& audio = Kit();
   audio.NewCategory("music").AddItem(Looping("theme"));
   const AudioHandle music = audio.PlayMusic("theme", {.delay = 0.5f, .fadeSeconds = 0.5f});
@@ -190,7 +206,7 @@ TEST_F(AudioKit, DelayedMusicWaitsBeforeItsFadeIn) {
   EXPECT_FLOAT_EQ(audio.Volume(music), 0.5f);
 }
 
-TEST_F(AudioKit, SnapshotsMoveGroupVolumesOverTime) {
+TEST_P(AudioKit, SnapshotsMoveGroupVolumesOverTime) {
   Audio& audio = Kit();
   AudioMixer mixer;
   mixer.groups = {{"Music.1", 1.0f}, {"Music.2", 0.0f}, {"Sfx", 0.8f}};
@@ -222,7 +238,7 @@ TEST_F(AudioKit, SnapshotsMoveGroupVolumesOverTime) {
   EXPECT_TRUE(test_support::LogContains(LogLevel::Warning, "no mixer snapshot named \"Music.3\""));
 }
 
-TEST_F(AudioKit, SourcesFollowTheirMixerGroup) {
+TEST_P(AudioKit, SourcesFollowTheirMixerGroup) {
   Audio& audio = Kit();
   AudioMixer mixer;
   mixer.groups = {{"Music.1", 1.0f}, {"Music.2", 0.0f}};
@@ -260,7 +276,7 @@ TEST_F(AudioKit, SourcesFollowTheirMixerGroup) {
   EXPECT_FALSE(first.IsPlaying()) << "an inactive source does not play";
 }
 
-TEST_F(AudioKit, StopByNameEndsEverySoundOfTheItem) {
+TEST_P(AudioKit, StopByNameEndsEverySoundOfTheItem) {
   Audio& audio = Kit();
   audio.NewCategory("sfx").AddItem(Looping("engine"));
   audio.NewCategory("sfx").AddItem(Looping("wind"));
@@ -279,7 +295,7 @@ TEST_F(AudioKit, StopByNameEndsEverySoundOfTheItem) {
   EXPECT_FALSE(audio.IsPlaying(wind));
 }
 
-TEST_F(AudioKit, BusyChannelsRefuseNewSoundsWithAWarning) {
+TEST_P(AudioKit, BusyChannelsRefuseNewSoundsWithAWarning) {
   Audio& audio = Kit();
   audio.NewCategory("sfx").AddItem(Looping("hum"));
   std::vector<AudioHandle> handles;
@@ -291,7 +307,7 @@ TEST_F(AudioKit, BusyChannelsRefuseNewSoundsWithAWarning) {
   EXPECT_TRUE(audio.Play("hum")) << "a stopped sound frees its channel";
 }
 
-TEST_F(AudioKit, LoopModesDecideWhenASoundEnds) {
+TEST_P(AudioKit, LoopModesDecideWhenASoundEnds) {
   Audio& audio = Kit();
   engine::AudioCategory& sfx = audio.NewCategory("sfx");
   const Tone shortTone{.seconds = 0.05};
@@ -323,7 +339,7 @@ TEST_F(AudioKit, LoopModesDecideWhenASoundEnds) {
 
 // The mixer's channels are the process's: runtimes side by side must neither
 // play on nor stop each other's, and one that goes away gives its channels back.
-TEST_F(AudioKit, RuntimesSideBySideKeepToTheirOwnChannels) {
+TEST_F(AudioKitOnDevice, RuntimesSideBySideKeepToTheirOwnChannels) {
   Audio& audio = Kit();
   audio.NewCategory("sfx").AddItem(OneShot("long", 2.0));
   const AudioHandle kept = audio.Play("long");

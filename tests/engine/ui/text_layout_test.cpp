@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
 #include "engine/ui/font_atlas.h"
@@ -17,11 +18,13 @@ namespace {
 using engine::TextLayout;
 using engine::TextLayoutSettings;
 
-// The UI's default font, found where the UI system looks for it.
+// The UI's default font, found where the UI system looks for it (in the content folder tests run beside).
 std::shared_ptr<engine::Font> TestFont() {
   static const std::shared_ptr<engine::Font> font = [] {
+    engine::Runtime runtime;
     for (const char* path : engine::UiSystem::DEFAULT_FONT_PATHS) {
-      if (std::filesystem::exists(path)) return engine::Font::Load(path);
+      const std::filesystem::path file = engine::Resources::Of(runtime).ContentFile(path);
+      if (std::filesystem::exists(file)) return engine::Font::Load(file.string());
     }
     return std::shared_ptr<engine::Font>();
   }();

@@ -1,16 +1,13 @@
 // The program played by its bot, as CI and a balance check start it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -20,17 +17,12 @@ struct ProgramRun {
 };
 
 ProgramRun Autoplay(const std::string& flags) {
-  test_support::TempDir data;
-  const std::string out = (data / "stdout.txt").string();
-  const std::string command = std::string(MONEYRUN_BINARY) +
-                              " --headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR
-                              " --data-dir " +
-                              data.Path().string() + " " + flags + " >" + out + " 2>/dev/null";
-  const int status = std::system(command.c_str());
+  const test_support::ProgramRun program = test_support::RunMoneyrun(
+      "--headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR " " + flags);
   ProgramRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(out);
-  for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+  run.exitCode = program.exitCode;
+  std::istringstream out(program.out);
+  for (std::string line; std::getline(out, line);) run.lines.push_back(line);
   return run;
 }
 

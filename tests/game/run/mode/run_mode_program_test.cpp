@@ -3,15 +3,11 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/case_names.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -21,15 +17,8 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& arguments) {
-  test_support::TempDir data;
-  const std::filesystem::path log = data / "output.txt";
-  const std::string command =
-      fmt::format("{} {} --data-dir {} >{} 2>&1", MONEYRUN_BINARY, arguments, data.Path().string(), log.string());
-  const int status = std::system(command.c_str());
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+  const test_support::ProgramRun run = test_support::RunMoneyrun(arguments);
+  return {run.exitCode, run.out + run.err};
 }
 
 class RunModeProgramLevel : public testing::TestWithParam<int> {};
@@ -46,8 +35,9 @@ TEST_P(RunModeProgramLevel, BuildsWithoutAnErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(FirstSixty, RunModeProgramLevel, testing::Range(1, 61), test_support::PrintedName());
 
-TEST(RunModeProgram, ALevelBelowOneOrMissingIsAUsageError) {
-  for (const char* arguments : {"--headless --frames 1 --level 0", "--headless --frames 1 --level x",
+TEST(RunModeProgram, ALevelOutsideOneToAMillionOrMissingIsAUsageError) {
+  for (const char* arguments : {"--headless --frames 1 --level 0", "--headless --frames 1 --level 1000001",
+                                "--headless --frames 1 --level 2147483647", "--headless --frames 1 --level x",
                                 "--headless --frames 1 --level"}) {
     SCOPED_TRACE(arguments);
     const ProgramRun run = RunProgram(arguments);
