@@ -52,6 +52,7 @@ class SegmentInvest;
 class CharacterSkin;
 class AudioSfx;
 class LevelMode;
+class RemoteConfig;
 struct PlayerVars;
 
 class Player final : public PlayerBase {
@@ -216,6 +217,8 @@ class Player final : public PlayerBase {
   /// The run ended (OnGameDone or OnKill) since it last started.
   bool RunEnded() const { return runEnded; }
   const PlayerVars* Vars() const;
+  /// The remote settings taken at Awake (the runtime's, should that asset be gone).
+  const RemoteConfig& Remote() const;
   void SetState(GameState state);
   float Now() const;
   engine::Vec3 Forward() const;
@@ -316,4 +319,5 @@ class Player final : public PlayerBase {
   float jumpFrom = 0.0f;
   float jumpTo = 0.0f;
   bool runEnded = false;
+  engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
 };
