@@ -232,6 +232,25 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field reached through a function instead of a member pointer, for fields
+  /// a type keeps in an array or a tuple: ACCESS is a `M& (*)(T&)`.
+  template <auto ACCESS>
+  TypeBuilder& FieldThrough(std::string name) {
+    using M = std::remove_reference_t<std::invoke_result_t<decltype(ACCESS), T&>>;
+    FieldInfo field;
+    field.name = std::move(name);
+    field.type = &FieldTypeOf<M>();
+    field.address = [](void* owner) -> void* {
+      if constexpr (std::is_base_of_v<Object, T>) {
+        return &ACCESS(*static_cast<T*>(static_cast<Object*>(owner)));
+      } else {
+        return &ACCESS(*static_cast<T*>(owner));
+      }
+    };
+    info_.fields_.push_back(std::move(field));
+    return *this;
+  }
+
   /// Limits the last field's numbers (both ends included).
   TypeBuilder& Range(double min, double max) {
     info_.fields_.back().range = std::make_pair(min, max);

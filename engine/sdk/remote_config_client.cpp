@@ -82,6 +82,7 @@ bool RemoteConfigClient::TakeValues(const nlohmann::json& document, const std::s
   }
   values_ = document;
   warnedKeys_.clear();
+  onValuesChanged.Invoke();
   return true;
 }
 
@@ -147,6 +148,13 @@ double RemoteConfigClient::GetDouble(std::string_view key, double fallback) cons
   }
   WarnMismatch(key, *value, "a finite number");
   return fallback;
+}
+
+std::vector<std::string> RemoteConfigClient::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_.items()) keys.push_back(key);
+  return keys;
 }
 
 std::string RemoteConfigClient::GetString(std::string_view key, std::string_view fallback) const {

@@ -14,7 +14,9 @@
 // GetBool wants true/false, GetInt an integral number that fits 32 bits,
 // GetDouble a finite number, GetString a string. The first such mismatch of a
 // key is logged as a warning. A value that arrives later applies from the
-// next read on.
+// next read on; onValuesChanged is raised, inside the call that set the source
+// or delivered the answer, each time the client takes a new set of values, so
+// readers that keep checked copies (the game's RemoteValues) renew them.
 //
 // Ready: IsReady() turns true and onReady is raised once, on the main thread in
 // a frame step (AfterUpdate, before the routines). With no source, a file or
@@ -28,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/device/http_transfer.h"
@@ -56,9 +59,12 @@ class RemoteConfigClient final : public RuntimeService, public FrameSystem {
   int GetInt(std::string_view key, int fallback) const;
   double GetDouble(std::string_view key, double fallback) const;
   std::string GetString(std::string_view key, std::string_view fallback) const;
+  /// The keys the current values hold, in name order.
+  std::vector<std::string> Keys() const;
 
   bool IsReady() const { return ready_; }
   Event<> onReady;
+  Event<> onValuesChanged;
 
   void Step(FrameStage stage) override;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/main/main.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
@@ -45,6 +46,7 @@ void Player::Describe(engine::TypeBuilder<Player>& t) {
 // ---- Creation ------------------------------------------------------------------------
 
 void Player::Awake() {
+  remoteConfig = &RemoteConfig::Of(GetRuntime());
   InstallFromTemplate(moneyPile);
   InstallFromTemplate(investFeedback);
   InstallFromTemplate(moneyPickupFeedback);
@@ -164,6 +166,8 @@ bool Player::Invincible() const {
 // ---- Helpers -------------------------------------------------------------------------
 
 const PlayerVars* Player::Vars() const { return variables ? &variables->player : nullptr; }
+
+const RemoteConfig& Player::Remote() const { return remoteConfig ? *remoteConfig : RemoteConfig::Of(GetRuntime()); }
 
 float Player::Now() const { return static_cast<float>(GetRuntime().GetClock().Time()); }
 

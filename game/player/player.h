@@ -52,6 +52,7 @@ class SegmentInvest;
 class CharacterSkin;
 class AudioSfx;
 class LevelMode;
+class RemoteConfig;
 struct PlayerVars;
 
 class Player final : public PlayerBase {
@@ -215,6 +216,8 @@ class Player final : public PlayerBase {
   /// The run ended (OnGameDone or OnKill) since it last started.
   bool RunEnded() const { return runEnded; }
   const PlayerVars* Vars() const;
+  /// The remote settings taken at Awake (the runtime's, should that asset be gone).
+  const RemoteConfig& Remote() const;
   void SetState(GameState state);
   float Now() const;
   engine::Vec3 Forward() const;
@@ -316,4 +319,5 @@ class Player final : public PlayerBase {
   bool runEnded = false;
   engine::ScopedConnection nodePassed;
   std::vector<engine::ScopedConnection> valueConnections;
+  engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
 };

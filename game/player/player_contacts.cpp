@@ -83,7 +83,7 @@ void Player::OnMoneyContact(engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
   if (!pickup) return;
   pickup->OnPickUp(*this);
-  const float amount = static_cast<float>(pickup->value) * RemoteConfig::InstanceOrDefaults().MoneyPileMultiplier();
+  const float amount = static_cast<float>(pickup->value) * Remote().MoneyPileMultiplier();
   HandlePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)));
 }
 
@@ -147,7 +147,7 @@ void Player::OnCrashContact(engine::Collider& trigger) {
 void Player::OnCheckpointContact(engine::Collider& trigger) {
   Checkpoint* checkpoint = OnParent<Checkpoint>(trigger);
   if (!checkpoint) return;
-  if (checkpoint->IsGoal() || !RemoteConfig::InstanceOrDefaults().InterstitialInGame()) {
+  if (checkpoint->IsGoal() || !Remote().InterstitialInGame()) {
     CheckpointPass(*checkpoint);
     return;
   }
@@ -183,7 +183,7 @@ void Player::OnEnemyContact(engine::Collider& trigger) {
 void Player::OnGoalContact(engine::Collider& trigger) {
   Goal* goal = inGoal ? nullptr : OnParent<Goal>(trigger);
   if (!goal) return;
-  if (!RemoteConfig::InstanceOrDefaults().InterstitialOnFinishLine()) {
+  if (!Remote().InterstitialOnFinishLine()) {
     GoalPass(*goal);
     return;
   }
@@ -234,7 +234,7 @@ void Player::OnGateContact(engine::Collider& trigger) {
   SegmentInvest* segment = gateParent ? gateParent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return;
   ++_gatesTriggeredCount;
-  if (!RemoteConfig::InstanceOrDefaults().InterstitialAfterGate() || _gatesTriggeredCount != RemoteConfig::InstanceOrDefaults().InterstitialAfterGateNumber()) {
+  if (!Remote().InterstitialAfterGate() || _gatesTriggeredCount != Remote().InterstitialAfterGateNumber()) {
     GatePass(*gate, *segment);
     return;
   }

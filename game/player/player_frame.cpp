@@ -91,7 +91,7 @@ void Player::TurnTowards(float move) {
 
 void Player::UpdateSpeed() {
   float target = wantedSpeed;
-  if (RemoteConfig::InstanceOrDefaults().HoldToRun() && !inCrash && !inGoal && !fingerIsDown) target = 0.0f;
+  if (Remote().HoldToRun() && !inCrash && !inGoal && !fingerIsDown) target = 0.0f;
   if (useLand && isLanding && landStopsMove) target = 0.0f;
   const float smoothTime = target == 0.0f ? 0.02f : 0.2f;
   const float speed = engine::SmoothDamp(follower->FollowSpeed(), target, speedVelocity, smoothTime,
@@ -126,7 +126,7 @@ void Player::CheckOutfit() {
 
 void Player::CheckBankruptcy() {
   if (RunEnded() || !hasHitObstacle || !moneyPile) return;
-  if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && RemoteConfig::InstanceOrDefaults().LoseIfBankrupt()) {
+  if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && Remote().LoseIfBankrupt()) {
     OnKill(lastLooseMoneyId);
   }
 }

@@ -72,7 +72,7 @@ void Player::StartGoalSlide() {
   const SegmentGoal* goal = GoalSegment();
   if (!goal || !moneyPile) return;
   const float wealth = OutfitNormalizedWealth();
-  willReachWinVehicle = wealth > (RemoteConfig::InstanceOrDefaults().UseFourStepsForGoal() ? 3.8f : 4.8f);
+  willReachWinVehicle = wealth > (Remote().UseFourStepsForGoal() ? 3.8f : 4.8f);
   const engine::Vec3 spot = goal->GetSpotFromNormalizedSteps(std::max(wealth, std::floor(wealth) + 0.1f));
   const float billHeight = moneyPile->MoneySize().y;
   const int needed = billHeight > 0.0f ? static_cast<int>(std::floor(spot.y / billHeight)) : 0;
@@ -86,7 +86,7 @@ float Player::OutfitNormalizedWealth() const {
   if (!character) return 0.0f;
   const float wealth = Earnings();
   int index = character->GetOutfitIndex(wealth);
-  if (RemoteConfig::InstanceOrDefaults().UseFourStepsForGoal() && index == 3) index = 4;
+  if (Remote().UseFourStepsForGoal() && index == 3) index = 4;
   const PelkoBase::MinMax range = character->GetWealthSizeOnLevel(index);
   if (range.max <= range.min) return static_cast<float>(index);
   const float share = (std::min(range.max - 1.0f, wealth) - range.min) / (range.max - range.min);

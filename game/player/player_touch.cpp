@@ -45,8 +45,7 @@ void Player::OnFingerUpdate(const engine::Finger& finger) {
   if (!(dpi > 0.0f)) dpi = engine::Fingers::FALLBACK_DPI;
   const float dx = finger.screenPosition.x / dpi - finger.lastScreenPosition.x / dpi;
   const float timeScale = GetRuntime().GetClock().TimeScale();
-  wantedPlayerX =
-      follower->MotionOffset().x + timeScale * dx * inputToMove * RemoteConfig::InstanceOrDefaults().ControlsSensitivityMultiplier();
+  wantedPlayerX = follower->MotionOffset().x + timeScale * dx * inputToMove * Remote().ControlsSensitivityMultiplier();
   const float limit = SteeringLimit();
   if (std::abs(wantedPlayerX) > limit) wantedPlayerX = Sign(wantedPlayerX) * limit;
 }

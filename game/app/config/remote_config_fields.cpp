@@ -1,123 +1,21 @@
 #include "game/app/config/remote_config.h"
 
-// Content names every serialized field as it stands: an override flag next to its value.
+// Content names each serialized pair as DVR::KEYS does: an override flag next to the asset's own value.
 void RemoteConfig::Describe(engine::TypeBuilder<RemoteConfig>& t) {
   t.Field<&RemoteConfig::developmentRun>("developmentRun");
-  // Run and level settings.
-  t.Field<&RemoteConfig::overrideLevelsList>("overrideLevelsList");
-  t.Field<&RemoteConfig::levelsList>("levelsList");
-  t.Field<&RemoteConfig::overrideWorldsList>("overrideWorldsList");
-  t.Field<&RemoteConfig::worldsList>("worldsList");
-  t.Field<&RemoteConfig::overrideUseLevelsVariants>("overrideUseLevelsVariants");
-  t.Field<&RemoteConfig::useLevelsVariants>("useLevelsVariants");
-  t.Field<&RemoteConfig::overrideLevelsVariants>("overrideLevelsVariants");
-  t.Field<&RemoteConfig::levelsVariants>("levelsVariants");
-  t.Field<&RemoteConfig::overrideUseShorterLevels>("overrideUseShorterLevels");
-  t.Field<&RemoteConfig::useShorterLevels>("useShorterLevels");
-  t.Field<&RemoteConfig::overrideUseJumpSegments>("overrideUseJumpSegments");
-  t.Field<&RemoteConfig::useJumpSegments>("useJumpSegments");
-  t.Field<&RemoteConfig::overrideUseDoors>("overrideUseDoors");
-  t.Field<&RemoteConfig::useDoors>("useDoors");
-  t.Field<&RemoteConfig::overrideUseColoredDoors>("overrideUseColoredDoors");
-  t.Field<&RemoteConfig::useColoredDoors>("useColoredDoors");
-  t.Field<&RemoteConfig::overrideMoreStocks>("overrideMoreStocks");
-  t.Field<&RemoteConfig::moreStocks>("moreStocks");
-  t.Field<&RemoteConfig::overrideUpdate3Stocks>("overrideUpdate3Stocks");
-  t.Field<&RemoteConfig::update3Stocks>("update3Stocks");
-  t.Field<&RemoteConfig::overrideChoiceSetting>("overrideChoiceSetting");
-  t.Field<&RemoteConfig::choiceSetting>("choiceSetting");
-  t.Field<&RemoteConfig::overrideUseFog>("overrideUseFog");
-  t.Field<&RemoteConfig::useFog>("useFog");
-  t.Field<&RemoteConfig::overrideUseCloserCamera>("overrideUseCloserCamera");
-  t.Field<&RemoteConfig::useCloserCamera>("useCloserCamera");
-  t.Field<&RemoteConfig::overrideBaseSpeedMultiplier>("overrideBaseSpeedMultiplier");
-  t.Field<&RemoteConfig::baseSpeedMultiplier>("baseSpeedMultiplier");
-  t.Field<&RemoteConfig::overrideControlsSensitivityMultiplier>("overrideControlsSensitivityMultiplier");
-  t.Field<&RemoteConfig::controlsSensitivityMultiplier>("controlsSensitivityMultiplier");
-  t.Field<&RemoteConfig::overrideHoldToRun>("overrideHoldToRun");
-  t.Field<&RemoteConfig::holdToRun>("holdToRun");
-  t.Field<&RemoteConfig::overrideLoseIfBankrupt>("overrideLoseIfBankrupt");
-  t.Field<&RemoteConfig::loseIfBankrupt>("loseIfBankrupt");
-  t.Field<&RemoteConfig::overrideMoneyPileMultiplier>("overrideMoneyPileMultiplier");
-  t.Field<&RemoteConfig::moneyPileMultiplier>("moneyPileMultiplier");
-  t.Field<&RemoteConfig::overrideUseFourStepsForGoal>("overrideUseFourStepsForGoal");
-  t.Field<&RemoteConfig::useFourStepsForGoal>("useFourStepsForGoal");
-  t.Field<&RemoteConfig::overrideBr>("overrideBr");
-  t.Field<&RemoteConfig::brokeToRichMultiplier>("brokeToRichMultiplier");
-  t.Field<&RemoteConfig::overrideRvPileFirstLevel>("overrideRvPileFirstLevel");
-  t.Field<&RemoteConfig::rvPileFirstLevel>("rvPileFirstLevel");
-  t.Field<&RemoteConfig::overrideRvPileSignText>("overrideRvPileSignText");
-  t.Field<&RemoteConfig::rvPileSignText>("rvPileSignText");
-  t.Field<&RemoteConfig::overrideStartWithFemale>("overrideStartWithFemale");
-  t.Field<&RemoteConfig::startWithFemale>("startWithFemale");
-  t.Field<&RemoteConfig::overrideFluffyMoney>("overrideFluffyMoney");
-  t.Field<&RemoteConfig::fluffyMoney>("fluffyMoney");
-  t.Field<&RemoteConfig::overrideBrightBoard>("overrideBrightBoard");
-  t.Field<&RemoteConfig::brightBoard>("brightBoard");
-  // Ads.
-  t.Field<&RemoteConfig::overrideIsInterval>("overrideIsInterval");
-  t.Field<&RemoteConfig::interstitialInterval>("interstitialInterval");
-  t.Field<&RemoteConfig::overrideSpecificInterstitialIntervalForFirstLevels>(
-      "overrideSpecificInterstitialIntervalForFirstLevels");
-  t.Field<&RemoteConfig::specificInterstitialIntervalForFirstLevels>("specificInterstitialIntervalForFirstLevels");
-  t.Field<&RemoteConfig::overrideFirstLevelsInterstitialInterval>("overrideFirstLevelsInterstitialInterval");
-  t.Field<&RemoteConfig::firstLevelsInterstitialInterval>("firstLevelsInterstitialInterval");
-  t.Field<&RemoteConfig::overrideInterstitialMinLevel>("overrideInterstitialMinLevel");
-  t.Field<&RemoteConfig::interstitialMinLevel>("interstitialMinLevel");
-  t.Field<&RemoteConfig::overrideInterstitialInGame>("overrideInterstitialInGame");
-  t.Field<&RemoteConfig::interstitialInGame>("interstitialInGame");
-  t.Field<&RemoteConfig::overrideInterstitialAfterGate>("overrideInterstitialAfterGate");
-  t.Field<&RemoteConfig::interstitialAfterGate>("interstitialAfterGate");
-  t.Field<&RemoteConfig::overrideInterstitialAfterGateNumber>("overrideInterstitialAfterGateNumber");
-  t.Field<&RemoteConfig::interstitialAfterGateNumber>("interstitialAfterGateNumber");
-  t.Field<&RemoteConfig::overrideInterstitialOnFinishLine>("overrideInterstitialOnFinishLine");
-  t.Field<&RemoteConfig::interstitialOnFinishLine>("interstitialOnFinishLine");
-  t.Field<&RemoteConfig::overrideInterstitialEndLevel>("overrideInterstitialEndLevel");
-  t.Field<&RemoteConfig::interstitialEndLevel>("interstitialEndLevel");
-  t.Field<&RemoteConfig::overrideInterstitialGameOver>("overrideInterstitialGameOver");
-  t.Field<&RemoteConfig::interstitialGameOver>("interstitialGameOver");
-  t.Field<&RemoteConfig::overrideInterstitialBeforeMainMenu>("overrideInterstitialBeforeMainMenu");
-  t.Field<&RemoteConfig::interstitialBeforeMainMenu>("interstitialBeforeMainMenu");
-  t.Field<&RemoteConfig::overrideBannerScreenTop>("overrideBannerScreenTop");
-  t.Field<&RemoteConfig::bannerScreenTop>("bannerScreenTop");
-  t.Field<&RemoteConfig::overrideInGameAds>("overrideInGameAds");
-  t.Field<&RemoteConfig::inGameAds>("inGameAds");
-  // Meta-game and economy.
-  t.Field<&RemoteConfig::overrideShowLeaderboard>("overrideShowLeaderboard");
-  t.Field<&RemoteConfig::showLeaderboard>("showLeaderboard");
-  t.Field<&RemoteConfig::overrideFirstBonusLevel>("overrideFirstBonusLevel");
-  t.Field<&RemoteConfig::firstBonusLevel>("firstBonusLevel");
-  t.Field<&RemoteConfig::overrideBonusLevelFrequency>("overrideBonusLevelFrequency");
-  t.Field<&RemoteConfig::bonusLevelFrequency>("bonusLevelFrequency");
-  t.Field<&RemoteConfig::overrideDailyBonus>("overrideDailyBonus");
-  t.Field<&RemoteConfig::dailyBonus>("dailyBonus");
-  t.Field<&RemoteConfig::overrideGiftSetting>("overrideGiftSetting");
-  t.Field<&RemoteConfig::giftSetting>("giftSetting");
-  t.Field<&RemoteConfig::overrideItemPriceMultiplier>("overrideItemPriceMultiplier");
-  t.Field<&RemoteConfig::itemPriceMultiplier>("itemPriceMultiplier");
-  t.Field<&RemoteConfig::overrideExpensiveItemsForRvs>("overrideExpensiveItemsForRvs");
-  t.Field<&RemoteConfig::expensiveItemsForRvs>("expensiveItemsForRvs");
-  t.Field<&RemoteConfig::overrideItemRvOnMetaScreen>("overrideItemRvOnMetaScreen");
-  t.Field<&RemoteConfig::itemRvOnMetaScreen>("itemRvOnMetaScreen");
-  t.Field<&RemoteConfig::overrideUseIslandUnlockRv>("overrideUseIslandUnlockRv");
-  t.Field<&RemoteConfig::useIslandUnlockRv>("useIslandUnlockRv");
-  t.Field<&RemoteConfig::overrideUseSkinShopRv>("overrideUseSkinShopRv");
-  t.Field<&RemoteConfig::useSkinShopRv>("useSkinShopRv");
-  t.Field<&RemoteConfig::overrideUseCityBuilder>("overrideUseCityBuilder");
-  t.Field<&RemoteConfig::useCityBuilder>("useCityBuilder");
-  t.Field<&RemoteConfig::overrideCityBuilderMinLevel>("overrideCityBuilderMinLevel");
-  t.Field<&RemoteConfig::cityBuilderMinLevel>("cityBuilderMinLevel");
-  t.Field<&RemoteConfig::overrideCityBuilderEconomy>("overrideCityBuilderEconomy");
-  t.Field<&RemoteConfig::cityBuilderEconomy>("cityBuilderEconomy");
-  // Presentation.
-  t.Field<&RemoteConfig::overrideUseUIVariant>("overrideUseUIVariant");
-  t.Field<&RemoteConfig::useUIVariant>("useUIVariant");
-  t.Field<&RemoteConfig::overrideSfxVariant>("overrideSfxVariant");
-  t.Field<&RemoteConfig::sfxVariant>("sfxVariant");
-  t.Field<&RemoteConfig::overrideUseSfx>("overrideUseSfx");
-  t.Field<&RemoteConfig::useSfx>("useSfx");
-  t.Field<&RemoteConfig::overrideUseMusic>("overrideUseMusic");
-  t.Field<&RemoteConfig::useMusic>("useMusic");
-  t.Field<&RemoteConfig::overrideAdaptiveMinFps>("overrideAdaptiveMinFps");
-  t.Field<&RemoteConfig::adaptiveMinFps>("adaptiveMinFps");
+  DescribePairs(t, std::make_index_sequence<DVR::KEYS.size()>{});
+}
+
+template <std::size_t... I>
+void RemoteConfig::DescribePairs(engine::TypeBuilder<RemoteConfig>& t, std::index_sequence<I...>) {
+  (DescribePair<I>(t), ...);
+}
+
+template <std::size_t I>
+void RemoteConfig::DescribePair(engine::TypeBuilder<RemoteConfig>& t) {
+  constexpr const RemoteKey& KEY = DVR::KEYS[I];
+  if constexpr (KEY.HasAssetPair()) {
+    t.FieldThrough<&RemoteConfig::OverrideFlagAt<I>>(std::string(KEY.overrideField));
+    t.FieldThrough<&RemoteConfig::AuthoredAt<I>>(std::string(KEY.assetField));
+  }
 }

@@ -11,7 +11,7 @@ LoadingTimes* LoadingScreen::Times() {
   return runtime ? &LoadingTimes::Of(*runtime) : nullptr;
 }
 
-float LoadingScreen::OpenAdsLoadTimeout() { return static_cast<float>(DVR::APP_OPEN_ADS_LOAD_TIMEOUT()); }
+float LoadingScreen::OpenAdsLoadTimeout() { return static_cast<float>(DVR::Get<"I_APP_OPEN_ADS_LOAD_TIMEOUT">()); }
 
 void LoadingScreen::OnEnable() {
   timeOutOverridenConnection =

@@ -36,6 +36,7 @@ void PlayerVars::Describe(engine::TypeBuilder<PlayerVars>& t) {
 
 float PlayerVars::Speed() const {
   const RemoteConfig* config = RemoteConfig::Instance();
-  const float multiplier = config ? config->BaseSpeedMultiplier() : static_cast<float>(DVR::BASE_SPEED_MULTIPLIER());
+  const float multiplier =
+      config ? config->BaseSpeedMultiplier() : static_cast<float>(DVR::Get<"F_BASE_SPEED_MULTIPLIER">());
   return speed * multiplier;
 }

@@ -98,7 +98,7 @@ std::shared_ptr<WorldData> CameraSystem::WorldOfLevel(bool bonusLevel, int level
 
 void CameraSystem::OnLevelLoaded(const LevelBase& level) {
   const std::shared_ptr<WorldData> world = WorldOfLevel(level.IsBonusLevel(), LevelContext::SavedLevel());
-  ApplyFog(world.get(), RemoteConfig::InstanceOrDefaults().UseFog());
+  ApplyFog(world.get(), RemoteConfig::Of(GetRuntime()).UseFog());
 }
 
 void CameraSystem::ApplyFog(const WorldData* world, bool remoteUseFog) {

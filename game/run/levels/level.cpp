@@ -20,7 +20,7 @@ void Level::Describe(engine::TypeBuilder<Level>& t) {
 
 void Level::Awake() {
   useRandomVariations = false;
-  if (RemoteConfig::InstanceOrDefaults().UseShorterLevels()) {
+  if (RemoteConfig::Of(GetRuntime()).UseShorterLevels()) {
     for (const engine::Ref<Segment>& segment : shorterSegmentsToDisable) {
       if (segment) segment->Owner().SetActive(false);
     }
@@ -49,12 +49,12 @@ void Level::DealChoiceGate() {
 }
 
 void Level::Init() {
-  if (!RemoteConfig::InstanceOrDefaults().UseDoors()) {
+  if (!RemoteConfig::Of(GetRuntime()).UseDoors()) {
     for (Segment* segment : Segments()) {
       if (segment->Owner().GetComponent<SegmentInvest>()) segment->Owner().SetActive(false);
     }
   }
-  if (LevelContext::CurrentLevel() > 1 && !IsBonusLevel() && RemoteConfig::InstanceOrDefaults().UseFourStepsForGoal()) {
+  if (LevelContext::CurrentLevel() > 1 && !IsBonusLevel() && RemoteConfig::Of(GetRuntime()).UseFourStepsForGoal()) {
     SwapInFourStepsGoal();
   }
   LevelBase::Init();

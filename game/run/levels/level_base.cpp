@@ -106,7 +106,7 @@ std::shared_ptr<WorldData> LevelBase::ResolveWorld() const {
 void LevelBase::ApplyWorldLook(const WorldData* world) const {
   engine::RenderEnvironment& environment = engine::RenderEnvironment::Of(GetRuntime());
   environment.sky = world ? world->skybox : nullptr;
-  environment.fogEnabled = world && RemoteConfig::InstanceOrDefaults().UseFog() && world->useFog;
+  environment.fogEnabled = world && RemoteConfig::Of(GetRuntime()).UseFog() && world->useFog;
   if (!environment.fogEnabled || !world) return;
   environment.fogColor = world->fogColor;
   environment.fogStart = world->fogStart;
@@ -124,7 +124,7 @@ void LevelBase::HideSecondCheckpoint() const {
 }
 
 void LevelBase::SwapInCityBuilderGoal() {
-  if (!RemoteConfig::InstanceOrDefaults().UseCityBuilder() || LevelContext::RunModeLevelType() != LevelType::Normal) return;
+  if (!RemoteConfig::Of(GetRuntime()).UseCityBuilder() || LevelContext::RunModeLevelType() != LevelType::Normal) return;
   for (Segment* segment : Segments()) {
     if (!segment->Owner().GetComponent<SegmentGoal>()) continue;
     segment->Owner().SetActive(false);

@@ -37,9 +37,8 @@ std::vector<int> Ascending(int from, int to) {
 
 bool Contains(const std::vector<int>& numbers, int value) { return std::ranges::find(numbers, value) != numbers.end(); }
 
-std::vector<StockPair> FilteredPairs(const StockManager& catalogue) {
+std::vector<StockPair> FilteredPairs(const StockManager& catalogue, const RemoteConfig& remote) {
   std::vector<StockPair> pairs = catalogue.Stocks();
-  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
   std::erase_if(pairs, [&remote](const StockPair& pair) {
     return (!remote.MoreStocks() && pair.group != StockGroup::Base) ||
            (!remote.Update3Stocks() && pair.group == StockGroup::Update_03);
@@ -125,7 +124,7 @@ void LevelRandom::Assemble(PelkoBase::SeededRandom& random) {
     if (segmentTemplate) heading = CreateSegment(*segmentTemplate, heading);
   }
 
-  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
+  const RemoteConfig& remote = RemoteConfig::Of(runtime);
   const std::string& goalPath = remote.UseCityBuilder()        ? levelGenerator->goalSegmentNoIsland
                                 : remote.UseFourStepsForGoal() ? levelGenerator->goal4StepsSegment
                                                                : levelGenerator->goalSegment;
@@ -168,7 +167,7 @@ void LevelRandom::SetStocks(const std::vector<SegmentInvest*>& investSegments) {
     engine::Log::Warning("LevelRandom \"{}\": no stock catalogue; the gates keep their stocks", Owner().Name());
     return;
   }
-  std::vector<StockPair> pairs = FilteredPairs(*catalogue);
+  std::vector<StockPair> pairs = FilteredPairs(*catalogue, RemoteConfig::Of(GetRuntime()));
   PelkoBase::ListExtensions::Shuffle(pairs);
 
   const int gateCount = static_cast<int>(investSegments.size());

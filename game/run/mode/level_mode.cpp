@@ -109,10 +109,10 @@ void LevelMode::OnEnter() {
   _cam = main && main->mainCamera ? main->mainCamera : engine::Ref<engine::Camera>(engine::Camera::Active(GetRuntime()));
 
   if (!cameraSystem) {
-    const engine::Ref<engine::SceneObject> rig =
-        !cameraSystemCollection ? engine::Ref<engine::SceneObject>()
-        : RemoteConfig::InstanceOrDefaults().UseCloserCamera() ? cameraSystemCollection->Closer()
-                                             : cameraSystemCollection->Standard();
+    const engine::Ref<engine::SceneObject> rig = !cameraSystemCollection ? engine::Ref<engine::SceneObject>()
+                                                 : RemoteConfig::Of(GetRuntime()).UseCloserCamera()
+                                                     ? cameraSystemCollection->Closer()
+                                                     : cameraSystemCollection->Standard();
     if (rig) {
       engine::SceneObject& instance = GetRuntime().Instantiate(*rig, AtOriginUnder(Owner()));
       cameraSystem = engine::Ref<::CameraSystem>(instance.GetComponent<::CameraSystem>());
@@ -148,7 +148,7 @@ void LevelMode::OnEnter() {
   StartLevel(LevelType::Normal, false);
 
   const SaveGameManager* save = Save();
-  if (RemoteConfig::InstanceOrDefaults().UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
+  if (RemoteConfig::Of(GetRuntime()).UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
 
   engine::StartRoutine(*this, OnEnterRoutine());
 }
@@ -163,7 +163,7 @@ void LevelMode::OnExit() {
 // destroys a capturing temporary in a co_await expression twice, which a
 // by-value Ref cannot survive, and the locals outlive every check of the wait.
 engine::Routine LevelMode::OnEnterRoutine() {
-  const RemoteConfig& remote = RemoteConfig::InstanceOrDefaults();
+  const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
   UiManager* ui = UiManager::Instance();
   SaveGameManager* save = Save();
   if (ui && save) {
@@ -201,7 +201,7 @@ void LevelMode::StartLevel(LevelType levelType, bool tryShowRate) {
 void LevelMode::OnNextClicked() { StartLevel(LevelType::Normal, true); }
 
 void LevelMode::OnRetryClicked() {
-  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialGameOver(), "LevelFail", &LevelMode::RestartLevel);
+  AfterInterstitial(RemoteConfig::Of(GetRuntime()).InterstitialGameOver(), "LevelFail", &LevelMode::RestartLevel);
 }
 
 void LevelMode::RestartLevel() { StartLevel(LevelType::Normal, false); }
@@ -218,7 +218,8 @@ engine::Routine LevelMode::LoadLevelRoutine(LevelType levelType, bool tryShowRat
     player = {};
     // The old level is freed at the end of this frame, before the new one is built.
     co_await engine::NextFrame();
-    if (RemoteConfig::InstanceOrDefaults().InterstitialBeforeMainMenu()) Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
+    if (RemoteConfig::Of(GetRuntime()).InterstitialBeforeMainMenu())
+      Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
   }
   co_await SetupLevel(levelType);
 

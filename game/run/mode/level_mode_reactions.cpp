@@ -35,17 +35,17 @@ constexpr const char* VEHICLE_REACHED_SOUND = "vehicle_reached";
 
 // The remote track address of a music placement; "none" (the default) or empty means the built-in track.
 std::string RemoteTrack(const std::string& placement) {
-  if (placement == "Idle") return DVR::AI_BACKGROUND_MUSIC_IDLE();
-  if (placement == "Gameplay") return DVR::AI_BACKGROUND_MUSIC_GAMEPLAY();
-  if (placement == "Win_eol") return DVR::AI_BACKGROUND_MUSIC_WIN_EOL();
-  if (placement == "Lose_eol") return DVR::AI_BACKGROUND_MUSIC_LOSE_EOL();
+  if (placement == "Idle") return DVR::Get<"S_AI_BACKGROUND_MUSIC_IDLE">();
+  if (placement == "Gameplay") return DVR::Get<"S_AI_BACKGROUND_MUSIC_GAMEPLAY">();
+  if (placement == "Win_eol") return DVR::Get<"S_AI_BACKGROUND_MUSIC_WIN_EOL">();
+  if (placement == "Lose_eol") return DVR::Get<"S_AI_BACKGROUND_MUSIC_LOSE_EOL">();
   return {};
 }
 
 }  // namespace
 
 void LevelMode::ApplyMusicRule(const char* placement) {
-  if (!DVR::AI_BACKGROUND_MUSIC()) return;
+  if (!DVR::Get<"B_AI_BACKGROUND_MUSIC">()) return;
   MusicManager* manager = MusicManager::Instance();
   if (!manager) return;
   const std::string track = RemoteTrack(placement);
@@ -79,7 +79,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
           analytics->TrackDesignEvent("Character:PlayLevel:" + character, 0.0f);
         }
         if (cams) cams->OnIngameStarted(CurrentLevelType() == LevelType::Bonus);
-        if (!RemoteConfig::InstanceOrDefaults().UseSfx()) engine::Audio::Of(GetRuntime()).SetSoundsMuted(true);
+        if (!RemoteConfig::Of(GetRuntime()).UseSfx()) engine::Audio::Of(GetRuntime()).SetSoundsMuted(true);
       }
       ShowPanel<IngamePanel>();
       break;
@@ -93,7 +93,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
 
 engine::Routine LevelMode::ShowEndInterstitial() {
   co_await engine::WaitForSeconds(END_INTERSTITIAL_DELAY);
-  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialEndLevel(), "LevelDone", &LevelMode::RunEndFlow);
+  AfterInterstitial(RemoteConfig::Of(GetRuntime()).InterstitialEndLevel(), "LevelDone", &LevelMode::RunEndFlow);
 }
 
 void LevelMode::AfterInterstitial(bool showAd, const char* placement, void (LevelMode::*then)()) {
@@ -135,7 +135,7 @@ void LevelMode::Revive() {
 }
 
 void LevelMode::DontRevive() {
-  AfterInterstitial(RemoteConfig::InstanceOrDefaults().InterstitialGameOver(), "LevelFail", &LevelMode::FailLevel);
+  AfterInterstitial(RemoteConfig::Of(GetRuntime()).InterstitialGameOver(), "LevelFail", &LevelMode::FailLevel);
 }
 
 void LevelMode::FailLevel() {

@@ -174,6 +174,20 @@ TEST_F(RemoteConfigClientTest, ABadFileKeepsTheValuesReadBefore) {
   EXPECT_EQ(client.GetInt("I_SFX_VARIANT", 1), 2);
 }
 
+TEST_F(RemoteConfigClientTest, EachTakenSetOfValuesIsAnnouncedOnceAndAFailedSourceIsNot) {
+  int changes = 0;
+  client.onValuesChanged.AddListener([&changes] { ++changes; });
+  ASSERT_TRUE(client.SetSourceFile(WriteFile(R"({"I_SFX_VARIANT": 2, "B_SFX": false})")));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(client.Keys(), (std::vector<std::string>{"B_SFX", "I_SFX_VARIANT"}));
+  test_support::ExpectErrorLog("expected an object");
+  EXPECT_FALSE(client.SetSourceValues(nlohmann::json::array()));
+  EXPECT_EQ(changes, 1);
+  ASSERT_TRUE(client.SetSourceValues({{"I_SFX_VARIANT", 3}}));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(client.Keys(), std::vector<std::string>{"I_SFX_VARIANT"});
+}
+
 // ---- Ready --------------------------------------------------------------------
 
 TEST_F(RemoteConfigClientTest, DefaultsAndFilesAreReadyAtTheFirstFrameOnce) {

@@ -11,12 +11,13 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/config_types.h"
+#include "tests/game/app/config/accepted_value.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using Value = std::variant<bool, double, int, std::string>;
+using remote_test::Value;
 
 Value ToValue(float v) { return static_cast<double>(v); }
 Value ToValue(bool v) { return v; }
@@ -45,157 +46,100 @@ struct PropertyRow {
   const void* (*fieldAddress)(const RemoteConfig&);
 };
 
-template <auto PROPERTY, auto FLAG, auto FIELD>
-PropertyRow Row(const char* key, const char* flagName, const char* fieldName, Value newAssetValue) {
-  using T = std::remove_cvref_t<decltype(std::declval<RemoteConfig&>().*FIELD)>;
-  return {key,
+template <auto PROPERTY, RemoteKeyName KEY>
+PropertyRow Row(const char* flagName, const char* fieldName, Value newAssetValue) {
+  using T = std::remove_cvref_t<decltype(std::declval<RemoteConfig&>().Authored<KEY>())>;
+  return {KEY.text,
           flagName,
           fieldName,
           std::move(newAssetValue),
           [](const RemoteConfig& c) { return ToValue((c.*PROPERTY)()); },
-          [](RemoteConfig& c) -> bool& { return c.*FLAG; },
-          [](const RemoteConfig& c) { return ToValue(c.*FIELD); },
-          [](RemoteConfig& c, const Value& v) { c.*FIELD = FromValue<T>(v); },
-          [](const RemoteConfig& c) -> const void* { return &(c.*FIELD); }};
+          [](RemoteConfig& c) -> bool& { return c.Overridden<KEY>(); },
+          [](const RemoteConfig& c) { return ToValue(c.Authored<KEY>()); },
+          [](RemoteConfig& c, const Value& v) { c.Authored<KEY>() = FromValue<T>(v); },
+          [](const RemoteConfig& c) -> const void* { return &c.Authored<KEY>(); }};
 }
 
 const PropertyRow PROPERTY_ROWS[] = {
-    Row<&RemoteConfig::LevelsList, &RemoteConfig::overrideLevelsList, &RemoteConfig::levelsList>(
-        "S_LEVELS_LIST", "overrideLevelsList", "levelsList", std::string("default")),
-    Row<&RemoteConfig::WorldsList, &RemoteConfig::overrideWorldsList, &RemoteConfig::worldsList>(
-        "S_WORLDS_LIST", "overrideWorldsList", "worldsList", std::string("default")),
-    Row<&RemoteConfig::UseLevelsVariants, &RemoteConfig::overrideUseLevelsVariants, &RemoteConfig::useLevelsVariants>(
-        "B_USE_LEVELS_VARIANTS", "overrideUseLevelsVariants", "useLevelsVariants", false),
-    Row<&RemoteConfig::LevelsVariants, &RemoteConfig::overrideLevelsVariants, &RemoteConfig::levelsVariants>(
-        "S_LEVELS_VARIANTS", "overrideLevelsVariants", "levelsVariants",
+    Row<&RemoteConfig::LevelsList, "S_LEVELS_LIST">("overrideLevelsList", "levelsList", std::string("default")),
+    Row<&RemoteConfig::WorldsList, "S_WORLDS_LIST">("overrideWorldsList", "worldsList", std::string("default")),
+    Row<&RemoteConfig::UseLevelsVariants, "B_USE_LEVELS_VARIANTS">("overrideUseLevelsVariants", "useLevelsVariants",
+                                                                   false),
+    Row<&RemoteConfig::LevelsVariants, "S_LEVELS_VARIANTS">(
+        "overrideLevelsVariants", "levelsVariants",
         std::string("6,7,9,10,12,13,16,17,18,20,21,23,29,33,35,36,38,42,44,46,49,50,61,63,65,67,68,69,70,73")),
-    Row<&RemoteConfig::UseShorterLevels, &RemoteConfig::overrideUseShorterLevels, &RemoteConfig::useShorterLevels>(
-        "B_USE_SHORTER_LEVELS", "overrideUseShorterLevels", "useShorterLevels", false),
-    Row<&RemoteConfig::UseJumpSegments, &RemoteConfig::overrideUseJumpSegments, &RemoteConfig::useJumpSegments>(
-        "B_USE_JUMP_SEGMENTS", "overrideUseJumpSegments", "useJumpSegments", false),
-    Row<&RemoteConfig::UseDoors, &RemoteConfig::overrideUseDoors, &RemoteConfig::useDoors>(
-        "B_USE_DOORS", "overrideUseDoors", "useDoors", true),
-    Row<&RemoteConfig::UseColoredDoors, &RemoteConfig::overrideUseColoredDoors, &RemoteConfig::useColoredDoors>(
-        "B_COLORED_DOORS", "overrideUseColoredDoors", "useColoredDoors", true),
-    Row<&RemoteConfig::MoreStocks, &RemoteConfig::overrideMoreStocks, &RemoteConfig::moreStocks>(
-        "B_MORE_STOCKS", "overrideMoreStocks", "moreStocks", false),
-    Row<&RemoteConfig::Update3Stocks, &RemoteConfig::overrideUpdate3Stocks, &RemoteConfig::update3Stocks>(
-        "B_USE_UPDATE_THREE_STOCKS", "overrideUpdate3Stocks", "update3Stocks", false),
-    Row<&RemoteConfig::ChoiceSetting, &RemoteConfig::overrideChoiceSetting, &RemoteConfig::choiceSetting>(
-        "I_CHOICE_SETTING", "overrideChoiceSetting", "choiceSetting", 0),
-    Row<&RemoteConfig::UseFog, &RemoteConfig::overrideUseFog, &RemoteConfig::useFog>("B_USE_FOG", "overrideUseFog",
-                                                                                     "useFog", false),
-    Row<&RemoteConfig::UseCloserCamera, &RemoteConfig::overrideUseCloserCamera, &RemoteConfig::useCloserCamera>(
-        "B_CLOSE_CAM", "overrideUseCloserCamera", "useCloserCamera", false),
-    Row<&RemoteConfig::BaseSpeedMultiplier, &RemoteConfig::overrideBaseSpeedMultiplier,
-        &RemoteConfig::baseSpeedMultiplier>("F_BASE_SPEED_MULTIPLIER", "overrideBaseSpeedMultiplier",
-                                            "baseSpeedMultiplier", 1.0),
-    Row<&RemoteConfig::ControlsSensitivityMultiplier, &RemoteConfig::overrideControlsSensitivityMultiplier,
-        &RemoteConfig::controlsSensitivityMultiplier>("F_CONTROLS_SENSITIVITY_MULTIPLIER",
-                                                      "overrideControlsSensitivityMultiplier",
-                                                      "controlsSensitivityMultiplier", 1.0),
-    Row<&RemoteConfig::HoldToRun, &RemoteConfig::overrideHoldToRun, &RemoteConfig::holdToRun>(
-        "B_HOLD_TO_RUN", "overrideHoldToRun", "holdToRun", false),
-    Row<&RemoteConfig::LoseIfBankrupt, &RemoteConfig::overrideLoseIfBankrupt, &RemoteConfig::loseIfBankrupt>(
-        "B_LOSE_IF_BANKRUPT", "overrideLoseIfBankrupt", "loseIfBankrupt", true),
-    Row<&RemoteConfig::MoneyPileMultiplier, &RemoteConfig::overrideMoneyPileMultiplier,
-        &RemoteConfig::moneyPileMultiplier>("F_MONEY_PILE_MULTIPLIER", "overrideMoneyPileMultiplier",
-                                            "moneyPileMultiplier", 1.0),
-    Row<&RemoteConfig::UseFourStepsForGoal, &RemoteConfig::overrideUseFourStepsForGoal,
-        &RemoteConfig::useFourStepsForGoal>("B_USE_FOUR_EOL_STAIRS", "overrideUseFourStepsForGoal",
-                                            "useFourStepsForGoal", false),
-    Row<&RemoteConfig::BrokeToRichMultiplier, &RemoteConfig::overrideBr, &RemoteConfig::brokeToRichMultiplier>(
-        "F_BROKE_TO_RICH_MULTIPLIER", "overrideBr", "brokeToRichMultiplier", 0.0),
-    Row<&RemoteConfig::RvPileFirstLevel, &RemoteConfig::overrideRvPileFirstLevel, &RemoteConfig::rvPileFirstLevel>(
-        "I_RV_PILE_FIRST_LEVEL", "overrideRvPileFirstLevel", "rvPileFirstLevel", 3),
-    Row<&RemoteConfig::RvPileSignText, &RemoteConfig::overrideRvPileSignText, &RemoteConfig::rvPileSignText>(
-        "B_RV_PILE_SIGN_TEXT", "overrideRvPileSignText", "rvPileSignText", false),
-    Row<&RemoteConfig::StartWithFemale, &RemoteConfig::overrideStartWithFemale, &RemoteConfig::startWithFemale>(
-        "B_START_WITH_FEMALE", "overrideStartWithFemale", "startWithFemale", false),
-    Row<&RemoteConfig::FluffyMoney, &RemoteConfig::overrideFluffyMoney, &RemoteConfig::fluffyMoney>(
-        "B_FLUFFY_MONEY", "overrideFluffyMoney", "fluffyMoney", false),
-    Row<&RemoteConfig::BrightBoard, &RemoteConfig::overrideBrightBoard, &RemoteConfig::brightBoard>(
-        "B_BRIGHT_BOARD", "overrideBrightBoard", "brightBoard", false),
-    Row<&RemoteConfig::InterstitialInterval, &RemoteConfig::overrideIsInterval, &RemoteConfig::interstitialInterval>(
-        "F_IS_INTERVAL", "overrideIsInterval", "interstitialInterval", 20.0),
-    Row<&RemoteConfig::SpecificInterstitialIntervalForFirstLevels,
-        &RemoteConfig::overrideSpecificInterstitialIntervalForFirstLevels,
-        &RemoteConfig::specificInterstitialIntervalForFirstLevels>("B_FIRST_LEVELS_SPECIFIC_IS_INTERVAL",
-                                                                   "overrideSpecificInterstitialIntervalForFirstLevels",
-                                                                   "specificInterstitialIntervalForFirstLevels", false),
-    Row<&RemoteConfig::FirstLevelsInterstitialInterval, &RemoteConfig::overrideFirstLevelsInterstitialInterval,
-        &RemoteConfig::firstLevelsInterstitialInterval>("F_FIRST_LEVELS_IS_INTERVAL",
-                                                        "overrideFirstLevelsInterstitialInterval",
-                                                        "firstLevelsInterstitialInterval", 20.0),
-    Row<&RemoteConfig::InterstitialMinLevel, &RemoteConfig::overrideInterstitialMinLevel,
-        &RemoteConfig::interstitialMinLevel>("I_IS_MIN_LEVEL", "overrideInterstitialMinLevel", "interstitialMinLevel",
-                                             2),
-    Row<&RemoteConfig::InterstitialInGame, &RemoteConfig::overrideInterstitialInGame,
-        &RemoteConfig::interstitialInGame>("B_IS_INGAME", "overrideInterstitialInGame", "interstitialInGame", false),
-    Row<&RemoteConfig::InterstitialAfterGate, &RemoteConfig::overrideInterstitialAfterGate,
-        &RemoteConfig::interstitialAfterGate>("B_INTERSTITIAL_AFTER_GATE", "overrideInterstitialAfterGate",
-                                              "interstitialAfterGate", false),
-    Row<&RemoteConfig::InterstitialAfterGateNumber, &RemoteConfig::overrideInterstitialAfterGateNumber,
-        &RemoteConfig::interstitialAfterGateNumber>(
-        "I_INTERSTITIAL_AFTER_GATE_NUMBER", "overrideInterstitialAfterGateNumber", "interstitialAfterGateNumber", 2),
-    Row<&RemoteConfig::InterstitialOnFinishLine, &RemoteConfig::overrideInterstitialOnFinishLine,
-        &RemoteConfig::interstitialOnFinishLine>("B_INTERSTITIAL_ON_FINISH_LINE", "overrideInterstitialOnFinishLine",
-                                                 "interstitialOnFinishLine", false),
-    Row<&RemoteConfig::InterstitialEndLevel, &RemoteConfig::overrideInterstitialEndLevel,
-        &RemoteConfig::interstitialEndLevel>("B_IS_ENDLEVEL", "overrideInterstitialEndLevel", "interstitialEndLevel",
-                                             true),
-    Row<&RemoteConfig::InterstitialGameOver, &RemoteConfig::overrideInterstitialGameOver,
-        &RemoteConfig::interstitialGameOver>("B_IS_GAMEOVER", "overrideInterstitialGameOver", "interstitialGameOver",
-                                             false),
-    Row<&RemoteConfig::InterstitialBeforeMainMenu, &RemoteConfig::overrideInterstitialBeforeMainMenu,
-        &RemoteConfig::interstitialBeforeMainMenu>(
-        "B_INTERSTITIAL_BEFORE_MAIN_MENU", "overrideInterstitialBeforeMainMenu", "interstitialBeforeMainMenu", false),
-    Row<&RemoteConfig::BannerScreenTop, &RemoteConfig::overrideBannerScreenTop, &RemoteConfig::bannerScreenTop>(
-        "B_BANNER_SCREEN_TOP", "overrideBannerScreenTop", "bannerScreenTop", false),
-    Row<&RemoteConfig::InGameAds, &RemoteConfig::overrideInGameAds, &RemoteConfig::inGameAds>(
-        "B_INGAME_ADS", "overrideInGameAds", "inGameAds", false),
-    Row<&RemoteConfig::ShowLeaderboard, &RemoteConfig::overrideShowLeaderboard, &RemoteConfig::showLeaderboard>(
-        "B_SHOW_LEADERBOARD", "overrideShowLeaderboard", "showLeaderboard", false),
-    Row<&RemoteConfig::FirstBonusLevel, &RemoteConfig::overrideFirstBonusLevel, &RemoteConfig::firstBonusLevel>(
-        "I_FIRST_BONUS_LEVEL", "overrideFirstBonusLevel", "firstBonusLevel", 5),
-    Row<&RemoteConfig::BonusLevelFrequency, &RemoteConfig::overrideBonusLevelFrequency,
-        &RemoteConfig::bonusLevelFrequency>("I_BONUS_LEVEL_FREQUENCY", "overrideBonusLevelFrequency",
-                                            "bonusLevelFrequency", 5),
-    Row<&RemoteConfig::DailyBonusSetting, &RemoteConfig::overrideDailyBonus, &RemoteConfig::dailyBonus>(
-        "I_DAILY_BONUS", "overrideDailyBonus", "dailyBonus", 0),
-    Row<&RemoteConfig::GiftSetting, &RemoteConfig::overrideGiftSetting, &RemoteConfig::giftSetting>(
-        "I_GIFT_SETTING", "overrideGiftSetting", "giftSetting", 0),
-    Row<&RemoteConfig::ItemPriceMultiplier, &RemoteConfig::overrideItemPriceMultiplier,
-        &RemoteConfig::itemPriceMultiplier>("F_ITEM_PRICE_MULTIPLIER", "overrideItemPriceMultiplier",
-                                            "itemPriceMultiplier", 1.0),
-    Row<&RemoteConfig::ExpensiveItemsForRvs, &RemoteConfig::overrideExpensiveItemsForRvs,
-        &RemoteConfig::expensiveItemsForRvs>("B_EXPENSIVE_ITEMS_FOR_RVS", "overrideExpensiveItemsForRvs",
-                                             "expensiveItemsForRvs", false),
-    Row<&RemoteConfig::ItemRvOnMetaScreen, &RemoteConfig::overrideItemRvOnMetaScreen,
-        &RemoteConfig::itemRvOnMetaScreen>("B_ITEM_RV_ON_METASCREEN", "overrideItemRvOnMetaScreen",
-                                           "itemRvOnMetaScreen", true),
-    Row<&RemoteConfig::UseIslandUnlockRv, &RemoteConfig::overrideUseIslandUnlockRv, &RemoteConfig::useIslandUnlockRv>(
-        "B_ISLAND_UNLOCK_RV", "overrideUseIslandUnlockRv", "useIslandUnlockRv", false),
-    Row<&RemoteConfig::UseSkinShopRv, &RemoteConfig::overrideUseSkinShopRv, &RemoteConfig::useSkinShopRv>(
-        "B_SKIN_SHOP_RV", "overrideUseSkinShopRv", "useSkinShopRv", false),
-    Row<&RemoteConfig::UseCityBuilder, &RemoteConfig::overrideUseCityBuilder, &RemoteConfig::useCityBuilder>(
-        "B_USE_CITY_BUILDER", "overrideUseCityBuilder", "useCityBuilder", false),
-    Row<&RemoteConfig::CityBuilderMinLevel, &RemoteConfig::overrideCityBuilderMinLevel,
-        &RemoteConfig::cityBuilderMinLevel>("I_CITY_BUILDER_MIN_LEVEL", "overrideCityBuilderMinLevel",
-                                            "cityBuilderMinLevel", 6),
-    Row<&RemoteConfig::CityBuilderEconomy, &RemoteConfig::overrideCityBuilderEconomy,
-        &RemoteConfig::cityBuilderEconomy>("I_CITY_BUILDER_ECONOMY", "overrideCityBuilderEconomy", "cityBuilderEconomy",
-                                           1),
-    Row<&RemoteConfig::UseUIVariant, &RemoteConfig::overrideUseUIVariant, &RemoteConfig::useUIVariant>(
-        "B_USE_UI_VARIANT", "overrideUseUIVariant", "useUIVariant", false),
-    Row<&RemoteConfig::SfxVariant, &RemoteConfig::overrideSfxVariant, &RemoteConfig::sfxVariant>(
-        "I_SFX_VARIANT", "overrideSfxVariant", "sfxVariant", 1),
-    Row<&RemoteConfig::UseSfx, &RemoteConfig::overrideUseSfx, &RemoteConfig::useSfx>("B_SFX", "overrideUseSfx",
-                                                                                     "useSfx", false),
-    Row<&RemoteConfig::UseMusic, &RemoteConfig::overrideUseMusic, &RemoteConfig::useMusic>(
-        "B_MUSIC", "overrideUseMusic", "useMusic", false),
-    Row<&RemoteConfig::AdaptiveMinFps, &RemoteConfig::overrideAdaptiveMinFps, &RemoteConfig::adaptiveMinFps>(
-        "I_ADAPTIVE_MIN_FPS", "overrideAdaptiveMinFps", "adaptiveMinFps", 28),
+    Row<&RemoteConfig::UseShorterLevels, "B_USE_SHORTER_LEVELS">("overrideUseShorterLevels", "useShorterLevels", false),
+    Row<&RemoteConfig::UseJumpSegments, "B_USE_JUMP_SEGMENTS">("overrideUseJumpSegments", "useJumpSegments", false),
+    Row<&RemoteConfig::UseDoors, "B_USE_DOORS">("overrideUseDoors", "useDoors", true),
+    Row<&RemoteConfig::UseColoredDoors, "B_COLORED_DOORS">("overrideUseColoredDoors", "useColoredDoors", true),
+    Row<&RemoteConfig::MoreStocks, "B_MORE_STOCKS">("overrideMoreStocks", "moreStocks", false),
+    Row<&RemoteConfig::Update3Stocks, "B_USE_UPDATE_THREE_STOCKS">("overrideUpdate3Stocks", "update3Stocks", false),
+    Row<&RemoteConfig::ChoiceSetting, "I_CHOICE_SETTING">("overrideChoiceSetting", "choiceSetting", 0),
+    Row<&RemoteConfig::UseFog, "B_USE_FOG">("overrideUseFog", "useFog", false),
+    Row<&RemoteConfig::UseCloserCamera, "B_CLOSE_CAM">("overrideUseCloserCamera", "useCloserCamera", false),
+    Row<&RemoteConfig::BaseSpeedMultiplier, "F_BASE_SPEED_MULTIPLIER">("overrideBaseSpeedMultiplier",
+                                                                       "baseSpeedMultiplier", 1.0),
+    Row<&RemoteConfig::ControlsSensitivityMultiplier, "F_CONTROLS_SENSITIVITY_MULTIPLIER">(
+        "overrideControlsSensitivityMultiplier", "controlsSensitivityMultiplier", 1.0),
+    Row<&RemoteConfig::HoldToRun, "B_HOLD_TO_RUN">("overrideHoldToRun", "holdToRun", false),
+    Row<&RemoteConfig::LoseIfBankrupt, "B_LOSE_IF_BANKRUPT">("overrideLoseIfBankrupt", "loseIfBankrupt", true),
+    Row<&RemoteConfig::MoneyPileMultiplier, "F_MONEY_PILE_MULTIPLIER">("overrideMoneyPileMultiplier",
+                                                                       "moneyPileMultiplier", 1.0),
+    Row<&RemoteConfig::UseFourStepsForGoal, "B_USE_FOUR_EOL_STAIRS">("overrideUseFourStepsForGoal",
+                                                                     "useFourStepsForGoal", false),
+    Row<&RemoteConfig::BrokeToRichMultiplier, "F_BROKE_TO_RICH_MULTIPLIER">("overrideBr", "brokeToRichMultiplier", 0.0),
+    Row<&RemoteConfig::RvPileFirstLevel, "I_RV_PILE_FIRST_LEVEL">("overrideRvPileFirstLevel", "rvPileFirstLevel", 3),
+    Row<&RemoteConfig::RvPileSignText, "B_RV_PILE_SIGN_TEXT">("overrideRvPileSignText", "rvPileSignText", false),
+    Row<&RemoteConfig::StartWithFemale, "B_START_WITH_FEMALE">("overrideStartWithFemale", "startWithFemale", false),
+    Row<&RemoteConfig::FluffyMoney, "B_FLUFFY_MONEY">("overrideFluffyMoney", "fluffyMoney", false),
+    Row<&RemoteConfig::BrightBoard, "B_BRIGHT_BOARD">("overrideBrightBoard", "brightBoard", false),
+    Row<&RemoteConfig::InterstitialInterval, "F_IS_INTERVAL">("overrideIsInterval", "interstitialInterval", 20.0),
+    Row<&RemoteConfig::SpecificInterstitialIntervalForFirstLevels, "B_FIRST_LEVELS_SPECIFIC_IS_INTERVAL">(
+        "overrideSpecificInterstitialIntervalForFirstLevels", "specificInterstitialIntervalForFirstLevels", false),
+    Row<&RemoteConfig::FirstLevelsInterstitialInterval, "F_FIRST_LEVELS_IS_INTERVAL">(
+        "overrideFirstLevelsInterstitialInterval", "firstLevelsInterstitialInterval", 20.0),
+    Row<&RemoteConfig::InterstitialMinLevel, "I_IS_MIN_LEVEL">("overrideInterstitialMinLevel", "interstitialMinLevel",
+                                                               2),
+    Row<&RemoteConfig::InterstitialInGame, "B_IS_INGAME">("overrideInterstitialInGame", "interstitialInGame", false),
+    Row<&RemoteConfig::InterstitialAfterGate, "B_INTERSTITIAL_AFTER_GATE">("overrideInterstitialAfterGate",
+                                                                           "interstitialAfterGate", false),
+    Row<&RemoteConfig::InterstitialAfterGateNumber, "I_INTERSTITIAL_AFTER_GATE_NUMBER">(
+        "overrideInterstitialAfterGateNumber", "interstitialAfterGateNumber", 2),
+    Row<&RemoteConfig::InterstitialOnFinishLine, "B_INTERSTITIAL_ON_FINISH_LINE">("overrideInterstitialOnFinishLine",
+                                                                                  "interstitialOnFinishLine", false),
+    Row<&RemoteConfig::InterstitialEndLevel, "B_IS_ENDLEVEL">("overrideInterstitialEndLevel", "interstitialEndLevel",
+                                                              true),
+    Row<&RemoteConfig::InterstitialGameOver, "B_IS_GAMEOVER">("overrideInterstitialGameOver", "interstitialGameOver",
+                                                              false),
+    Row<&RemoteConfig::InterstitialBeforeMainMenu, "B_INTERSTITIAL_BEFORE_MAIN_MENU">(
+        "overrideInterstitialBeforeMainMenu", "interstitialBeforeMainMenu", false),
+    Row<&RemoteConfig::BannerScreenTop, "B_BANNER_SCREEN_TOP">("overrideBannerScreenTop", "bannerScreenTop", false),
+    Row<&RemoteConfig::InGameAds, "B_INGAME_ADS">("overrideInGameAds", "inGameAds", false),
+    Row<&RemoteConfig::ShowLeaderboard, "B_SHOW_LEADERBOARD">("overrideShowLeaderboard", "showLeaderboard", false),
+    Row<&RemoteConfig::FirstBonusLevel, "I_FIRST_BONUS_LEVEL">("overrideFirstBonusLevel", "firstBonusLevel", 5),
+    Row<&RemoteConfig::BonusLevelFrequency, "I_BONUS_LEVEL_FREQUENCY">("overrideBonusLevelFrequency",
+                                                                       "bonusLevelFrequency", 5),
+    Row<&RemoteConfig::DailyBonusSetting, "I_DAILY_BONUS">("overrideDailyBonus", "dailyBonus", 0),
+    Row<&RemoteConfig::GiftSetting, "I_GIFT_SETTING">("overrideGiftSetting", "giftSetting", 0),
+    Row<&RemoteConfig::ItemPriceMultiplier, "F_ITEM_PRICE_MULTIPLIER">("overrideItemPriceMultiplier",
+                                                                       "itemPriceMultiplier", 1.0),
+    Row<&RemoteConfig::ExpensiveItemsForRvs, "B_EXPENSIVE_ITEMS_FOR_RVS">("overrideExpensiveItemsForRvs",
+                                                                          "expensiveItemsForRvs", false),
+    Row<&RemoteConfig::ItemRvOnMetaScreen, "B_ITEM_RV_ON_METASCREEN">("overrideItemRvOnMetaScreen",
+                                                                      "itemRvOnMetaScreen", true),
+    Row<&RemoteConfig::UseIslandUnlockRv, "B_ISLAND_UNLOCK_RV">("overrideUseIslandUnlockRv", "useIslandUnlockRv",
+                                                                false),
+    Row<&RemoteConfig::UseSkinShopRv, "B_SKIN_SHOP_RV">("overrideUseSkinShopRv", "useSkinShopRv", false),
+    Row<&RemoteConfig::UseCityBuilder, "B_USE_CITY_BUILDER">("overrideUseCityBuilder", "useCityBuilder", false),
+    Row<&RemoteConfig::CityBuilderMinLevel, "I_CITY_BUILDER_MIN_LEVEL">("overrideCityBuilderMinLevel",
+                                                                        "cityBuilderMinLevel", 6),
+    Row<&RemoteConfig::CityBuilderEconomy, "I_CITY_BUILDER_ECONOMY">("overrideCityBuilderEconomy", "cityBuilderEconomy",
+                                                                     1),
+    Row<&RemoteConfig::UseUIVariant, "B_USE_UI_VARIANT">("overrideUseUIVariant", "useUIVariant", false),
+    Row<&RemoteConfig::SfxVariant, "I_SFX_VARIANT">("overrideSfxVariant", "sfxVariant", 1),
+    Row<&RemoteConfig::UseSfx, "B_SFX">("overrideUseSfx", "useSfx", false),
+    Row<&RemoteConfig::UseMusic, "B_MUSIC">("overrideUseMusic", "useMusic", false),
+    Row<&RemoteConfig::AdaptiveMinFps, "I_ADAPTIVE_MIN_FPS">("overrideAdaptiveMinFps", "adaptiveMinFps", 28),
 };
 
 // Properties that read a fixed value outside development runs.
@@ -205,23 +149,26 @@ std::optional<Value> FixedOnDevice(const std::string& key) {
   return std::nullopt;
 }
 
-/// A value of the same type, unlike the others made with another index or salt; strings already normalised.
-Value Distinct(const Value& like, int index, int salt) {
+/// A value of the same type, unlike the others made with another index; strings already normalised.
+Value Distinct(const Value& like, int index) {
   return std::visit(
       [&](const auto& v) -> Value {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, bool>) {
           return !v;
         } else if constexpr (std::is_same_v<T, std::string>) {
-          return "value-" + std::to_string(salt) + "-" + std::to_string(index);
+          return "value-" + std::to_string(index);
         } else if constexpr (std::is_same_v<T, double>) {
-          return salt * 1000 + index + 0.25;
+          return 2000 + index + 0.25;
         } else {
-          return salt * 1000 + index;
+          return 2000 + index;
         }
       },
       like);
 }
+
+/// A remote value the property's key accepts, unlike its default.
+Value AcceptedValue(const PropertyRow& row) { return remote_test::AcceptedValueUnlikeDefault(*DVR::Find(row.key)); }
 
 nlohmann::json ToJson(const Value& value) {
   return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
@@ -232,12 +179,12 @@ struct RemoteConfigTest : testing::Test {
   engine::RemoteConfigClient& client = engine::RemoteConfigClient::Of(runtime);
   RemoteConfig config;
 
-  /// Gives every property's key a remote value unlike its default; returns them in row order.
-  std::vector<Value> SetDistinctRemoteValues() {
+  /// Gives every property's key a remote value it accepts, unlike its default; returns them in row order.
+  std::vector<Value> SetAcceptedRemoteValues() {
     nlohmann::json remote = nlohmann::json::object();
     std::vector<Value> values;
     for (const PropertyRow& row : PROPERTY_ROWS) {
-      values.push_back(Distinct(row.read(config), static_cast<int>(values.size()), 1));
+      values.push_back(AcceptedValue(row));
       remote[row.key] = ToJson(values.back());
     }
     EXPECT_TRUE(client.SetSourceValues(remote));
@@ -248,22 +195,31 @@ struct RemoteConfigTest : testing::Test {
 // ---- Every property ----------------------------------------------------------------
 
 TEST_F(RemoteConfigTest, OnADeviceEachPropertyReadsItsOwnKey) {
-  const std::vector<Value> remote = SetDistinctRemoteValues();
-  for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
-    const PropertyRow& row = PROPERTY_ROWS[i];
-    EXPECT_EQ(row.read(config), FixedOnDevice(row.key).value_or(remote[i])) << row.key;
+  std::vector<Value> nothingRemote;
+  for (const PropertyRow& row : PROPERTY_ROWS) nothingRemote.push_back(row.read(config));
+  for (const PropertyRow& changed : PROPERTY_ROWS) {
+    SCOPED_TRACE(changed.key);
+    const Value remote = AcceptedValue(changed);
+    nlohmann::json values = nlohmann::json::object();
+    values[changed.key] = ToJson(remote);
+    ASSERT_TRUE(client.SetSourceValues(values));
+    for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
+      const PropertyRow& row = PROPERTY_ROWS[i];
+      const Value expected = &row == &changed ? FixedOnDevice(row.key).value_or(remote) : nothingRemote[i];
+      EXPECT_EQ(row.read(config), expected) << row.key;
+    }
   }
 }
 
 TEST_F(RemoteConfigTest, OverridesApplyOnlyInADevelopmentRun) {
-  const std::vector<Value> remote = SetDistinctRemoteValues();
+  const std::vector<Value> remote = SetAcceptedRemoteValues();
   for (bool developmentRun : {false, true}) {
     RemoteConfig asset;
     asset.developmentRun = developmentRun;
     for (std::size_t i = 0; i < std::size(PROPERTY_ROWS); ++i) {
       const PropertyRow& row = PROPERTY_ROWS[i];
       row.flag(asset) = true;
-      row.setField(asset, Distinct(remote[i], static_cast<int>(i), 2));
+      row.setField(asset, Distinct(remote[i], static_cast<int>(i)));
     }
     const bool overridden = developmentRun && RemoteConfig::DEVELOPMENT_BUILD;
     EXPECT_EQ(asset.IsDevelopmentRun(), overridden);
@@ -313,7 +269,7 @@ class RemoteConfigInterstitialInterval : public RemoteConfigTest, public testing
 
 TEST_P(RemoteConfigInterstitialInterval, IsTheAssetsOwnOnlyInADevelopmentRunWithItsFlag) {
   config.developmentRun = GetParam().developmentRun;
-  config.overrideIsInterval = GetParam().overrideFlag;
+  config.Overridden<"F_IS_INTERVAL">() = GetParam().overrideFlag;
   EXPECT_EQ(config.InterstitialInterval(), GetParam().interval);
 }
 
@@ -353,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigListTexts,
 
 TEST_F(RemoteConfigTest, AnOverriddenListIsNormalisedToo) {
   config.developmentRun = true;
-  config.overrideLevelsList = true;
-  config.levelsList = " 2,1\t";
+  config.Override<"S_LEVELS_LIST">(" 2,1\t");
   EXPECT_EQ(config.LevelsList(), RemoteConfig::DEVELOPMENT_BUILD ? "2,1" : "default");
 }
 
@@ -444,6 +399,23 @@ TEST_F(RemoteConfigTest, InstanceIsTheAssetMostRecentlyEnabledInThisRuntime) {
   }
 }
 
+TEST_F(RemoteConfigTest, OfIsTheLoadedAssetOrTheRuntimesOwnWithoutOverrides) {
+  ASSERT_TRUE(client.SetSourceValues({{"B_USE_FOG", true}}));
+  const RemoteConfig& own = RemoteConfig::Of(runtime);
+  EXPECT_TRUE(own.UseFog());
+  EXPECT_FALSE(own.IsDevelopmentRun());
+  EXPECT_EQ(&RemoteConfig::Of(runtime), &own) << "made once";
+
+  auto loaded = std::make_shared<RemoteConfig>();
+  loaded->developmentRun = true;
+  loaded->Override<"B_USE_FOG">(false);
+  loaded->OnLoaded();
+  EXPECT_EQ(&RemoteConfig::Of(runtime), loaded.get());
+  EXPECT_EQ(RemoteConfig::Of(runtime).UseFog(), !RemoteConfig::DEVELOPMENT_BUILD);
+  loaded.reset();
+  EXPECT_EQ(&RemoteConfig::Of(runtime), &own) << "a freed asset is none";
+}
+
 TEST_F(RemoteConfigTest, LoadsFromContentAndBecomesTheInstance) {
   RegisterConfigTypes();
   test_support::TempDir content;
@@ -457,7 +429,7 @@ TEST_F(RemoteConfigTest, LoadsFromContentAndBecomesTheInstance) {
   const std::shared_ptr<RemoteConfig> loaded = resources.Load<RemoteConfig>("Config/RemoteConfig");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(RemoteConfig::Instance(), loaded.get());
-  EXPECT_EQ(loaded->interstitialInterval, 12.5f);
+  EXPECT_EQ(loaded->Authored<"F_IS_INTERVAL">(), 12.5f);
   EXPECT_EQ(loaded->InterstitialInterval(), RemoteConfig::DEVELOPMENT_BUILD ? 12.5f : 40.0f);
   EXPECT_EQ(loaded->LevelsList(), RemoteConfig::DEVELOPMENT_BUILD ? "3,1,2" : "default");
   EXPECT_EQ(loaded->DailyBonusIsFree(), RemoteConfig::DEVELOPMENT_BUILD);

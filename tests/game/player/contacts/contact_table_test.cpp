@@ -93,8 +93,7 @@ TEST_F(ContactTable, PickupRowsChangeTheMoneyByTheirLayer) {
 }
 
 TEST_F(ContactTable, MoneyTimesTheRemoteMultiplierRoundsHalfToEven) {
-  remote->overrideMoneyPileMultiplier = true;
-  remote->moneyPileMultiplier = 0.5f;
+  remote->Override<"F_MONEY_PILE_MULTIPLIER">(0.5f);
   struct Case {
     int value;
     float gained;

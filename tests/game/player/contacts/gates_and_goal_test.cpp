@@ -115,10 +115,8 @@ TEST_F(GatesAndGoal, TheGatePicksTheSideOfTheOffsetAndPublishesThePick) {
 }
 
 TEST_F(GatesAndGoal, OnlyTheGateOfTheRemoteNumberWaitsForTheGateInterstitial) {
-  remote->overrideInterstitialAfterGate = true;
-  remote->interstitialAfterGate = true;
-  remote->overrideInterstitialAfterGateNumber = true;
-  remote->interstitialAfterGateNumber = 2;
+  remote->Override<"B_INTERSTITIAL_AFTER_GATE">(true);
+  remote->Override<"I_INTERSTITIAL_AFTER_GATE_NUMBER">(2);
   int picks = 0;
   stockPicked->AddListener(engine::Listener<StockPick>([&picks](StockPick) { ++picks; }));
 
@@ -138,8 +136,7 @@ TEST_F(GatesAndGoal, OnlyTheGateOfTheRemoteNumberWaitsForTheGateInterstitial) {
 }
 
 TEST_F(GatesAndGoal, ACheckpointInsideTheGoalNeverShowsTheCheckpointInterstitial) {
-  remote->overrideInterstitialInGame = true;
-  remote->interstitialInGame = true;
+  remote->Override<"B_IS_INGAME">(true);
 
   player->inCrash = true;
   player->OnTriggerEnter(CheckpointTrigger(true));
@@ -157,8 +154,7 @@ TEST_F(GatesAndGoal, ACheckpointInsideTheGoalNeverShowsTheCheckpointInterstitial
 }
 
 TEST_F(GatesAndGoal, TheGoalTriggerPassesTheGoalOnceAfterTheFinishLineInterstitial) {
-  remote->overrideInterstitialOnFinishLine = true;
-  remote->interstitialOnFinishLine = true;
+  remote->Override<"B_INTERSTITIAL_ON_FINISH_LINE">(true);
   engine::SceneObject& goalObject = runtime.CreateObject("Goal");
   goalObject.SetActive(false);
   engine::SceneObject& confetti = runtime.CreateChild(goalObject, "Confetti");

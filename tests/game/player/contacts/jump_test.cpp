@@ -10,8 +10,7 @@ namespace {
 class Jumps : public PlayerFixture {
  protected:
   Jumps() {
-    remote->overrideBaseSpeedMultiplier = true;
-    remote->baseSpeedMultiplier = 1.5f;
+    remote->Override<"F_BASE_SPEED_MULTIPLIER">(1.5f);
     StartRunning();
     runtime.RunFrames(30, FRAME);
   }

@@ -26,8 +26,7 @@ class EnemyProbe final : public Enemy {
 class ObstaclesAndEnemies : public PlayerFixture {
  protected:
   ObstaclesAndEnemies() {
-    remote->overrideBaseSpeedMultiplier = true;
-    remote->baseSpeedMultiplier = 1.5f;  // Speed 15 against the raw speed 10
+    remote->Override<"F_BASE_SPEED_MULTIPLIER">(1.5f);  // Speed 15 against the raw speed 10
     StartRunning();
     SetMoney(30.0f);
     runtime.RunFrames(60, FRAME);

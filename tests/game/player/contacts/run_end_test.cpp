@@ -77,8 +77,7 @@ TEST_F(RunEnd, OutfitNormalizedWealthStaysBelowTheNextTier) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wealth);
-    remote->overrideUseFourStepsForGoal = true;
-    remote->useFourStepsForGoal = c.fourSteps;
+    remote->Override<"B_USE_FOUR_EOL_STAIRS">(c.fourSteps);
     earnings->Set(c.wealth);
     EXPECT_NEAR(player->OutfitNormalizedWealth(), c.expected, 1e-4f);
   }

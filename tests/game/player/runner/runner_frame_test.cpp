@@ -36,8 +36,7 @@ TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
 }
 
 TEST_F(RunnerFrame, HoldToRunBrakesWithoutAFingerExceptInACrashOrTheGoal) {
-  remote->overrideHoldToRun = true;
-  remote->holdToRun = true;
+  remote->Override<"B_HOLD_TO_RUN">(true);
   StartRunning();
   runtime.RunFrames(60, FRAME);
   ASSERT_GT(Follower().FollowSpeed(), 9.0f);
@@ -92,8 +91,7 @@ TEST_F(RunnerFrame, AnEmptiedPileKillsOnlyAfterAHitAndWithTheRemoteSwitch) {
   StartRunning();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    remote->overrideLoseIfBankrupt = true;
-    remote->loseIfBankrupt = c.loseIfBankrupt;
+    remote->Override<"B_LOSE_IF_BANKRUPT">(c.loseIfBankrupt);
     if (State() != GameState::Ingame) {
       player->Revive();
       player->OnFingerDown(engine::Finger{});
