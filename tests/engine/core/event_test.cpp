@@ -5,28 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/core/event_recorder.h"
+
 namespace {
 
 using engine::Event;
 using engine::Listener;
 
-struct Recorder : engine::Object {
-  std::vector<std::string>* log = nullptr;
-  std::string tag;
-  void OnValue(int v) { log->push_back(tag + std::to_string(v)); }
-  void Other(int v) { log->push_back(tag + "other" + std::to_string(v)); }
-};
+using Recorder = test_support::EventRecorder;
 
-struct EventTest : testing::Test {
-  std::vector<std::string> log;
-  Recorder a, b;
-  Event<int> event;
-  void SetUp() override {
-    a.log = b.log = &log;
-    a.tag = "a";
-    b.tag = "b";
-  }
-};
+using EventTest = test_support::EventRecorderTest;
 
 TEST_F(EventTest, ListenersRunInTheOrderAdded) {
   event.AddListener(Listener<int>::Bind(&b, &Recorder::OnValue));

@@ -9,28 +9,17 @@
 #include "engine/core/event.h"
 #include "tests/support/log_capture.h"
 
+#include "tests/engine/core/event_recorder.h"
+
 namespace {
 
 using engine::Event;
 using engine::Listener;
 using engine::ScopedConnection;
 
-struct Recorder : engine::Object {
-  std::vector<std::string>* log = nullptr;
-  std::string tag;
-  void OnValue(int v) { log->push_back(tag + std::to_string(v)); }
-  void Other(int v) { log->push_back(tag + "other" + std::to_string(v)); }
-};
+using Recorder = test_support::EventRecorder;
 
-struct ScopedConnectionTest : testing::Test {
-  std::vector<std::string> log;
-  Recorder a, b;
-  Event<int> event;
-  void SetUp() override {
-    a.log = b.log = &log;
-    a.tag = "a";
-    b.tag = "b";
-  }
+struct ScopedConnectionTest : test_support::EventRecorderTest {
   ScopedConnection ConnectA() { return event.Connect(Listener<int>::Bind(&a, &Recorder::OnValue)); }
   ScopedConnection ConnectB() { return event.Connect(Listener<int>::Bind(&b, &Recorder::OnValue)); }
 };

@@ -9,7 +9,7 @@
 // The kill plan comes from a seeded generator; the seed is printed so a failure
 // can be replayed (the moments are real time, so a replay aims the same way
 // rather than landing on the same instruction). MONEYRUN_KILLS=N and
-// MONEYRUN_KILL_SEED=S (tools/kill_test.sh) change the count and the seed.
+// MONEYRUN_KILL_SEED=S (tools/long_test.sh kill) change the count and the seed.
 
 #include <gtest/gtest.h>
 #include <poll.h>

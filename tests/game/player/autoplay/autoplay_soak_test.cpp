@@ -10,7 +10,7 @@
 // and read as growth. With 16 MB it is full within the first levels, and what
 // grows after that is the game's.
 //
-// CI plays CI_LEVELS; MONEYRUN_SOAK_LEVELS=N (tools/soak.sh) plays N, reporting
+// CI plays CI_LEVELS; MONEYRUN_SOAK_LEVELS=N (tools/long_test.sh soak) plays N, reporting
 // every 100.
 
 #include <gtest/gtest.h>
