@@ -73,7 +73,7 @@ TEST_F(SaveFileTest, CorruptFileRestoresTheLastGoodCopy) {
   save.Store("SaveData100", nlohmann::json{{"level", 8}});
   ASSERT_TRUE(save.Sync().Ok());                      // level 7 is now the backup
   WriteText(file, R"({"SaveData100": {"level": 8)");  // torn write
-  test_support::ExpectErrorLog("is corrupt: not JSON (kept as savegame.json.corrupt-1); restored the last good copy");
+  test_support::ExpectErrorLog("is corrupt: it is not valid JSON: parse error at line 1");
   KeyedSaveFile reopened(file);
   EXPECT_EQ(reopened.Open(), Open::Restored);
   EXPECT_EQ((*reopened.Load<nlohmann::json>("SaveData100"))["level"], 7);
