@@ -182,7 +182,9 @@ class DVR {
   static const RemoteKey* Find(std::string_view name);
 
   /// The table index of a key; a name that is not in the table does not build.
-  static consteval std::size_t IndexOf(std::string_view name) {
+  /// Every use initialises a constant, which is what refuses a bad name (it is not
+  /// consteval because clang 14 rejects consteval calls in templates on the name).
+  static constexpr std::size_t IndexOf(std::string_view name) {
     for (std::size_t i = 0; i < KEYS.size(); ++i) {
       if (KEYS[i].name == name) return i;
     }
