@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 
+#include "bench/player/quiet_log.h"
 #include "engine/app/bot_driver.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -55,21 +56,6 @@ void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 namespace {
 
 constexpr double DT = 1.0 / 60.0;
-
-// Info lines (one per level built) would drown the figures; warnings and errors still show.
-class QuietLog {
- public:
-  QuietLog() {
-    previous_ = std::make_shared<engine::LogHandler>();
-    *previous_ = engine::SetLogHandler([previous = previous_](engine::LogLevel level, std::string_view message) {
-      if (level != engine::LogLevel::Info && *previous) (*previous)(level, message);
-    });
-  }
-  ~QuietLog() { engine::SetLogHandler(*previous_); }
-
- private:
-  std::shared_ptr<engine::LogHandler> previous_;
-};
 
 /// A kB figure of /proc/self/status ("VmRSS", "VmHWM"); 0 where there is none.
 double StatusMegabytes(const std::string& key) {

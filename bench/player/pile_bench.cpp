@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/player/quiet_log.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -38,21 +39,6 @@ engine::Window* BenchWindow() {
   }();
   return window.get();
 }
-
-// Info lines (one per resource) would drown the figures; warnings and errors still show.
-class QuietLog {
- public:
-  QuietLog() {
-    previous_ = std::make_shared<engine::LogHandler>();
-    *previous_ = engine::SetLogHandler([previous = previous_](engine::LogLevel level, std::string_view message) {
-      if (level != engine::LogLevel::Info && *previous) (*previous)(level, message);
-    });
-  }
-  ~QuietLog() { engine::SetLogHandler(*previous_); }
-
- private:
-  std::shared_ptr<engine::LogHandler> previous_;
-};
 
 /// The authored pile under a camera and a light, holding `bills` bills.
 struct PileScene {

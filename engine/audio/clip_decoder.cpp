@@ -58,14 +58,14 @@ std::shared_ptr<const PcmClip> DecodeVorbis(const std::vector<unsigned char>& by
 }
 
 std::shared_ptr<const PcmClip> DecodeWave(const std::vector<unsigned char>& bytes, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &data, &length)) {
     error = SDL_GetError();
     return nullptr;
   }
-  auto clip = Convert(spec.format, spec.channels, spec.freq, data, length, error);
+  auto clip = Convert(wav.format, wav.channels, wav.freq, data, length, error);
   SDL_FreeWAV(data);
   return clip;
 }
