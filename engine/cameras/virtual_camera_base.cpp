@@ -24,6 +24,12 @@ void VirtualCameraBase::UpdateState(Vec3 worldUp, float deltaTime) {
   }
 }
 
+void VirtualCameraBase::ContinueFrom(const VirtualCameraBase& other) {
+  if (!other.previousStateValid_) return;
+  rawState_ = other.rawState_;
+  SetPreviousStateValid(true);
+}
+
 void VirtualCameraBase::OnEnable() { VirtualCameraSystem::Of(GetRuntime()).Add(*this); }
 
 void VirtualCameraBase::OnDisable() {

@@ -29,6 +29,11 @@ class VirtualCameraBase : public Component {
   virtual void SetPreviousStateValid(bool valid) { previousStateValid_ = valid; }
   void InvalidatePreviousState() { SetPreviousStateValid(false); }
 
+  /// Takes other's last state as this camera's previous one and marks it
+  /// valid, so the next update damps from where other was filming. When other
+  /// has no valid state (never updated since its reset) nothing changes.
+  void ContinueFrom(const VirtualCameraBase& other);
+
   /// Computes this frame's state. A deltaTime of 0 or less (time scale 0)
   /// takes no damping step; a camera whose previous state is invalid still
   /// jumps to its targets.

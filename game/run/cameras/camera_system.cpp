@@ -175,10 +175,11 @@ void CameraSystem::OnLevelVehicleReached() {
 
 void CameraSystem::OnLevelVehicleStarted() {
   SetOn(playerWinEnterCam, false);
-  // Not marked valid: the set-up reset it, so the only pose it could damp from
-  // is one from an earlier level (or the origin). It starts at its target and
-  // the brain's blend from the entry camera makes the move.
   SetOn(playerWinCam, true);
+  // Marked valid so it damps in from where the view was. Its own last pose is
+  // stale (the set-up reset it, so it is from an earlier level or the origin),
+  // so it continues from the entry camera's pose instead.
+  if (playerWinCam && playerWinEnterCam) playerWinCam->ContinueFrom(*playerWinEnterCam);
 }
 
 void CameraSystem::OnGameDone() {

@@ -95,8 +95,9 @@ class CameraSystem final : public engine::Component {
   void OnGoalEntered(const RunnerFraming* runner, const PlayerLevelWin* winDriver);
   /// stackCam off, playerWinEnterCam on and reset.
   void OnLevelVehicleReached();
-  /// playerWinEnterCam off, playerWinCam on (from its target: the set-up
-  /// reset it), the brain blending from the entry camera.
+  /// playerWinEnterCam off, playerWinCam on with its previous state marked
+  /// valid, taken from the entry camera's pose: it damps from where the view
+  /// was, never from the stale pose the set-up's reset left it.
   void OnLevelVehicleStarted();
   /// After the ride (playerWinCam on): playerWinCam off, playerWinGameDoneCam
   /// on; otherwise stackCam off, gameDoneCam on.

@@ -140,18 +140,29 @@ TEST_F(CameraRig, EventsResetTheCamerasThatMustJump) {
   }
 }
 
-// The ride camera was reset at the set-up and has never filmed since: marking it
-// valid would make it damp in from the world origin. It starts at its target.
-TEST_F(CameraRig, TheRideCameraStartsAtTheDriverNotAtAStalePose) {
+// The ride camera goes on with a valid previous state, so it damps in from
+// where the view was: the entry camera's pose. Its own last pose is stale (the
+// set-up reset it and it has never filmed since, so it sits at the origin):
+// damping from that would swing the view in from across the world.
+TEST_F(CameraRig, TheRideCameraDampsInFromTheEntryCameraNotFromAStalePose) {
   engine::VirtualCamera& ride = *system->PlayerWinCam();
   ride.body.damping = {2.0f, 2.0f, 2.0f};
   system->OnLevelSetUp(nullptr, nullptr);
   Frames(1);
   system->PlayerWinTarget()->SetPosition({40.0f, 0.0f, 300.0f});
   system->OnLevelVehicleReached();
-  system->OnLevelVehicleStarted();
   Frames(1);
-  EXPECT_EQ(ride.State().position, engine::Vec3(40.0f, 5.0f, 292.0f));
+  ASSERT_EQ(system->PlayerWinEnterCam()->State().position, engine::Vec3(40.0f, 5.0f, 292.0f));
+
+  system->PlayerWinTarget()->SetPosition({40.0f, 0.0f, 320.0f});
+  system->OnLevelVehicleStarted();
+  EXPECT_TRUE(ride.PreviousStateIsValid());
+  Frames(1);
+  const engine::Vec3 at = ride.State().position;
+  EXPECT_FLOAT_EQ(at.x, 40.0f);
+  EXPECT_FLOAT_EQ(at.y, 5.0f);
+  EXPECT_GT(at.z, 292.0f);  // on its way from the entry camera's pose...
+  EXPECT_LT(at.z, 312.0f);  // ...not yet at its target
 }
 
 TEST_F(CameraRig, HidingTheRigKeepsWhichCamerasAreOn) {
