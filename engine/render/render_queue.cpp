@@ -48,6 +48,7 @@ void RenderQueue::Clear() {
   indices_.clear();
   rebases_.clear();
   sequence_ = 0;
+  sortingLayer_ = 0;
 }
 
 bool RenderQueue::Drawable(const Mesh& mesh) {
@@ -147,6 +148,7 @@ GeometryWriter RenderQueue::AddGeometry(const Material& material, const Texture*
 
 void RenderQueue::Push(DrawItem item) {
   item.sequence = sequence_++;
+  item.sortingLayer = sortingLayer_;
   (item.material->IsTransparent() ? transparent_ : opaque_).push_back(item);
 }
 
@@ -163,6 +165,7 @@ void RenderQueue::Sort() {
            std::tie(b.material, b.texture, b.mesh, b.twoSided, b.sequence);
   });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.distance != b.distance) return a.distance > b.distance;
     return a.sequence < b.sequence;

@@ -3,8 +3,8 @@
 // and sorted for the backend.
 //
 // Order: opaque items grouped by material, texture and mesh (so equal ones are
-// drawn as one instanced call); then transparent items by sorting order
-// (ascending), far to near, then the order they were added in.
+// drawn as one instanced call); then transparent items by sorting layer,
+// sorting order (both ascending), far to near, then the order they were added in.
 // A mesh item is one instance (its model) or a batch of them (model times each
 // of its instance transforms, see AddMeshInstances).
 // Generated geometry (sprites, particles, text, lines) is written in world
@@ -47,6 +47,7 @@ struct DrawItem {
   std::uint32_t instanceCount = 1;   // meshes: how many are drawn
   std::uint32_t firstIndex = 0;      // generated geometry only
   std::uint32_t indexCount = 0;
+  int sortingLayer = 0;  // the layer's rank (SortingLayers::Rank)
   int sortingOrder = 0;
   float distance = 0.0f;  // along the camera's forward axis
   bool twoSided = false;
@@ -68,6 +69,8 @@ class RenderQueue {
   void Clear();
   void SetView(const RenderView& view);
   const RenderView& View() const { return view_; }
+  /// The sorting layer rank of the items added from now on; 0 after Clear.
+  void SetSortingLayer(int rank) { sortingLayer_ = rank; }
 
   /// Queues a mesh unless it is empty, invalid (logged once per mesh) or
   /// outside the view. texture null: the material's own.
@@ -119,6 +122,7 @@ class RenderQueue {
   std::vector<Rebase> rebases_;
   std::vector<std::uint64_t> reportedMeshes_;
   std::uint32_t sequence_ = 0;
+  int sortingLayer_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 namespace engine {
 
-void Renderable::Describe(TypeBuilder<Renderable>& t) { t.Field<&Renderable::sortingOrder>("sortingOrder"); }
+void Renderable::Describe(TypeBuilder<Renderable>& t) {
+  t.Field<&Renderable::sortingLayerName>("sortingLayerName");
+  t.Field<&Renderable::sortingOrder>("sortingOrder");
+}
 
 }  // namespace engine

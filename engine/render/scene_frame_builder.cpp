@@ -7,6 +7,7 @@
 #include "engine/render/polyline_geometry.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/renderable.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/scene/debug_lines.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -62,17 +63,20 @@ SceneFrame BuildSceneFrame(Runtime& runtime, const Camera& camera, IVec2 size, R
   view.viewProjection = frame.projection * frame.view;
   queue.SetView(view);
 
+  const SortingLayers* layers = runtime.FindService<SortingLayers>();
   const Light* light = nullptr;
   runtime.ForEachObject([&](SceneObject& object) {
     for (const std::unique_ptr<Component>& component : object.Components()) {
       if (!component->Enabled() || !component->IsAlive()) continue;
       if (const auto* renderable = dynamic_cast<const Renderable*>(component.get())) {
+        queue.SetSortingLayer(layers ? layers->Rank(renderable->sortingLayerName) : 0);
         renderable->Collect(queue);
       } else if (!light) {
         light = dynamic_cast<const Light*>(component.get());
       }
     }
   });
+  queue.SetSortingLayer(0);
   if (withDebugLines) {
     if (const DebugLines* lines = runtime.FindService<DebugLines>()) AddDebugLines(*lines, camera, frame.size, queue);
   }

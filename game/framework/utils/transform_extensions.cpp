@@ -1,6 +1,9 @@
 #include "game/framework/utils/transform_extensions.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
+#include "engine/render/renderable.h"
 
 namespace PelkoBase::TransformExtensions {
 namespace {
@@ -11,6 +14,12 @@ void SetLayerOfTree(engine::SceneObject& object, int layer) {
 }
 
 }  // namespace
+
+void SetSortingLayerRecursive(engine::Transform& trans, const std::string& name) {
+  std::vector<engine::Renderable*> renderers;
+  trans.Owner().GetComponentsInChildren(renderers);
+  for (engine::Renderable* renderer : renderers) renderer->sortingLayerName = name;
+}
 
 void SetLayerRecursive(engine::Transform& trans, int layer) {
   if (layer < 0 || layer > 31) {

@@ -15,6 +15,9 @@ T* Find(const engine::Transform& t, const std::string& name) {
   return child ? child->GetComponent<T>() : nullptr;
 }
 
+/// Sets the sorting layer name of every renderer on the object and its
+/// descendants that is active in the hierarchy (inactive subtrees keep theirs).
+void SetSortingLayerRecursive(engine::Transform& trans, const std::string& name);
 /// Sets the layer of the object and of every descendant, active or not, depth first.
 /// A layer outside 0..31 is logged and changes nothing.
 void SetLayerRecursive(engine::Transform& trans, int layer);

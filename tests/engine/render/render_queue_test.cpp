@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scene_frame_builder.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
@@ -117,6 +118,39 @@ TEST_F(RenderQueueTest, GeneratedIndicesAreRebasedAndKeptInsideTheirOwnVertices)
   ASSERT_EQ(indices.size(), 6u);
   EXPECT_EQ((std::vector<std::uint32_t>(indices.begin(), indices.begin() + 3)), (std::vector<std::uint32_t>{0, 2, 1}));
   EXPECT_EQ((std::vector<std::uint32_t>(indices.begin() + 3, indices.end())), (std::vector<std::uint32_t>{3, 5, 5}));
+}
+
+// A renderer's sorting layer outranks its sorting order; an unknown name draws
+// in "Default", wherever that sits in the list.
+TEST(RenderSceneWalkTest, TransparentItemsDrawLayerByLayerBeforeTheirSortingOrder) {
+  engine::Runtime runtime;
+  engine::SortingLayers::Of(runtime).Set({"Back", "Default", "Front"});
+  engine::Camera& camera = runtime.CreateObject("Camera").AddComponent<engine::Camera>();
+  auto material = std::make_shared<Material>();
+  material->blend = engine::MaterialBlend::Transparent;
+  auto mesh = engine::MeshAsset::FromPrimitive(engine::MeshPrimitive::Box);
+  struct Case {
+    const char* layer;
+    int order;
+    int drawnAt;
+  };
+  const Case cases[] = {{"Front", -10, 3}, {"Default", 5, 2}, {"Unknown", 0, 1}, {"Back", 50, 0}};
+  for (const Case& c : cases) {
+    engine::SceneObject& object = runtime.CreateObject(c.layer);
+    object.GetTransform().SetPosition({0, 0, 5});
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material = material;
+    renderer.sortingLayerName = c.layer;
+    renderer.sortingOrder = c.order;
+  }
+  RenderQueue queue;
+  engine::BuildSceneFrame(runtime, camera, {64, 64}, queue);
+  const std::vector<DrawItem>& items = queue.Transparent();
+  ASSERT_EQ(items.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(items[cases[i].drawnAt].sequence, i) << cases[i].layer;
+  }
 }
 
 // The scene walk: which renderers end up in the queue.

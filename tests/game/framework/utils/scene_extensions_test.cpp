@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/framework/utils/component_extensions.h"
 #include "game/framework/utils/extensions/transform_extensions.h"
@@ -106,6 +107,27 @@ TEST_F(FrameworkSceneExtensions, CompareLayerAndSetLayerRecursiveReachInactiveDe
   test_support::ExpectErrorLog("Layer 32 for the tree of \"Root\" is outside 0..31");
   PelkoBase::TransformExtensions::SetLayerRecursive(root.GetTransform(), 32);
   EXPECT_EQ(deep.Layer(), 7);
+}
+
+// A renderer is reached when its object is active in the hierarchy, whether
+// the renderer itself is enabled or not; an inactive subtree keeps its layer.
+TEST_F(FrameworkSceneExtensions, SetSortingLayerRecursiveNamesTheRenderersOfActiveObjects) {
+  struct Case {
+    engine::SceneObject* object;
+    bool enabled;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&root, true, "Overlay"}, {&b, false, "Overlay"}, {&deep, true, "Overlay"}, {&c, true, "Default"}};
+  std::vector<engine::MeshRenderer*> renderers;
+  for (const Case& each : cases) {
+    renderers.push_back(&each.object->AddComponent<engine::MeshRenderer>());
+    renderers.back()->SetEnabled(each.enabled);
+  }
+  PelkoBase::TransformExtensions::SetSortingLayerRecursive(root.GetTransform(), "Overlay");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(renderers[i]->sortingLayerName, cases[i].expected) << cases[i].object->Name();
+  }
 }
 
 TEST_F(FrameworkSceneExtensions, FindTakesANameOrAPathBelowTheTransform) {
