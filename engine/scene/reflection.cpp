@@ -52,6 +52,15 @@ const FieldInfo* TypeInfo::FindField(const std::string& name) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(const std::string& name) const {
+  for (const TypeInfo* type = this; type; type = type->base_) {
+    for (const MethodInfo& method : type->methods_) {
+      if (method.name == name) return &method;
+    }
+  }
+  return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* type = this; type; type = type->base_) {
     if (type == &other) return true;

@@ -105,6 +105,12 @@ struct FieldInfo {
   bool runtimeOnly = false;                        // cloned, never loaded from content
 };
 
+/// A method without arguments that content may call (an AuthoredEvent's calls).
+struct MethodInfo {
+  std::string name;
+  void (*call)(Object& owner) = nullptr;
+};
+
 enum class TypeCategory { Component, Asset, Record, Other };
 
 class TypeInfo {
@@ -119,6 +125,8 @@ class TypeInfo {
   /// Every field, the base chain's first.
   const std::vector<const FieldInfo*>& AllFields() const { return allFields_; }
   const FieldInfo* FindField(const std::string& name) const;
+  /// The callable method of that name, the base chain's included; null when there is none.
+  const MethodInfo* FindMethod(const std::string& name) const;
   bool IsA(const TypeInfo& other) const;
 
   /// Default-constructs an instance; null for abstract types.
@@ -143,6 +151,7 @@ class TypeInfo {
   const TypeInfo* base_ = nullptr;
   std::vector<FieldInfo> fields_;
   std::vector<const FieldInfo*> allFields_;
+  std::vector<MethodInfo> methods_;
   std::function<std::unique_ptr<Component>()> createComponent_;
   std::function<std::shared_ptr<Asset>()> createAsset_;
   std::uint32_t hooks_ = 0;
@@ -248,6 +257,16 @@ class TypeBuilder {
       }
     };
     info_.fields_.push_back(std::move(field));
+    return *this;
+  }
+
+  /// A method content may call by name from an authored event: `void T::M()`.
+  template <auto METHOD>
+  TypeBuilder& Method(std::string name) {
+    using Traits = detail::MemberTraits<METHOD>;
+    static_assert(std::is_same_v<typename Traits::Type, void()>, "a callable method takes no arguments");
+    static_assert(std::is_base_of_v<Object, T>, "only components and assets have callable methods");
+    info_.methods_.push_back({std::move(name), [](Object& owner) { (static_cast<T&>(owner).*METHOD)(); }});
     return *this;
   }
 

@@ -15,6 +15,7 @@ class ExecuteActionProxy final : public engine::Component {
   static void Describe(engine::TypeBuilder<ExecuteActionProxy>& t) {
     t.Field<&ExecuteActionProxy::root>("root");
     t.Field<&ExecuteActionProxy::target>("target");
+    t.Method<&ExecuteActionProxy::Execute>("Execute");
   }
 
   /// Takes the action on this object.

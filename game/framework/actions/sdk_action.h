@@ -25,6 +25,8 @@ class SdkAction : public engine::Component {
                        engine::Ref<engine::SceneObject> target, ActionExtraData extraData) = 0;
   virtual engine::Routine TriggerAsync(engine::Ref<engine::SceneObject> root, engine::Ref<engine::SceneObject> origin,
                                        engine::Ref<engine::SceneObject> target, ActionExtraData extraData) = 0;
+  /// The actions this one runs as part of itself, in order; empty when it has none.
+  virtual std::vector<SdkAction*> NestedActions() const = 0;
 
   /// Logs each trigger (as "[Action] <type> on "<object>" from "<origin>"") when set.
   bool logTriggers = false;

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_types.h"
 #include "game/framework/actions/invoke_event_action.h"
+#include "game/framework/core/framework_types.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -44,6 +49,43 @@ TEST_F(FrameworkActions, TheLoggingHookNamesTheActionAndTheOrigin) {
   proxy.Execute();
   EXPECT_TRUE(
       test_support::LogContains(engine::LogLevel::Info, "[Action] InvokeEventAction on \"Button\" from \"Button\""));
+}
+
+class Chime final : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Chime>& t) { t.Method<&Chime::Ring>("Ring"); }
+  void Ring() { ++rings; }
+  int rings = 0;
+};
+
+// The whole path as content wires it: the button's click reaches the proxy,
+// which triggers the action, whose event calls the chime.
+TEST(FrameworkActionsContent, AButtonWiredThroughTheProxyRaisesTheActionsAuthoredEvent) {
+  engine::RegisterUiTypes();
+  PelkoBase::RegisterFrameworkTypes();
+  engine::Registry().Add<Chime>();
+  test_support::TempDir content;
+  content.Write("Resources/Shop.json", R"({"template": {"name": "Shop", "components": [
+    {"type": "Button", "fields": {"onClick": {"calls": [{"target": {"ref": "proxy"}, "method": "Execute"}]}}},
+    {"type": "InvokeEventAction",
+     "fields": {"parameters": {"onInvoked": {"calls": [{"target": {"ref": "chime"}, "method": "Ring"}]}}}},
+    {"type": "ExecuteActionProxy", "id": "proxy"},
+    {"type": "Chime", "id": "chime"}]}})");
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot(content.Path());
+  const engine::Ref<engine::SceneObject> shop = resources.LoadTemplate("Shop");
+  ASSERT_TRUE(shop);
+  engine::SceneObject& clone = runtime.Instantiate(*shop);
+
+  clone.GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(clone.GetComponent<Chime>()->rings, 1);
+  EXPECT_EQ(shop->GetComponent<Chime>()->rings, 0);
+}
+
+// The action raises its event and runs no other action as part of itself.
+TEST_F(FrameworkActions, AnInvokeEventActionHasNoNestedActions) {
+  EXPECT_TRUE(button.AddComponent<InvokeEventAction>().NestedActions().empty());
 }
 
 TEST_F(FrameworkActions, AProxyWithoutAnActionLogsAnError) {
