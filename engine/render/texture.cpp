@@ -57,12 +57,20 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   return texture;
 }
 
-bool Texture::SavePng(const std::string& path) const {
+bool Texture::SavePng(const std::string& path, TextureFormat format) const {
   if (width_ == 0 || height_ == 0) {
     Log::Error("Texture: cannot write an empty image to '{}'", path);
     return false;
   }
-  if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
+  const int channels = format == TextureFormat::RGB24 ? 3 : 4;
+  std::vector<std::uint8_t> rgb;
+  const std::uint8_t* rows = pixels_.data();
+  if (channels == 3) {
+    rgb.reserve(pixels_.size() / 4 * 3);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) rgb.insert(rgb.end(), &pixels_[i], &pixels_[i] + 3);
+    rows = rgb.data();
+  }
+  if (!stbi_write_png(path.c_str(), width_, height_, channels, rows, width_ * channels)) {
     Log::Error("Texture: cannot write PNG '{}'", path);
     return false;
   }

@@ -13,11 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/reflection.h"
+
 namespace engine {
 
 struct Rgba8 {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   friend bool operator==(const Rgba8&, const Rgba8&) = default;
+};
+
+/// The pixel layout an image is written in: with alpha (RGBA32) or without (RGB24).
+enum class TextureFormat { RGBA32, RGB24 };
+template <>
+struct EnumNames<TextureFormat> {
+  static EnumInfo Make() { return {{{"RGBA32", 0}, {"RGB24", 1}}}; }
 };
 
 enum class TextureFilter { Linear, Nearest };
@@ -34,9 +43,9 @@ class Texture {
   /// Decodes a PNG (or any format stb_image reads) into RGBA8. Returns nullptr
   /// and logs an error naming the path when the file is missing or unreadable.
   static std::shared_ptr<Texture> Load(const std::string& path);
-  /// Writes the pixels as a PNG file; false (and an error log) when the texture
-  /// is empty or the file cannot be written.
-  bool SavePng(const std::string& path) const;
+  /// Writes the pixels as a PNG file in format (RGB24 drops the alpha); false
+  /// (and an error log) when the texture is empty or the file cannot be written.
+  bool SavePng(const std::string& path, TextureFormat format = TextureFormat::RGBA32) const;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -23,6 +23,7 @@ void Screenshot::Describe(engine::TypeBuilder<Screenshot>& t) {
   t.Field<&Screenshot::icon>("icon");
   t.Field<&Screenshot::screenshot_Android>("screenshot_Android");
   t.Field<&Screenshot::screenshot_PC>("screenshot_PC");
+  t.Field<&Screenshot::texFormat>("texFormat");
   t.Field<&Screenshot::android_width>("android_width");
   t.Field<&Screenshot::android_height>("android_height");
   t.Field<&Screenshot::pc_width>("pc_width");
@@ -115,7 +116,7 @@ void Screenshot::Capture() {
       engine::Log::Error("Screenshot: nothing to render {} from (no window or camera)", shot.path);
       break;
     }
-    if (image.SavePng(shot.path)) engine::Log::Info("Took screenshot to: {}", shot.path);
+    if (image.SavePng(shot.path, texFormat)) engine::Log::Info("Took screenshot to: {}", shot.path);
   }
   takeHiResShot = false;
 }

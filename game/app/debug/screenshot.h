@@ -14,6 +14,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 
@@ -65,6 +66,7 @@ class Screenshot final : public engine::Component {
   int pc_width = PC_WIDTH;
   int pc_height = PC_HEIGHT;
   int enlarge = 1;
+  engine::TextureFormat texFormat = engine::TextureFormat::RGB24;  // of the files written: no alpha
   std::string screenshotKey = "F8";  // a key name as the platform's keyboard names it
   std::vector<IosResolution> iosResolutions = {
       {"iPhone-5.5", 2208, 1242}, {"iPhone-6.5", 2688, 1242}, {"iPadPro-12.9", 2732, 2048}};

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ TEST(RenderTextureTest, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(loaded->Width(), 3);
   EXPECT_EQ(loaded->Height(), 2);
   EXPECT_EQ(loaded->Pixels(), texture.Pixels());
+}
+
+// An RGB24 file has no alpha: a see-through pixel reads back opaque, with its colour.
+TEST(RenderTextureTest, TheFormatDecidesWhetherAlphaIsWritten) {
+  struct Case {
+    engine::TextureFormat format;
+    Rgba8 readBack;
+  };
+  const Case cases[] = {{engine::TextureFormat::RGBA32, {10, 20, 30, 0}}, {engine::TextureFormat::RGB24, {10, 20, 30, 255}}};
+  test_support::TempDir folder;
+  for (const Case& c : cases) {
+    Texture texture(2, 1, {10, 20, 30, 0});
+    const std::string path = (folder.Path() / "shot.png").string();
+    ASSERT_TRUE(texture.SavePng(path, c.format));
+    const auto loaded = Texture::Load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Pixel(1, 0), c.readBack) << static_cast<int>(c.format);
+  }
 }
 
 TEST(RenderTextureTest, UnreadableFilesAreReportedAsNone) {
