@@ -277,6 +277,7 @@ def character(name, female):
 
     root = {"name": name, "components": [
         {"type": "Animator", "id": "animator", "fields": {"controller": asset("CharacterController")}},
+        {"type": "AnimatorStateNames", "fields": {"layersData": state_tables(controller())}},
         {"type": "RagdollController", "fields": {"isRagdoll": False}},
         {"type": "BlinkFx", "id": "blink", "fields": {"material": asset("Materials/Blink"), "duration": 0.2}},
         {"type": "Character", "fields": {
@@ -461,6 +462,21 @@ def controller():
         {"name": "Base Layer", "defaultState": "Idle", "states": base_states, "anyStateTransitions": any_state},
         {"name": "UpperBody", "defaultWeight": 0, "defaultState": "Empty", "states": upper_states},
     ]}}
+
+
+def name_hash(name):
+    """The engine's NameHash: 32-bit FNV-1a over the UTF-8 bytes, as a signed int."""
+    h = 2166136261
+    for byte in name.encode("utf-8"):
+        h = ((h ^ byte) * 16777619) & 0xFFFFFFFF
+    return h - (1 << 32) if h >= 1 << 31 else h
+
+
+def state_tables(animator_controller):
+    """Each layer's states by short-name hash, so a model swap can replay the state the old model was in."""
+    layers = animator_controller["fields"]["layers"]
+    return [{"index": i, "states": [{"hash": name_hash(st["name"]), "name": st["name"]} for st in layer["states"]]}
+            for i, layer in enumerate(layers)]
 
 
 def main():

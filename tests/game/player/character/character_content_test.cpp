@@ -11,6 +11,8 @@
 #include "engine/assets/resources.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/runtime.h"
+#include "engine/routines/routine.h"
+#include "game/framework/animator/animator_state_names.h"
 #include "game/game_types.h"
 #include "game/player/character/character.h"
 #include "game/player/character/hat_selection.h"
@@ -85,6 +87,36 @@ TEST_P(CharacterContentTest, EveryAnimatorStatePlays) {
   }
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Warning), 0);  // every parameter the facade names exists
+}
+
+// A model swap (a gender change) replays the old model's snapshot on the new
+// one through the new model's state table: both layers continue where they were.
+TEST_P(CharacterContentTest, ASwapToTheOtherModelKeepsEachLayersState) {
+  ASSERT_TRUE(character);
+  runtime.RunFrames(1);
+  Animator().SetInteger("walk_style", 2);
+  Animator().Play("WalkProud", 0);
+  Animator().Play("win", character->UPPER_BODY_LAYER);
+  runtime.RunFrames(2);
+  const auto* oldNames = character->Owner().GetComponent<Utils::Extensions::AnimatorStateNames>();
+  ASSERT_NE(oldNames, nullptr);
+  const Utils::Extensions::AnimatorSnapshot snapshot = oldNames->FetchDataFromAnimator();
+
+  const std::string other = std::string(GetParam()) == "Male" ? "Female" : "Male";
+  const engine::Ref<engine::SceneObject> otherTemplate = resources.LoadTemplate("Characters/" + other);
+  ASSERT_TRUE(otherTemplate);
+  Character* swapped = runtime.Instantiate(*otherTemplate).GetComponent<Character>();
+  ASSERT_TRUE(swapped && swapped->Animator());
+  runtime.RunFrames(1);
+  auto* newNames = swapped->Owner().GetComponent<Utils::Extensions::AnimatorStateNames>();
+  ASSERT_NE(newNames, nullptr);
+  engine::StartRoutine(*newNames, newNames->SynchronizeAnimator(snapshot, *swapped->Animator()));
+  runtime.RunFrames(2);
+
+  EXPECT_TRUE(swapped->Animator()->GetCurrentAnimatorStateInfo(0).IsName("WalkProud"));
+  EXPECT_TRUE(swapped->Animator()->GetCurrentAnimatorStateInfo(character->UPPER_BODY_LAYER).IsName("win"));
+  EXPECT_EQ(swapped->Animator()->GetInteger("walk_style"), 2);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Warning), 0);  // every layer and state is in the table
 }
 
 TEST_P(CharacterContentTest, TheFacadeDrivesTheStatesAndTheWalkHasHysteresis) {
