@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
+#include "game/framework/utils/asset_path.h"
 #include "game/framework/utils/global_random.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/framework/utils/misc_math.h"
@@ -48,11 +50,18 @@ std::vector<StockPair> FilteredPairs(const StockManager& catalogue, const Remote
 
 }  // namespace
 
-// A world lists its segments as templates, so no segment override applies to
-// them. None, without a draw, when the world has no segments.
-engine::Ref<engine::SceneObject> LevelRandom::WorldSegment(const WorldData* world, PelkoBase::SeededRandom& random) {
+// A world lists its segments as templates; the one drawn goes through the level
+// generator by the project path it was loaded from, so a variant level's
+// segment overrides apply to it as to the collect segments. None, without a
+// draw, when the world has no segments.
+engine::Ref<engine::SceneObject> LevelRandom::WorldSegment(const WorldData* world,
+                                                           PelkoBase::SeededRandom& random) const {
   if (!world || world->segments.empty()) return {};
-  return PelkoBase::ListExtensions::GetRandom(world->segments, random);
+  const engine::Ref<engine::SceneObject> drawn = PelkoBase::ListExtensions::GetRandom(world->segments, random);
+  const std::string path = drawn ? engine::Resources::Of(GetRuntime()).TemplatePath(*drawn) : std::string();
+  if (path.empty()) return drawn;  // not from a file: no override names it
+  return levelGenerator->GetSegmentForCurrentLevel(std::string(AssetPath::ASSETS_FOLDER_NAME) + "Resources/" + path +
+                                                   ".json");
 }
 
 engine::Ref<engine::SceneObject> LevelRandom::CollectSegment(const std::vector<std::string>& names,

@@ -46,7 +46,7 @@ class LevelRandom final : public LevelBase {
 
  private:
   void Assemble(PelkoBase::SeededRandom& random);
-  static engine::Ref<engine::SceneObject> WorldSegment(const WorldData* world, PelkoBase::SeededRandom& random);
+  engine::Ref<engine::SceneObject> WorldSegment(const WorldData* world, PelkoBase::SeededRandom& random) const;
   engine::Ref<engine::SceneObject> CollectSegment(const std::vector<std::string>& names,
                                                   PelkoBase::SeededRandom& random) const;
   void KeepOneKey();

@@ -148,6 +148,25 @@ TEST_F(RunLevelsRandom, SegmentCountFollowsTheDrawsAndTheWorldList) {
   }
 }
 
+// A variant level swaps the world's segments as it swaps the plain ones: the
+// first world's only segment is replaced wherever it is drawn.
+TEST_F(RunLevelsRandom, AVariantLevelsWorldSegmentsTakeTheSegmentOverrides) {
+  int levelNr = 1;
+  while (levelNr < 5 && DrawnCounts(levelNr).world == 0) ++levelNr;
+  ASSERT_GT(DrawnCounts(levelNr).world, 0);
+  SetRemote(json{{"B_USE_LEVELS_VARIANTS", true}, {"S_LEVELS_VARIANTS", std::to_string(levelNr)}});
+  generator->collectSegments = {level_test::ProjectPath("Segments/Straight")};
+  generator->globalSegmentsOverrides = {
+      {level_test::ProjectPath("Segments/Turn"), level_test::ProjectPath("Segments/Variants")}};
+  const LevelBase& level = BuildRandom(levelNr);
+  int variants = 0;
+  for (const Segment* segment : level.Segments()) {
+    EXPECT_NE(segment->Owner().Name(), "Turn");
+    variants += segment->Owner().Name() == "Variants";
+  }
+  EXPECT_EQ(variants, DrawnCounts(levelNr).world);
+}
+
 TEST_F(RunLevelsRandom, OnATwoGateChoiceLevelTheFirstGateIsTheChoice) {
   SetRemote(json{{"I_CHOICE_SETTING", 2}});
   int twoGateLevels = 0;
