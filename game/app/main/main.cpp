@@ -1,6 +1,10 @@
 #include "game/app/main/main.h"
 
 #include "engine/audio/audio.h"
+#include "engine/device/vibration.h"
+#if MONEYRUN_DEV_TOOLS
+#include "game/app/debug/vesk_console_options.h"
+#endif
 #include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/app/main/start_level_option.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
@@ -16,7 +20,10 @@ void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::remoteConfig>("remoteConfig");
   t.Field<&Main::playerColors>("playerColors");
   t.Field<&Main::saveGameManager>("saveGameManager");
+  t.Method<&Main::NoFunction>("NoFunction");
 }
+
+void Main::NoFunction() { engine::Vibration::Of(GetRuntime()).Vibrate(); }
 
 void Main::OnAwake() {
   // The mediation and analytics implementations replace these with their issues.
@@ -32,6 +39,7 @@ void Main::OnAwake() {
 }
 
 void Main::Start() {
+  TellConsoleTheWorlds();
   EnterRunMode();
   ApplySoundSwitch();
   pelkoAds->ShowBanner("");
@@ -61,6 +69,16 @@ void Main::EnterRunMode() {
     if (SaveGameManager* save = SaveGameManager::Instance()) save->SetLevel(*level);
   }
   if (gameController) gameController->GoTo<LevelMode>();
+}
+
+void Main::TellConsoleTheWorlds() {
+#if MONEYRUN_DEV_TOOLS
+  VeskConsoleOptions* console = GetRuntime().FindFirst<VeskConsoleOptions>();
+  if (!console || !worlds) return;
+  std::vector<std::string> names;
+  for (const std::shared_ptr<WorldData>& world : worlds->AuthoredWorlds()) names.push_back(world ? world->Name() : "");
+  console->SetWorldNames(std::move(names));
+#endif
 }
 
 void Main::ApplySoundSwitch() {

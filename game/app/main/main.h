@@ -9,7 +9,8 @@
 // variables) and the analytics facade and then activates its object (authored
 // inactive, so that its own start-up sees them), and initialises the controller. First frame (Start):
 // enters the run mode, mutes the audio kit when the saved sound switch is off,
-// asks for the banner. Components that run before Main must not rely on its
+// asks for the banner; in development builds it first hands the console the
+// world names. Components that run before Main must not rely on its
 // facades.
 
 #include <memory>
@@ -29,6 +30,7 @@
 #include "game/framework/core/singleton.h"
 #include "game/framework/modes/game_mode_controller.h"
 #include "game/meta/items/meta_data.h"
+#include "game/player/character/player_colors.h"
 #include "game/run/worlds/world_collection.h"
 
 class Main final : public PelkoBase::Singleton<Main> {
@@ -46,7 +48,11 @@ class Main final : public PelkoBase::Singleton<Main> {
   PelkoBase::GameModeController* GameController() const { return gameController.Get(); }
   PelkoBase::PelkoAds* PelkoAds() const { return pelkoAds.get(); }
   PelkoBase::PelkoAnalytics* PelkoAnalytics() const { return analytics.get(); }
-  engine::SceneObject* PlayerColors() const { return playerColors.Get(); }
+  ::PlayerColors* PlayerColors() const { return playerColors.get(); }
+
+  /// Vibrates the device once (the plain vibration). No code calls it: a
+  /// control in the main scene is wired to it.
+  void NoFunction();
 
   engine::Ref<engine::Camera> mainCamera;
   engine::Ref<engine::TouchInput> touchInput;
@@ -58,7 +64,7 @@ class Main final : public PelkoBase::Singleton<Main> {
   engine::Ref<PelkoBase::GameModeController> gameController;  // found at start-up
   std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;              // made at start-up
   std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;       // made at start-up
-  engine::Ref<engine::SceneObject> playerColors;              // the character texture swapper, typed by its issue
+  std::shared_ptr<::PlayerColors> playerColors;               // the character texture swapper
   engine::Ref<SaveGameManager> saveGameManager;               // on an inactive object, activated at start-up
 
  protected:
@@ -66,6 +72,9 @@ class Main final : public PelkoBase::Singleton<Main> {
 
  private:
   void StartSaveGameManager();
+  /// Development builds: hands the console the world collection's names, so
+  /// its Environment option names a world.
+  void TellConsoleTheWorlds();
   void EnterRunMode();
   void ApplySoundSwitch();
 };

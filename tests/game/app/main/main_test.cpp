@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
+#include "engine/device/preferences.h"
+#if MONEYRUN_DEV_TOOLS
+#include "game/app/debug/vesk_console_options.h"
+#endif
 #include "game/app/main/layers.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/save/save_location.h"
@@ -101,6 +105,26 @@ TEST_F(MainTest, ASecondMainDestroysItselfAndTheFirstKeepsItsServices) {
   EXPECT_EQ(first.PelkoAds(), ads);
   EXPECT_EQ(first.GameController(), controller);
 }
+
+#if MONEYRUN_DEV_TOOLS
+// The console's Environment option is a world index; it can only name (and
+// clamp to) a world once Main has handed over the collection's names.
+TEST_F(MainTest, TheFirstFrameHandsTheConsoleTheWorldNamesInCollectionOrder) {
+  engine::Preferences::Of(runtime_).SetFolder(data_.Path());
+  VeskConsoleOptions& console = runtime_.CreateObject("Debug Tools").AddComponent<VeskConsoleOptions>();
+  Main& main = MakeMain("Main");
+  main.worlds = std::make_shared<WorldCollection>();
+  for (const char* name : {"City", "Desert", "Snow"}) {
+    auto world = std::make_shared<WorldData>();
+    world->SetName(name);
+    main.worlds->worlds.push_back(world);
+  }
+  runtime_.RunFrames(1);
+  console.SetEnvironment(9);
+  EXPECT_EQ(console.Environment(), 2);
+  EXPECT_EQ(console.EnvironmentName(), "Snow");
+}
+#endif
 
 TEST_F(MainTest, WithoutAControllerBesideItStartUpLogsAndCarriesOn) {
   test_support::ExpectErrorLog("has no GameModeController");

@@ -1,0 +1,46 @@
+// What the main scene wires up in content rather than in code.
+
+#include <gtest/gtest.h>
+
+#include "engine/device/vibration.h"
+#include "engine/ui/button.h"
+#include "game/app/main/main.h"
+#include "game/framework/collectibles/collectible_model.h"
+#include "tests/game/run/mode/main_scene_fixture.h"
+
+namespace run_mode_test {
+namespace {
+
+using MainSceneWiring = MainSceneTest;
+
+// The developer's vibration button is authored off; its click reaches the
+// device's plain vibration through Main.
+TEST_F(MainSceneWiring, TheVibrateButtonBuzzesTheDeviceOnce) {
+  Enter(1);
+  engine::SceneObject* button = runtime.FindObject("UI/VibrateButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+  button->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(engine::Vibration::Of(runtime).Count(), 1);
+}
+
+TEST_F(MainSceneWiring, MainHoldsTheCharacterTextureSwapper) {
+  Enter(1);
+  ASSERT_NE(Main::Instance(), nullptr);
+  const PlayerColors* colors = Main::Instance()->PlayerColors();
+  ASSERT_NE(colors, nullptr);
+  EXPECT_EQ(colors->ResourcePath(), "Characters/PlayerColors");
+  EXPECT_NE(colors->playerMaterial, nullptr);
+}
+
+// A collectible model turns only when a manager has taken its registration.
+TEST_F(MainSceneWiring, ACollectibleModelSpinsUnderTheScenesManager) {
+  Enter(1);
+  engine::SceneObject& model = runtime.CreateObject("Coin");
+  model.AddComponent<PelkoBase::CollectibleModel>().shouldRotate = true;
+  RunSeconds(0.25f);
+  EXPECT_NE(model.GetTransform().LocalRotation(), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
+}  // namespace run_mode_test
