@@ -1,11 +1,12 @@
 // Events wired in content: the calls a file authors, run on Invoke.
 
+#include "engine/scene/authored_event.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/authored_event.h"
 #include "tests/engine/assets/content_fixture.h"
 #include "tests/support/log_capture.h"
 

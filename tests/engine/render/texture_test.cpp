@@ -32,7 +32,8 @@ TEST(RenderTextureTest, TheFormatDecidesWhetherAlphaIsWritten) {
     engine::TextureFormat format;
     Rgba8 readBack;
   };
-  const Case cases[] = {{engine::TextureFormat::RGBA32, {10, 20, 30, 0}}, {engine::TextureFormat::RGB24, {10, 20, 30, 255}}};
+  const Case cases[] = {{engine::TextureFormat::RGBA32, {10, 20, 30, 0}},
+                        {engine::TextureFormat::RGB24, {10, 20, 30, 255}}};
   test_support::TempDir folder;
   for (const Case& c : cases) {
     Texture texture(2, 1, {10, 20, 30, 0});
