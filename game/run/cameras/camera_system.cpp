@@ -9,9 +9,8 @@
 #include "game/app/config/remote_config.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/levels/level_context.h"
 #include "game/run/segments/segment_goal.h"
-#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
 #include "game/track/goal/player_level_win.h"
 
 namespace {
@@ -90,15 +89,8 @@ void CameraSystem::HandBlendsToBrains() {
   }
 }
 
-std::shared_ptr<WorldData> CameraSystem::WorldOfLevel(bool bonusLevel, int levelNr) {
-  const WorldCollection* worlds = LevelContext::Worlds();
-  if (!worlds) return nullptr;
-  return bonusLevel ? worlds->GetBonusWorld() : worlds->GetWorld(levelNr);
-}
-
 void CameraSystem::OnLevelLoaded(const LevelBase& level) {
-  const std::shared_ptr<WorldData> world = WorldOfLevel(level.IsBonusLevel(), LevelContext::SavedLevel());
-  ApplyFog(world.get(), RemoteConfig::Of(GetRuntime()).UseFog());
+  ApplyFog(level.Build().world.get(), RemoteConfig::Of(GetRuntime()).UseFog());
 }
 
 void CameraSystem::ApplyFog(const WorldData* world, bool remoteUseFog) {

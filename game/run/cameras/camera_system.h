@@ -63,12 +63,11 @@ class CameraSystem final : public engine::Component {
   /// shopCam in field order; filled at creation.
   const std::vector<engine::Ref<engine::VirtualCamera>>& AllCams() const { return allCams_; }
 
-  /// The far clip of the level's world: the bonus world on a bonus level, else
-  /// the world of the saved level number (read from the save manager). Only
-  /// when that world wants fog and the remote switch UseFog is on does every
-  /// camera of AllCams with its own lens get the world's fog end as its far
-  /// clip; otherwise the clips stay as they are (also as an earlier fogged
-  /// level left them). A missing world collection or world is logged.
+  /// The far clip of the world the level was built in (LevelBuild::world).
+  /// Only when that world wants fog and the remote switch UseFog is on does
+  /// every camera of AllCams with its own lens get the world's fog end as its
+  /// far clip; otherwise (no world either) the clips stay as they are (also as
+  /// an earlier fogged level left them).
   void OnLevelLoaded(const LevelBase& level);
   /// The far-clip rule above for a given world (none: nothing changes).
   void ApplyFog(const WorldData* world, bool remoteUseFog);
@@ -142,7 +141,6 @@ class CameraSystem final : public engine::Component {
   static engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& object) {
     return object ? &object->GetTransform() : nullptr;
   }
-  static std::shared_ptr<WorldData> WorldOfLevel(bool bonusLevel, int levelNr);
   static std::optional<RunnerFraming> FramingOf(const Player* player);
   static const PlayerLevelWin* WinDriverOf(const LevelBase* level);
   void HandBlendsToBrains();
