@@ -21,7 +21,6 @@
 #include "game/player/pile/player_invest_feedback.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/mode/level_mode.h"
 
 void Player::Describe(engine::TypeBuilder<Player>& t) {
   t.Base<PlayerBase>();
@@ -92,7 +91,8 @@ engine::Routine Player::FirstFrame() {
   inputAllowed = true;
 }
 
-void Player::Init(engine::SplineComputer* spline) {
+void Player::Init(engine::SplineComputer* spline, LevelBase* level) {
+  runLevel = level;
   if (!follower || !spline) {
     engine::Log::Error("Player.Init: {}", follower ? "no spline" : "the runner has no spline follower");
     return;
@@ -180,11 +180,7 @@ engine::TouchInput* Player::GlobalTouchInput() {
   return main ? main->TouchInput() : nullptr;
 }
 
-SegmentGoal* Player::GoalSegment() {
-  LevelMode* mode = LevelMode::Current();
-  LevelBase* level = mode ? mode->Level() : nullptr;
-  return level ? level->GoalSegment() : nullptr;
-}
+SegmentGoal* Player::GoalSegment() const { return runLevel ? runLevel->GoalSegment() : nullptr; }
 
 void Player::SetState(GameState state) {
   if (gameState) gameState->SetAndInvoke(state);

@@ -51,7 +51,7 @@ class Gate;
 class SegmentInvest;
 class CharacterSkin;
 class AudioSfx;
-class LevelMode;
+class LevelBase;
 class RemoteConfig;
 struct PlayerVars;
 
@@ -62,9 +62,9 @@ class Player final : public PlayerBase {
   static void Describe(engine::TypeBuilder<Player>& t);
 
   // ---- Called by the run mode ---------------------------------------------------
-  /// Puts the runner on the spline, startOffset units from its start, standing still.
-  /// Nothing (logged) for no spline.
-  void Init(engine::SplineComputer* spline);
+  /// Puts the runner on the spline, startOffset units from its start, standing still,
+  /// in the level it was built for (none: a level without a goal). Nothing (logged) for no spline.
+  void Init(engine::SplineComputer* spline, LevelBase* level = nullptr);
   /// Back on the track 2 units before where it died, centred, with 10 of money,
   /// waiting for the next touch (which starts the invincibility window).
   void Revive();
@@ -96,6 +96,8 @@ class Player final : public PlayerBase {
   /// True during the window after the first touch that follows a revive.
   bool Invincible() const;
   engine::SplineFollower* Follower() const { return follower.Get(); }
+  /// The level handed to Init; none before it or without one.
+  LevelBase* RunLevel() const { return runLevel.Get(); }
   /// The shared game state; Start without its asset.
   GameState State() const;
   /// The farthest sideways offset steering reaches: the island's limit on an island; 0 without tuning.
@@ -223,7 +225,7 @@ class Player final : public PlayerBase {
   engine::Vec3 Forward() const;
   engine::Vec3 SplineForward() const;
   static engine::TouchInput* GlobalTouchInput();
-  static SegmentGoal* GoalSegment();
+  SegmentGoal* GoalSegment() const;
   void Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation);
   void Shake(const std::string& key);
   void PlaySound(std::string_view item);
@@ -320,4 +322,5 @@ class Player final : public PlayerBase {
   engine::ScopedConnection nodePassed;
   std::vector<engine::ScopedConnection> valueConnections;
   engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
+  engine::Ref<LevelBase> runLevel;
 };

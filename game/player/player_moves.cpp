@@ -6,7 +6,7 @@
 #include "game/app/tuning/variables.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
-#include "game/run/mode/level_mode.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/track/obstacles/enemy.h"
 #include "game/track/obstacles/island_jump.h"
 #include "game/track/obstacles/jump_pad.h"
@@ -208,7 +208,7 @@ void Player::StartCrash() {
   inCrash = true;
   SetBothSpeeds(CrashSpeed());
   if (character) character->PlayCrashSlide();
-  if (LevelMode* mode = LevelMode::Current()) mode->CrashStarted();
+  RunEvents::Of(GetRuntime()).crashStarted.Invoke();
   Jump();
 }
 
@@ -218,7 +218,7 @@ void Player::EndCrash() {
   SetBothSpeeds(CrashSpeed());
   if (character) character->Walk();
   Jump();
-  if (LevelMode* mode = LevelMode::Current()) mode->CrashEnded();
+  RunEvents::Of(GetRuntime()).crashEnded.Invoke();
 }
 
 float Player::CrashSpeed() const {

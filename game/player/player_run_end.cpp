@@ -6,7 +6,6 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/tween/tweens.h"
-#include "game/app/main/main.h"
 #include "game/app/tuning/variables.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/behaviours/player_behaviour_bonus.h"
@@ -14,7 +13,7 @@
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/app/config/remote_config.h"
-#include "game/run/mode/level_mode.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -29,10 +28,9 @@ constexpr int MIN_BILLS_TO_CLIMB = 4;
 
 void Player::OnGoal() {
   inGoal = true;
-  LevelMode* mode = LevelMode::Current();
-  if (mode) mode->GoalEntered();
+  RunEvents::Of(GetRuntime()).goalEntered.Invoke();
   const SegmentGoal* goal = GoalSegment();
-  const bool climbs = moneyPile && moneyPile->Count() > MIN_BILLS_TO_CLIMB && mode && goal && goal->PlayerLevelWin();
+  const bool climbs = moneyPile && moneyPile->Count() > MIN_BILLS_TO_CLIMB && goal && goal->PlayerLevelWin();
   if (climbs) {
     StartClimb();
     return;
@@ -110,10 +108,7 @@ void Player::OnGameDone() {
   }
   if (!Owner().ActiveInHierarchy()) return;
   RemoveTouch();
-  if (LevelMode* mode = LevelMode::Current()) {
-    mode->LevelVehicleReached(Level());
-    Owner().SetActive(false);
-  }
+  RunEvents::Of(GetRuntime()).vehicleReached.Invoke(Level());
 }
 
 // ---- Death, revive, trust fund -----------------------------------------------------------
@@ -129,10 +124,7 @@ void Player::OnKill(const std::string& killedBy) {
   if (capsule) capsule->SetEnabled(false);
   if (character) character->GoRagdoll(Forward() * RAGDOLL_PUSH);
   Shake("game_over");
-  Main* main = Main::Instance();
-  if (PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr) {
-    analytics->TrackDesignEvent("PlayerDeath:" + killedBy, 0.0f);
-  }
+  RunEvents::Of(GetRuntime()).runnerKilled.Invoke(killedBy);
 }
 
 void Player::Revive() {
