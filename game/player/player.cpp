@@ -19,6 +19,7 @@
 #include "game/player/pile/money_pickup_feedback.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/pile/player_invest_feedback.h"
+#include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/run/levels/level_base.h"
 
@@ -56,6 +57,12 @@ void Player::Awake() {
 
   SetCharacter(true);
 
+  steering = Owner().GetComponent<PlayerSteering>();
+  if (steering) {
+    steering->Attach({.follower = follower, .turnHat = turnHat, .variables = variables, .remote = remoteConfig});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerSteering: the runner cannot steer", Owner().Name());
+  }
   body = Owner().GetComponent<engine::Rigidbody>();
   AddListeners();
   behaviour = Owner().GetComponent<PlayerBehaviour>();
@@ -68,7 +75,6 @@ void Player::Awake() {
   reviveTime = -100.0f;
   willReachWinVehicle = false;
   hasHitObstacle = false;
-  inputToMove = variables ? variables->input.touchToMove : 0.0f;
   if (const PlayerVars* vars = Vars(); vars && vars->isPlayerOnIsland) vars->isPlayerOnIsland->SetAndInvoke(false);
 }
 
@@ -88,7 +94,7 @@ engine::Routine Player::FirstFrame() {
   for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame();
   if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(true);
   AddTouch();
-  inputAllowed = true;
+  SetInputAllowed(true);
 }
 
 void Player::Init(engine::SplineComputer* spline, LevelBase* level) {

@@ -38,6 +38,7 @@ class SplineFollower;
 class Character;
 class MoneyPile;
 class PlayerBehaviour;
+class PlayerSteering;
 class PlayerInvestFeedback;
 class MoneyPickupFeedback;
 class ObstacleBase;
@@ -100,8 +101,8 @@ class Player final : public PlayerBase {
   LevelBase* RunLevel() const { return runLevel.Get(); }
   /// The shared game state; Start without its asset.
   GameState State() const;
-  /// The farthest sideways offset steering reaches: the island's limit on an island; 0 without tuning.
-  float SteeringLimit() const;
+  /// The runner's steering; none (logged at Awake) when its object has no PlayerSteering.
+  PlayerSteering* Steering() const { return steering.Get(); }
 
   // ---- Touch ---------------------------------------------------------------------
   void OnFingerDown(const engine::Finger& finger) override;
@@ -189,21 +190,16 @@ class Player final : public PlayerBase {
   float wantedSpeed = 0.0f;
   float speedVelocity = 0.0f;
   float lastRedLossTime = 0.0f;
-  float wantedPlayerX = 0.0f;
-  float rotationVelocity = 0.0f;
   bool inCrash = false;
   bool inGoal = false;
   bool inJump = false;
   bool isLanding = false;
-  bool fingerIsDown = false;
-  bool inputAllowed = false;
   bool instantDowngrade = false;
   bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
   float crashJumpTime = 0.0f;
   float unitsPrGoalMoneyLost = 0.0f;
   float lastGoalMoneyLost = 0.0f;
-  float inputToMove = 0.0f;
   float reviveTime = -100.0f;
   std::string lastLooseMoneyId;
   int _gatesTriggeredCount = 0;
@@ -213,8 +209,6 @@ class Player final : public PlayerBase {
   static constexpr int ENEMY_LOSS = 20;
   static constexpr float STEP_BOUNCE_SPEED = 1.7f;
 
-  /// +1 for 0 and above, -1 below.
-  static float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
   /// The run ended (OnGameDone or OnKill) since it last started.
   bool RunEnded() const { return runEnded; }
   const PlayerVars* Vars() const;
@@ -240,11 +234,11 @@ class Player final : public PlayerBase {
   engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
   void StartRun();
   bool OnIsland() const;
+  bool InputAllowed() const;
+  void SetInputAllowed(bool allowed);
 
   // The frame (player_frame.cpp).
   void RunFrame(float& move);
-  void CheckWalls(float& move);
-  void TurnTowards(float move);
   void UpdateSpeed();
   void CheckRedFloor();
   void CheckOutfit();
@@ -323,4 +317,5 @@ class Player final : public PlayerBase {
   std::vector<engine::ScopedConnection> valueConnections;
   engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
   engine::Ref<LevelBase> runLevel;
+  engine::Ref<PlayerSteering> steering;
 };

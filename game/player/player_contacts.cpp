@@ -203,7 +203,7 @@ void Player::GoalPass(Goal& goal) {
 
 void Player::OnCollisionEnter(const engine::Collision& collision) {
   engine::Collider* step = collision.collider;
-  if (!step || State() != GameState::Ingame || !inGoal || !inputAllowed) return;
+  if (!step || State() != GameState::Ingame || !inGoal || !InputAllowed()) return;
   if (step->Owner().Layer() != Layers::GoalFloorTrigger) return;
   CollideWithGoalStep(*step);
 }

@@ -24,13 +24,13 @@ constexpr float CRASH_SPEED_SHARE = 0.75f;
 void Player::PauseMovement() {
   wantedSpeed = 0.0f;
   if (follower) follower->SetFollowSpeed(0.0f);
-  inputAllowed = false;
+  SetInputAllowed(false);
 }
 
 void Player::ResumeMovement(float speed, bool startOnFullSpeed) {
   wantedSpeed = speed;
   if (follower) follower->SetFollowSpeed(startOnFullSpeed ? speed : 0.0f);
-  inputAllowed = true;
+  SetInputAllowed(true);
 }
 
 void Player::OnObstacle(ObstacleBase& obstacle) {

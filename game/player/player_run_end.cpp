@@ -12,6 +12,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/run/segments/segment_goal.h"
@@ -42,7 +43,7 @@ void Player::OnGoal() {
 }
 
 void Player::StartClimb() {
-  inputAllowed = false;
+  SetInputAllowed(false);
   if (turnHat) moneyPile->Owner().GetTransform().SetParent(&turnHat->GetTransform());
   if (character) character->PlayCrouch();
   wantedSpeed = 0.0f;
@@ -66,7 +67,7 @@ void Player::StartClimb() {
 void Player::StartGoalSlide() {
   if (fxMoneyLoseGoal) fxMoneyLoseGoal->SetActive(true);
   if (const PlayerVars* vars = Vars()) wantedSpeed = vars->goalSlideSpeed;
-  inputAllowed = true;
+  SetInputAllowed(true);
   const SegmentGoal* goal = GoalSegment();
   if (!goal || !moneyPile) return;
   const float wealth = OutfitNormalizedWealth();
@@ -140,7 +141,7 @@ void Player::Revive() {
     }
     follower->SetFollowSpeed(0.0f);
   }
-  wantedPlayerX = 0.0f;
+  if (steering) steering->SetWantedX(0.0f);
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxRevive, transform.Position(), transform.Rotation());
   wantedSpeed = 0.0f;

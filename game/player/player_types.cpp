@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/meta/items/character_skin.h"
 #include "game/player/player.h"
+#include "game/player/player_steering.h"
 #include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/goal/goal.h"
 #include "game/track/obstacles/enemy.h"
@@ -15,6 +16,7 @@
 void RegisterPlayerTypes() {
   auto& registry = engine::Registry();
   registry.Add<Player>();
+  registry.Add<PlayerSteering>();
   registry.Add<Pickup>();
   registry.Add<Enemy>();
   registry.Add<JumpPad>();

@@ -29,9 +29,9 @@ TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Follower().SetMotionOffset({c.currentOffset, 0.0f});
-    player->wantedPlayerX = c.wanted;
+    steering->SetWantedX(c.wanted);
     runtime.RunFrames(1, FRAME);
-    EXPECT_NEAR(player->wantedPlayerX, c.expected, 1e-4f);
+    EXPECT_NEAR(steering->WantedX(), c.expected, 1e-4f);
   }
 }
 
