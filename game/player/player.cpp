@@ -19,6 +19,7 @@
 #include "game/player/pile/money_pickup_feedback.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/pile/player_invest_feedback.h"
+#include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/run/levels/level_base.h"
@@ -50,6 +51,15 @@ void Player::Awake() {
   InstallFromTemplate(moneyPile);
   InstallFromTemplate(investFeedback);
   InstallFromTemplate(moneyPickupFeedback);
+  money = Owner().GetComponent<PlayerMoney>();
+  if (money) {
+    money->Attach({.earnings = earnings,
+                   .pile = moneyPile,
+                   .pickupFeedback = moneyPickupFeedback,
+                   .investFeedback = investFeedback});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerMoney: the runner carries no money", Owner().Name());
+  }
   if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(false);
 
   follower = Owner().GetComponent<engine::SplineFollower>();
@@ -71,7 +81,6 @@ void Player::Awake() {
 
   if (capsule) capsule->SetEnabled(false);
   lastRedLossTime = 0.0f;
-  instantDowngrade = false;
   reviveTime = -100.0f;
   willReachWinVehicle = false;
   hasHitObstacle = false;

@@ -38,6 +38,7 @@ class SplineFollower;
 class Character;
 class MoneyPile;
 class PlayerBehaviour;
+class PlayerMoney;
 class PlayerSteering;
 class PlayerInvestFeedback;
 class MoneyPickupFeedback;
@@ -110,13 +111,10 @@ class Player final : public PlayerBase {
   void OnFingerUp(const engine::Finger& finger) override;
 
   // ---- Money -----------------------------------------------------------------------
+  /// The money carried; none (logged at Awake) when its object has no PlayerMoney.
+  PlayerMoney* Money() const { return money.Get(); }
+  /// A gain: rewarded pickups pay through here.
   void PickedUpMoney(int amount, UpdateMethod method) override;
-  /// A negative value is a loss of -value under id; otherwise money gained.
-  void HandlePrize(int value, const std::string& id = "Unknown", UpdateMethod method = UpdateMethod::Normal);
-  /// HandlePrize (Fast) with the character's win or lose reaction: the obstacles' prize.
-  void HandlePrizeWithAnimation(int value, const std::string& id);
-  /// Never takes the money below 0.
-  void LoseMoney(int amount, const std::string& id, UpdateMethod method);
 
   // ---- Track objects ---------------------------------------------------------------
   void OnObstacle(ObstacleBase& obstacle);
@@ -134,7 +132,7 @@ class Player final : public PlayerBase {
 
   // ---- Investment ------------------------------------------------------------------
   void OnStockCompleted(StockResult result);
-  /// Money times (1 + percent / 100), never below 0.
+  /// Money times (1 + percent / 100), never below 0, and the character's reaction.
   void HandleInvestOutcome(float percent);
   void DoneStockCelebrate();
 
@@ -184,24 +182,16 @@ class Player final : public PlayerBase {
 
   // ---- Run-time state ---------------------------------------------------------------
   engine::Ref<engine::Rigidbody> body;
-  engine::Ref<engine::SplineFollower> follower;
   engine::Ref<PlayerBehaviour> behaviour;
   engine::Ref<::Character> character;
-  float wantedSpeed = 0.0f;
-  float speedVelocity = 0.0f;
-  float lastRedLossTime = 0.0f;
   bool inCrash = false;
   bool inGoal = false;
   bool inJump = false;
   bool isLanding = false;
-  bool instantDowngrade = false;
   bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
-  float crashJumpTime = 0.0f;
   float unitsPrGoalMoneyLost = 0.0f;
-  float lastGoalMoneyLost = 0.0f;
   float reviveTime = -100.0f;
-  std::string lastLooseMoneyId;
   int _gatesTriggeredCount = 0;
 
  private:
@@ -273,9 +263,11 @@ class Player final : public PlayerBase {
   void GatePass(Gate& gate, SegmentInvest& segment);
   void CollideWithGoalStep(engine::Collider& step);
 
-  // Money (player_money.cpp).
-  void SetEarnings(float wealth, UpdateMethod method);
+  // Prizes, investment results and taxes (player_rewards.cpp).
+  /// The prize (Fast) with the character's win or lose reaction: the obstacles' prize.
+  void HandlePrizeWithAnimation(int value, const std::string& id);
   void SetAnimatorLayerWeight(float from, float to);
+  bool InstantDowngrade() const;
   engine::Routine TaxRoutine(float tax);
 
   // Moves, jumps and the crash (player_moves.cpp).
@@ -306,6 +298,12 @@ class Player final : public PlayerBase {
   void LinkAnimator();
   void ApplyStartMoney();
 
+  engine::Ref<engine::SplineFollower> follower;
+  float wantedSpeed = 0.0f;
+  float speedVelocity = 0.0f;
+  float lastRedLossTime = 0.0f;
+  float crashJumpTime = 0.0f;
+  float lastGoalMoneyLost = 0.0f;
   std::array<engine::RaycastHit, HIT_BUFFER_SIZE> _hits{};
   engine::RoutineHandle jumpRoutine{};
   engine::TweenHandle crashHop{};
@@ -318,4 +316,5 @@ class Player final : public PlayerBase {
   engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
   engine::Ref<LevelBase> runLevel;
   engine::Ref<PlayerSteering> steering;
+  engine::Ref<PlayerMoney> money;
 };

@@ -13,6 +13,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/app/config/remote_config.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/track/bonus/bonus_start_gate.h"
@@ -84,7 +85,7 @@ void Player::OnMoneyContact(engine::Collider& trigger) {
   if (!pickup) return;
   pickup->OnPickUp(*this);
   const float amount = static_cast<float>(pickup->value) * Remote().MoneyPileMultiplier();
-  HandlePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)));
+  if (money) money->TakePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)), "Unknown", UpdateMethod::Normal);
 }
 
 void Player::OnRewardedPickupContact(engine::Collider& trigger) {
@@ -96,7 +97,7 @@ void Player::OnNegativeContact(engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
   if (!pickup || Invincible()) return;
   pickup->OnPickUp(*this);
-  LoseMoney(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
+  if (money) money->Lose(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
   hasHitObstacle = true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
 #include "game/run/segments/segment_goal.h"
@@ -30,7 +31,7 @@ void Player::Update() {
   const GameState state = State();
   if (state == GameState::Start || state == GameState::Revived) {
     if (moneyPile && character->GetOutfitIndex(moneyPile->GetStackWealth()) > character->OutfitIndex() && behaviour) {
-      behaviour->UpdateOutfit(instantDowngrade);
+      behaviour->UpdateOutfit(InstantDowngrade());
     }
   } else if (state == GameState::Ingame) {
     RunFrame(move);
@@ -75,7 +76,7 @@ void Player::CheckRedFloor() {
       engine::LayerBit(Layers::RedFloor));
   if (!hit) return;
   lastRedLossTime = Now();
-  HandlePrize(-1, "RedFloor");
+  if (money) money->TakePrize(-1, "RedFloor", UpdateMethod::Normal);
   Shake("lava");
   hasHitObstacle = true;
 }
@@ -85,6 +86,7 @@ void Player::CheckOutfit() {
   const int wanted = character->GetOutfitIndex(moneyPile->GetStackWealth());
   const int current = character->OutfitIndex();
   // Downgrades wait for the pile to finish shrinking unless an investment loss asked for an instant one.
+  const bool instantDowngrade = InstantDowngrade();
   if (wanted > current || (wanted < current && (!moneyPile->IsStacking() || instantDowngrade))) {
     behaviour->UpdateOutfit(instantDowngrade);
   }
@@ -93,7 +95,7 @@ void Player::CheckOutfit() {
 void Player::CheckBankruptcy() {
   if (RunEnded() || !hasHitObstacle || !moneyPile) return;
   if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && Remote().LoseIfBankrupt()) {
-    OnKill(lastLooseMoneyId);
+    OnKill(money ? money->LastLossId() : std::string());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/app/tuning/variables.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/track/obstacles/enemy.h"
 #include "game/track/obstacles/island_jump.h"
@@ -60,7 +61,7 @@ void Player::OnEnemy(Enemy& enemy) {
   PauseMovement();
   Shake("gold_digger");
   enemy.Triggered(-SplineForward());
-  LoseMoney(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
+  if (money) money->Lose(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
   if (character) character->PlayStandAndLoose();
   PushBack();
   const engine::Ref<Player> self(this);

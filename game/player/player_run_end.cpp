@@ -12,6 +12,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
 #include "game/framework/run_events/run_events.h"
@@ -146,13 +147,13 @@ void Player::Revive() {
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxRevive, transform.Position(), transform.Rotation());
   wantedSpeed = 0.0f;
   if (character) character->PlayReady();
-  SetEarnings(REVIVE_MONEY, UpdateMethod::Normal);
+  if (money) money->Set(REVIVE_MONEY, UpdateMethod::Normal);
   hasHitObstacle = false;
   runEnded = false;
 }
 
 void Player::RecieveTrustFund() {
-  SetEarnings(TRUST_FUND_MONEY, UpdateMethod::Normal);
+  if (money) money->Set(TRUST_FUND_MONEY, UpdateMethod::Normal);
   if (character) character->PlayReady();
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxTrustfund, transform.Position(), transform.Rotation());

@@ -94,6 +94,7 @@ def runner():
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False, "mass": 60}},
                 {"type": "Player", "fields": player_fields},
                 {"type": "PlayerSteering"},
+                {"type": "PlayerMoney"},
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [

@@ -26,6 +26,7 @@
 #include "game/player/character/outfit.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "tests/game/player/trigger_box.h"
 
@@ -96,6 +97,7 @@ class PlayerFixture : public ::testing::Test {
   engine::SceneObject* capsuleObject = nullptr;
   Player* player = nullptr;
   PlayerSteering* steering = nullptr;
+  PlayerMoney* money = nullptr;
   Character* character = nullptr;
   MoneyPile* pile = nullptr;
 
@@ -182,6 +184,7 @@ class PlayerFixture : public ::testing::Test {
     player->capsule = &capsule;
     player->moneyPile = pile;
     steering = &runner->AddComponent<PlayerSteering>();
+    money = &runner->AddComponent<PlayerMoney>();
     runner->SetActive(true);
     player->Init(segmentA);
   }

@@ -61,7 +61,7 @@ TEST_F(ObstaclesAndEnemies, AnObstacleStopsPushesBackAndResumesAtTheRawSpeed) {
 
   obstacle.givePrize(-7, "SlotMachine");
   EXPECT_FLOAT_EQ(Money(), 23.0f);
-  EXPECT_EQ(player->lastLooseMoneyId, "SlotMachine");
+  EXPECT_EQ(money->LastLossId(), "SlotMachine");
   obstacle.done();
   EXPECT_TRUE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(Follower().FollowSpeed(), variables->player.speed);
@@ -95,7 +95,7 @@ TEST_F(ObstaclesAndEnemies, ObstacleCallbacksOutliveTheRunnerSafely) {
 TEST_F(ObstaclesAndEnemies, AnEnemyTakesTwentyAndResumesAtTheFullSpeedAfterARealPause) {
   EnemyProbe& enemy = HitBy<EnemyProbe>(Layers::EnemyTrigger);
   EXPECT_FLOAT_EQ(Money(), 10.0f);
-  EXPECT_EQ(player->lastLooseMoneyId, "GoldDigger");
+  EXPECT_EQ(money->LastLossId(), "GoldDigger");
   EXPECT_NEAR(enemy.lookDir.z, -1.0f, 1e-4f) << "the enemy turns to face the runner";
   runtime.RunFrames(20, FRAME);
   EXPECT_NEAR(PushedBack(), 2.0f, 1e-3f);

@@ -25,19 +25,22 @@ TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
   EXPECT_EQ(Follower().Spline(), segmentA);
 }
 
-// The steering is a part of its own; a runner built without it says so and
-// still runs, straight down the track.
-TEST_F(RunnerSetup, ARunnerWithoutSteeringIsLoggedAndRunsStraight) {
+// The steering and the money are parts of their own; a runner built without
+// them says so and still runs, straight down the track and carrying nothing.
+TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
   engine::SceneObject& bare = runtime.CreateObject("BareRunner");
   bare.SetActive(false);
   bare.AddComponent<engine::SplineFollower>();
   Player& straight = bare.AddComponent<Player>();
   straight.variables = variables;
   straight.gameState = std::make_shared<GameStateValue>();
+  test_support::ExpectErrorLog("has no PlayerMoney");
   test_support::ExpectErrorLog("has no PlayerSteering");
   bare.SetActive(true);
   straight.Init(segmentA);
   EXPECT_EQ(straight.Steering(), nullptr);
+  EXPECT_EQ(straight.Money(), nullptr);
+  straight.PickedUpMoney(5, UpdateMethod::Normal);
   runtime.RunFrames(3, FRAME);
   straight.OnFingerDown(engine::Finger{});
   engine::Finger drag;
