@@ -14,7 +14,8 @@ RunAds::RunAds(engine::Runtime& runtime) : runtime(runtime) {
       events.checkpointReached.Connect(engine::Listener<HeldStep&, bool>::Bind(this, &RunAds::OnCheckpointReached)));
   connections.push_back(
       events.finishLineReached.Connect(engine::Listener<HeldStep&>::Bind(this, &RunAds::OnFinishLineReached)));
-  connections.push_back(events.gateReached.Connect(engine::Listener<HeldStep&, int>::Bind(this, &RunAds::OnGateReached)));
+  connections.push_back(
+      events.gateReached.Connect(engine::Listener<HeldStep&, int>::Bind(this, &RunAds::OnGateReached)));
   connections.push_back(
       events.runnerKilled.Connect(engine::Listener<const std::string&>::Bind(this, &RunAds::OnRunnerKilled)));
 }

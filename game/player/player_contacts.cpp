@@ -85,7 +85,8 @@ void Player::OnMoneyContact(engine::Collider& trigger) {
   if (!pickup) return;
   pickup->OnPickUp(*this);
   const float amount = static_cast<float>(pickup->value) * Remote().MoneyPileMultiplier();
-  if (money) money->TakePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)), "Unknown", UpdateMethod::Normal);
+  const int prize = static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount));
+  if (money) money->TakePrize(prize, "Unknown", UpdateMethod::Normal);
 }
 
 void Player::OnRewardedPickupContact(engine::Collider& trigger) {

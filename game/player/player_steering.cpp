@@ -42,9 +42,7 @@ void PlayerSteering::OnFingerMoved(const engine::Finger& finger) {
   if (std::abs(wantedX) > limit) wantedX = Sign(wantedX) * limit;
 }
 
-float PlayerSteering::Move() const {
-  return parts.follower ? wantedX - parts.follower->MotionOffset().x : 0.0f;
-}
+float PlayerSteering::Move() const { return parts.follower ? wantedX - parts.follower->MotionOffset().x : 0.0f; }
 
 void PlayerSteering::SteerFrame(float& move) {
   const PlayerVars* vars = Vars();
@@ -80,7 +78,8 @@ void PlayerSteering::TurnTowards(float move) {
   const bool turningIn = std::abs(target) > std::numeric_limits<float>::epsilon() &&
                          (Sign(target) != Sign(current) || std::abs(target) > std::abs(current));
   const float smoothTime = turningIn ? 0.06f : 0.16f;
-  const float yaw = engine::SmoothDamp(current, target, rotationVelocity, smoothTime, GetRuntime().GetClock().DeltaTime());
+  const float yaw =
+      engine::SmoothDamp(current, target, rotationVelocity, smoothTime, GetRuntime().GetClock().DeltaTime());
   hat.SetLocalRotation(engine::EulerDegrees({0.0f, yaw, 0.0f}));
 }
 

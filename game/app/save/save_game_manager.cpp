@@ -61,8 +61,8 @@ void SaveGameManager::OnAwake() {
   inventory.LoadFromSave(*metaData, saveData.items);
 
   if (!stored) SaveAndSync();
-  cashChanged = cashCurrency->Connect(
-      engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged));
+  cashChanged =
+      cashCurrency->Connect(engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged));
 }
 
 void SaveGameManager::EnsureAssets() {

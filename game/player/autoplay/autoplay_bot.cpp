@@ -210,7 +210,8 @@ engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player)
   inputs.timeScale = runtime.GetClock().TimeScale();
   const RemoteConfig* remote = main_ ? main_->GetRemoteConfig() : nullptr;
   const PlayerSteering* steering = player.Steering();
-  inputs.unitsPerInch = (steering ? steering->UnitsPerInch() : 0.0f) * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
+  inputs.unitsPerInch =
+      (steering ? steering->UnitsPerInch() : 0.0f) * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
   inputs.dpi = fingers.Dpi();
   inputs.screen = fingers.ScreenSize();
   if (state == GameState::Ingame) {

@@ -11,11 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/layers.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
-#include "game/framework/run_events/run_events.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/track/bonus/bonus_goal.h"
 

@@ -61,9 +61,7 @@ void GameOverPanel::OnReviveClicked() {
       [self] { if (self) self->OnReviveVideoFailed(); });
 }
 
-void GameOverPanel::OnReviveVideoDone() {
-  RunEvents::Of(GetRuntime()).reviveChosen.Invoke();
-}
+void GameOverPanel::OnReviveVideoDone() { RunEvents::Of(GetRuntime()).reviveChosen.Invoke(); }
 
 void GameOverPanel::OnReviveVideoFailed() { ShowGameOverView(); }
 
