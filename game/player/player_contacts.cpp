@@ -5,14 +5,15 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/splines/spline_follower.h"
-#include "game/ads/interstitial_player.h"
 #include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/utils/misc_math.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
 #include "game/app/config/remote_config.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/track/bonus/bonus_start_gate.h"
@@ -84,7 +85,8 @@ void Player::OnMoneyContact(engine::Collider& trigger) {
   if (!pickup) return;
   pickup->OnPickUp(*this);
   const float amount = static_cast<float>(pickup->value) * Remote().MoneyPileMultiplier();
-  HandlePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)));
+  const int prize = static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount));
+  if (money) money->TakePrize(prize, "Unknown", UpdateMethod::Normal);
 }
 
 void Player::OnRewardedPickupContact(engine::Collider& trigger) {
@@ -96,7 +98,7 @@ void Player::OnNegativeContact(engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
   if (!pickup || Invincible()) return;
   pickup->OnPickUp(*this);
-  LoseMoney(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
+  if (money) money->Lose(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
   hasHitObstacle = true;
 }
 
@@ -147,18 +149,20 @@ void Player::OnCrashContact(engine::Collider& trigger) {
 void Player::OnCheckpointContact(engine::Collider& trigger) {
   Checkpoint* checkpoint = OnParent<Checkpoint>(trigger);
   if (!checkpoint) return;
-  if (checkpoint->IsGoal() || !Remote().InterstitialInGame()) {
-    CheckpointPass(*checkpoint);
-    return;
-  }
-  if (follower) follower->SetFollow(false);
   const engine::Ref<Player> self(this);
   const engine::Ref<Checkpoint> passed(checkpoint);
-  Ads::InterstitialPlayer::ShowInterstitial("LevelCheckpoint", [self, passed] {
-    if (!self) return;
-    if (self->follower) self->follower->SetFollow(true);
-    if (passed) self->CheckpointPass(*passed);
-  });
+  // The runner stands while the pass is held.
+  HeldStep pass(
+      [self, passed](bool held) {
+        if (!self) return;
+        if (held && self->follower) self->follower->SetFollow(true);
+        if (passed) self->CheckpointPass(*passed);
+      },
+      [self] {
+        if (self && self->follower) self->follower->SetFollow(false);
+      });
+  RunEvents::Of(GetRuntime()).checkpointReached.Invoke(pass, checkpoint->IsGoal());
+  pass.RunUnlessHeld();
 }
 
 void Player::CheckpointPass(Checkpoint& checkpoint) {
@@ -183,15 +187,13 @@ void Player::OnEnemyContact(engine::Collider& trigger) {
 void Player::OnGoalContact(engine::Collider& trigger) {
   Goal* goal = inGoal ? nullptr : OnParent<Goal>(trigger);
   if (!goal) return;
-  if (!Remote().InterstitialOnFinishLine()) {
-    GoalPass(*goal);
-    return;
-  }
   const engine::Ref<Player> self(this);
   const engine::Ref<Goal> passed(goal);
-  Ads::InterstitialPlayer::ShowInterstitial("FinishLine", [self, passed] {
+  HeldStep pass([self, passed](bool) {
     if (self && passed) self->GoalPass(*passed);
   });
+  RunEvents::Of(GetRuntime()).finishLineReached.Invoke(pass);
+  pass.RunUnlessHeld();
 }
 
 void Player::GoalPass(Goal& goal) {
@@ -203,7 +205,7 @@ void Player::GoalPass(Goal& goal) {
 
 void Player::OnCollisionEnter(const engine::Collision& collision) {
   engine::Collider* step = collision.collider;
-  if (!step || State() != GameState::Ingame || !inGoal || !inputAllowed) return;
+  if (!step || State() != GameState::Ingame || !inGoal || !InputAllowed()) return;
   if (step->Owner().Layer() != Layers::GoalFloorTrigger) return;
   CollideWithGoalStep(*step);
 }
@@ -234,16 +236,14 @@ void Player::OnGateContact(engine::Collider& trigger) {
   SegmentInvest* segment = gateParent ? gateParent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return;
   ++_gatesTriggeredCount;
-  if (!Remote().InterstitialAfterGate() || _gatesTriggeredCount != Remote().InterstitialAfterGateNumber()) {
-    GatePass(*gate, *segment);
-    return;
-  }
   const engine::Ref<Player> self(this);
   const engine::Ref<Gate> passedGate(gate);
   const engine::Ref<SegmentInvest> passedSegment(segment);
-  Ads::InterstitialPlayer::ShowInterstitial("Gate", [self, passedGate, passedSegment] {
+  HeldStep pass([self, passedGate, passedSegment](bool) {
     if (self && passedGate && passedSegment) self->GatePass(*passedGate, *passedSegment);
   });
+  RunEvents::Of(GetRuntime()).gateReached.Invoke(pass, _gatesTriggeredCount);
+  pass.RunUnlessHeld();
 }
 
 void Player::GatePass(Gate& gate, SegmentInvest& segment) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/app/config/remote_config.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment_goal.h"
@@ -80,6 +81,19 @@ void CameraSystem::Awake() {
     if (!bound) engine::Log::Error("CameraSystem on {}: {} is not set", Owner().Name(), field);
   }
   HandBlendsToBrains();
+  ListenToRun();
+}
+
+void CameraSystem::ListenToRun() {
+  RunEvents& events = RunEvents::Of(GetRuntime());
+  static constexpr char VEHICLE_REACHED_KEY = 0;
+  runConnections_.push_back(events.crashStarted.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnCrashStarted)));
+  runConnections_.push_back(events.crashEnded.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnCrashEnded)));
+  runConnections_.push_back(events.vehicleReached.Connect(
+      engine::Listener<int>::Keyed(this, &VEHICLE_REACHED_KEY, [this](int) { OnLevelVehicleReached(); })));
+  runConnections_.push_back(events.bonusGoalCam.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnBonusGoalCam)));
+  runConnections_.push_back(
+      events.bonusGoalWalkCam.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnBonusGoalWalkCam)));
 }
 
 void CameraSystem::HandBlendsToBrains() {

@@ -17,6 +17,7 @@
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
@@ -133,6 +134,7 @@ void LevelMode::OnEnter() {
     if (!cameraSystem) engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
   }
 
+  ListenToRun();
   valueConnections.clear();
   if (gameState) {
     valueConnections.push_back(
@@ -170,6 +172,21 @@ void LevelMode::OnExit() {
   GameMode::OnExit();
   isLoading = false;
   valueConnections.clear();
+  runConnections.clear();
+  runAds.reset();
+}
+
+void LevelMode::ListenToRun() {
+  RunEvents& events = RunEvents::Of(GetRuntime());
+  runConnections.clear();
+  runConnections.push_back(events.goalEntered.Connect(engine::Listener<>::Bind(this, &LevelMode::GoalEntered)));
+  runConnections.push_back(events.crashStarted.Connect(engine::Listener<>::Bind(this, &LevelMode::CrashStarted)));
+  runConnections.push_back(
+      events.vehicleReached.Connect(engine::Listener<int>::Bind(this, &LevelMode::LevelVehicleReached)));
+  runConnections.push_back(events.gameOverShown.Connect(engine::Listener<>::Bind(this, &LevelMode::OnGameOver)));
+  runConnections.push_back(events.reviveChosen.Connect(engine::Listener<>::Bind(this, &LevelMode::Revive)));
+  runConnections.push_back(events.reviveDeclined.Connect(engine::Listener<>::Bind(this, &LevelMode::DontRevive)));
+  runAds.emplace(GetRuntime());
 }
 
 // The wait conditions below refer to the routine's own locals: the compiler
@@ -251,7 +268,7 @@ engine::Routine LevelMode::SetupLevel(LevelType levelType) {
   if (gameState) gameState->Set(GameState::Start);
   if (!BuildLevel(levelType)) co_return;
 
-  player->Init(level->GetFirstSpline());
+  player->Init(level->GetFirstSpline(), level.Get());
   if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelSetUp(level.Get(), player.Get());
   if (SaveGameManager* save = Save()) save->OnLevelCreated(CurrentLevelType());
   ShowPanel<MainPanel>();
