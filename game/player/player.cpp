@@ -19,6 +19,7 @@
 #include "game/player/pile/money_pickup_feedback.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/pile/player_invest_feedback.h"
+#include "game/player/player_contacts.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
@@ -76,6 +77,12 @@ void Player::Awake() {
   body = Owner().GetComponent<engine::Rigidbody>();
   AddListeners();
   behaviour = Owner().GetComponent<PlayerBehaviour>();
+  contacts = Owner().GetComponent<PlayerContacts>();
+  if (contacts) {
+    contacts->Attach({.runner = engine::Ref<Player>(this), .variables = variables, .remote = remoteConfig});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerContacts: the runner reacts to no track object", Owner().Name());
+  }
   if (fxUpgrade) fxUpgrade->SetActive(false);
   if (fxDowngrade) fxDowngrade->SetActive(false);
 

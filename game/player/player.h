@@ -38,6 +38,7 @@ class SplineFollower;
 class Character;
 class MoneyPile;
 class PlayerBehaviour;
+class PlayerContacts;
 class PlayerMoney;
 class PlayerSteering;
 class PlayerInvestFeedback;
@@ -129,6 +130,12 @@ class Player final : public PlayerBase {
   void StartCrash();
   void EndCrash();
   void OnBonusStarted();
+  /// The tax gate's share of the money taken (or given) a moment later.
+  void PayTax(float tax);
+  /// What passing a checkpoint, the finish line and an investment gate does, once its held step runs.
+  void PassCheckpoint(Checkpoint& checkpoint);
+  void PassFinishLine(Goal& goal);
+  void PassGate(Gate& gate, SegmentInvest& segment);
 
   // ---- Investment ------------------------------------------------------------------
   void OnStockCompleted(StockResult result);
@@ -195,7 +202,6 @@ class Player final : public PlayerBase {
   int _gatesTriggeredCount = 0;
 
  private:
-  static constexpr int NEGATIVE_PICKUP_LOSS = 5;
   static constexpr int ENEMY_LOSS = 20;
   static constexpr float STEP_BOUNCE_SPEED = 1.7f;
 
@@ -241,26 +247,7 @@ class Player final : public PlayerBase {
   static const std::string& IslandTag();
   void OnNode(const std::vector<engine::NodePass>& passes);
 
-  // Contacts (player_contacts.cpp), one per row of the dispatch table.
-  void OnMoneyContact(engine::Collider& trigger);
-  void OnRewardedPickupContact(engine::Collider& trigger);
-  void OnNegativeContact(engine::Collider& trigger);
-  void OnObstacleContact(engine::Collider& trigger);
-  void OnJumpPadContact(engine::Collider& trigger);
-  void OnIslandJumpContact(engine::Collider& trigger);
-  void OnKeyContact(engine::Collider& trigger);
-  void OnPreStockContact(engine::Collider& trigger);
-  void OnGateContact(engine::Collider& trigger);
-  void OnTaxGateContact(engine::Collider& trigger);
-  void OnTaxContact(engine::Collider& trigger);
-  void OnCrashContact(engine::Collider& trigger);
-  void OnCheckpointContact(engine::Collider& trigger);
-  void OnBonusStartContact(engine::Collider& trigger);
-  void OnEnemyContact(engine::Collider& trigger);
-  void OnGoalContact(engine::Collider& trigger);
-  void CheckpointPass(Checkpoint& checkpoint);
-  void GoalPass(Goal& goal);
-  void GatePass(Gate& gate, SegmentInvest& segment);
+  // The goal step (player_passes.cpp).
   void CollideWithGoalStep(engine::Collider& step);
 
   // Prizes, investment results and taxes (player_rewards.cpp).
@@ -317,4 +304,5 @@ class Player final : public PlayerBase {
   engine::Ref<LevelBase> runLevel;
   engine::Ref<PlayerSteering> steering;
   engine::Ref<PlayerMoney> money;
+  engine::Ref<PlayerContacts> contacts;
 };

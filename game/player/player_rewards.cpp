@@ -49,6 +49,8 @@ void Player::SetAnimatorLayerWeight(float from, float to) {
           {.target = animator});
 }
 
+void Player::PayTax(float tax) { engine::StartRoutine(*this, TaxRoutine(tax)); }
+
 engine::Routine Player::TaxRoutine(float tax) {
   co_await engine::WaitForSeconds(0.2f);
   PlaySound("tax");

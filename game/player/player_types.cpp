@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/meta/items/character_skin.h"
 #include "game/player/player.h"
+#include "game/player/player_contacts.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/track/bonus/bonus_start_gate.h"
@@ -19,6 +20,7 @@ void RegisterPlayerTypes() {
   registry.Add<Player>();
   registry.Add<PlayerSteering>();
   registry.Add<PlayerMoney>();
+  registry.Add<PlayerContacts>();
   registry.Add<Pickup>();
   registry.Add<Enemy>();
   registry.Add<JumpPad>();

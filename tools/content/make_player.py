@@ -95,6 +95,7 @@ def runner():
                 {"type": "Player", "fields": player_fields},
                 {"type": "PlayerSteering"},
                 {"type": "PlayerMoney"},
+                {"type": "PlayerContacts"},
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [

@@ -26,6 +26,7 @@
 #include "game/player/character/outfit.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_contacts.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "tests/game/player/trigger_box.h"
@@ -185,6 +186,7 @@ class PlayerFixture : public ::testing::Test {
     player->moneyPile = pile;
     steering = &runner->AddComponent<PlayerSteering>();
     money = &runner->AddComponent<PlayerMoney>();
+    runner->AddComponent<PlayerContacts>();
     runner->SetActive(true);
     player->Init(segmentA);
   }

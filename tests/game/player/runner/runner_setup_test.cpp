@@ -25,8 +25,9 @@ TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
   EXPECT_EQ(Follower().Spline(), segmentA);
 }
 
-// The steering and the money are parts of their own; a runner built without
-// them says so and still runs, straight down the track and carrying nothing.
+// The steering, the money and the contacts are parts of their own; a runner
+// built without them says so and still runs, straight down the track and
+// carrying nothing.
 TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
   engine::SceneObject& bare = runtime.CreateObject("BareRunner");
   bare.SetActive(false);
@@ -36,6 +37,7 @@ TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
   straight.gameState = std::make_shared<GameStateValue>();
   test_support::ExpectErrorLog("has no PlayerMoney");
   test_support::ExpectErrorLog("has no PlayerSteering");
+  test_support::ExpectErrorLog("has no PlayerContacts");
   bare.SetActive(true);
   straight.Init(segmentA);
   EXPECT_EQ(straight.Steering(), nullptr);
