@@ -26,12 +26,37 @@ if(MONEYRUN_FUZZ)
   target_link_options(moneyrun_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# moneyrun_library(<name> SOURCES ... [DEPS ...])
-# One static library per engine or game folder; headers are included as "engine/<folder>/x.h".
+# moneyrun_include_root(<target> <path>...)
+# Gives the target an include root of its own, build/include/<target>/, that
+# holds a link to each path (a folder or a header, relative to the project
+# root) at that same path, and exports it. A header is then found only by
+# targets that link the one exporting it, so an include that points up a layer,
+# or at a library not linked, does not build.
+function(moneyrun_include_root target)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})  # links of an earlier configure (removes the links, not what they point at)
+  foreach(path ${ARGN})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
+      message(FATAL_ERROR "${target} exports ${path}, which does not exist")
+    endif()
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# moneyrun_library(<name> SOURCES ... [DEPS ...] [EXPORTS <path>...])
+# One static library per engine or game folder; headers are included as
+# "engine/<folder>/x.h". It exports its own folder (the one of the calling
+# CMakeLists.txt), or the EXPORTS paths, and nothing else (moneyrun_include_root).
 function(moneyrun_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;EXPORTS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(NOT ARG_EXPORTS)
+    file(RELATIVE_PATH ARG_EXPORTS ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  moneyrun_include_root(${name} ${ARG_EXPORTS})
   target_link_libraries(${name} PUBLIC moneyrun_options ${ARG_DEPS})
 endfunction()
 
@@ -50,9 +75,12 @@ function(moneyrun_test name)
 endfunction()
 
 # moneyrun_benchmark(<name> SOURCES ... [DEPS ...])
+# Sees the headers of its own folder (bench/<subject>/) and of what it links.
 function(moneyrun_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  moneyrun_include_root(${name} ${folder})
   target_link_libraries(${name} PRIVATE moneyrun_options benchmark::benchmark_main ${ARG_DEPS})
 endfunction()
 

@@ -131,6 +131,7 @@ SceneObject& Runtime::Instantiate(const SceneObject& original, const Instantiate
   cloner.RemapReferences();
 
   SceneObject& ref = *root;
+  if (!params.active) ref.activeSelf_ = false;
   if (params.parent) {
     root->parent_ = params.parent;
     params.parent->children_.push_back(std::move(root));

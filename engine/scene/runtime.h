@@ -61,6 +61,7 @@ struct InstantiateParams {
   bool worldPose = false;         // place at position/rotation (world) instead of keeping the original's local pose
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool active = true;  // false: the clone's root starts switched off, so no hook runs until it is switched on
 };
 
 class Runtime {

@@ -19,9 +19,11 @@
 #include "game/player/pile/money_pickup_feedback.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/pile/player_invest_feedback.h"
+#include "game/player/player_contacts.h"
+#include "game/player/player_money.h"
+#include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/mode/level_mode.h"
 
 void Player::Describe(engine::TypeBuilder<Player>& t) {
   t.Base<PlayerBase>();
@@ -50,6 +52,15 @@ void Player::Awake() {
   InstallFromTemplate(moneyPile);
   InstallFromTemplate(investFeedback);
   InstallFromTemplate(moneyPickupFeedback);
+  money = Owner().GetComponent<PlayerMoney>();
+  if (money) {
+    money->Attach({.earnings = earnings,
+                   .pile = moneyPile,
+                   .pickupFeedback = moneyPickupFeedback,
+                   .investFeedback = investFeedback});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerMoney: the runner carries no money", Owner().Name());
+  }
   if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(false);
 
   follower = Owner().GetComponent<engine::SplineFollower>();
@@ -57,19 +68,29 @@ void Player::Awake() {
 
   SetCharacter(true);
 
+  steering = Owner().GetComponent<PlayerSteering>();
+  if (steering) {
+    steering->Attach({.follower = follower, .turnHat = turnHat, .variables = variables, .remote = remoteConfig});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerSteering: the runner cannot steer", Owner().Name());
+  }
   body = Owner().GetComponent<engine::Rigidbody>();
   AddListeners();
   behaviour = Owner().GetComponent<PlayerBehaviour>();
+  contacts = Owner().GetComponent<PlayerContacts>();
+  if (contacts) {
+    contacts->Attach({.runner = engine::Ref<Player>(this), .variables = variables, .remote = remoteConfig});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerContacts: the runner reacts to no track object", Owner().Name());
+  }
   if (fxUpgrade) fxUpgrade->SetActive(false);
   if (fxDowngrade) fxDowngrade->SetActive(false);
 
   if (capsule) capsule->SetEnabled(false);
   lastRedLossTime = 0.0f;
-  instantDowngrade = false;
   reviveTime = -100.0f;
   willReachWinVehicle = false;
   hasHitObstacle = false;
-  inputToMove = variables ? variables->input.touchToMove : 0.0f;
   if (const PlayerVars* vars = Vars(); vars && vars->isPlayerOnIsland) vars->isPlayerOnIsland->SetAndInvoke(false);
 }
 
@@ -89,10 +110,11 @@ engine::Routine Player::FirstFrame() {
   for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame();
   if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(true);
   AddTouch();
-  inputAllowed = true;
+  SetInputAllowed(true);
 }
 
-void Player::Init(engine::SplineComputer* spline) {
+void Player::Init(engine::SplineComputer* spline, LevelBase* level) {
+  runLevel = level;
   if (!follower || !spline) {
     engine::Log::Error("Player.Init: {}", follower ? "no spline" : "the runner has no spline follower");
     return;
@@ -180,11 +202,7 @@ engine::TouchInput* Player::GlobalTouchInput() {
   return main ? main->TouchInput() : nullptr;
 }
 
-SegmentGoal* Player::GoalSegment() {
-  LevelMode* mode = LevelMode::Current();
-  LevelBase* level = mode ? mode->Level() : nullptr;
-  return level ? level->GoalSegment() : nullptr;
-}
+SegmentGoal* Player::GoalSegment() const { return runLevel ? runLevel->GoalSegment() : nullptr; }
 
 void Player::SetState(GameState state) {
   if (gameState) gameState->SetAndInvoke(state);

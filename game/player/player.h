@@ -38,6 +38,9 @@ class SplineFollower;
 class Character;
 class MoneyPile;
 class PlayerBehaviour;
+class PlayerContacts;
+class PlayerMoney;
+class PlayerSteering;
 class PlayerInvestFeedback;
 class MoneyPickupFeedback;
 class ObstacleBase;
@@ -51,7 +54,7 @@ class Gate;
 class SegmentInvest;
 class CharacterSkin;
 class AudioSfx;
-class LevelMode;
+class LevelBase;
 class RemoteConfig;
 struct PlayerVars;
 
@@ -62,9 +65,9 @@ class Player final : public PlayerBase {
   static void Describe(engine::TypeBuilder<Player>& t);
 
   // ---- Called by the run mode ---------------------------------------------------
-  /// Puts the runner on the spline, startOffset units from its start, standing still.
-  /// Nothing (logged) for no spline.
-  void Init(engine::SplineComputer* spline);
+  /// Puts the runner on the spline, startOffset units from its start, standing still,
+  /// in the level it was built for (none: a level without a goal). Nothing (logged) for no spline.
+  void Init(engine::SplineComputer* spline, LevelBase* level = nullptr);
   /// Back on the track 2 units before where it died, centred, with 10 of money,
   /// waiting for the next touch (which starts the invincibility window).
   void Revive();
@@ -96,10 +99,12 @@ class Player final : public PlayerBase {
   /// True during the window after the first touch that follows a revive.
   bool Invincible() const;
   engine::SplineFollower* Follower() const { return follower.Get(); }
+  /// The level handed to Init; none before it or without one.
+  LevelBase* RunLevel() const { return runLevel.Get(); }
   /// The shared game state; Start without its asset.
   GameState State() const;
-  /// The farthest sideways offset steering reaches: the island's limit on an island; 0 without tuning.
-  float SteeringLimit() const;
+  /// The runner's steering; none (logged at Awake) when its object has no PlayerSteering.
+  PlayerSteering* Steering() const { return steering.Get(); }
 
   // ---- Touch ---------------------------------------------------------------------
   void OnFingerDown(const engine::Finger& finger) override;
@@ -107,13 +112,10 @@ class Player final : public PlayerBase {
   void OnFingerUp(const engine::Finger& finger) override;
 
   // ---- Money -----------------------------------------------------------------------
+  /// The money carried; none (logged at Awake) when its object has no PlayerMoney.
+  PlayerMoney* Money() const { return money.Get(); }
+  /// A gain: rewarded pickups pay through here.
   void PickedUpMoney(int amount, UpdateMethod method) override;
-  /// A negative value is a loss of -value under id; otherwise money gained.
-  void HandlePrize(int value, const std::string& id = "Unknown", UpdateMethod method = UpdateMethod::Normal);
-  /// HandlePrize (Fast) with the character's win or lose reaction: the obstacles' prize.
-  void HandlePrizeWithAnimation(int value, const std::string& id);
-  /// Never takes the money below 0.
-  void LoseMoney(int amount, const std::string& id, UpdateMethod method);
 
   // ---- Track objects ---------------------------------------------------------------
   void OnObstacle(ObstacleBase& obstacle);
@@ -128,10 +130,16 @@ class Player final : public PlayerBase {
   void StartCrash();
   void EndCrash();
   void OnBonusStarted();
+  /// The tax gate's share of the money taken (or given) a moment later.
+  void PayTax(float tax);
+  /// What passing a checkpoint, the finish line and an investment gate does, once its held step runs.
+  void PassCheckpoint(Checkpoint& checkpoint);
+  void PassFinishLine(Goal& goal);
+  void PassGate(Gate& gate, SegmentInvest& segment);
 
   // ---- Investment ------------------------------------------------------------------
   void OnStockCompleted(StockResult result);
-  /// Money times (1 + percent / 100), never below 0.
+  /// Money times (1 + percent / 100), never below 0, and the character's reaction.
   void HandleInvestOutcome(float percent);
   void DoneStockCelebrate();
 
@@ -181,38 +189,22 @@ class Player final : public PlayerBase {
 
   // ---- Run-time state ---------------------------------------------------------------
   engine::Ref<engine::Rigidbody> body;
-  engine::Ref<engine::SplineFollower> follower;
   engine::Ref<PlayerBehaviour> behaviour;
   engine::Ref<::Character> character;
-  float wantedSpeed = 0.0f;
-  float speedVelocity = 0.0f;
-  float lastRedLossTime = 0.0f;
-  float wantedPlayerX = 0.0f;
-  float rotationVelocity = 0.0f;
   bool inCrash = false;
   bool inGoal = false;
   bool inJump = false;
   bool isLanding = false;
-  bool fingerIsDown = false;
-  bool inputAllowed = false;
-  bool instantDowngrade = false;
   bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
-  float crashJumpTime = 0.0f;
   float unitsPrGoalMoneyLost = 0.0f;
-  float lastGoalMoneyLost = 0.0f;
-  float inputToMove = 0.0f;
   float reviveTime = -100.0f;
-  std::string lastLooseMoneyId;
   int _gatesTriggeredCount = 0;
 
  private:
-  static constexpr int NEGATIVE_PICKUP_LOSS = 5;
   static constexpr int ENEMY_LOSS = 20;
   static constexpr float STEP_BOUNCE_SPEED = 1.7f;
 
-  /// +1 for 0 and above, -1 below.
-  static float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
   /// The run ended (OnGameDone or OnKill) since it last started.
   bool RunEnded() const { return runEnded; }
   const PlayerVars* Vars() const;
@@ -223,7 +215,7 @@ class Player final : public PlayerBase {
   engine::Vec3 Forward() const;
   engine::Vec3 SplineForward() const;
   static engine::TouchInput* GlobalTouchInput();
-  static SegmentGoal* GoalSegment();
+  SegmentGoal* GoalSegment() const;
   void Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation);
   void Shake(const std::string& key);
   void PlaySound(std::string_view item);
@@ -238,11 +230,11 @@ class Player final : public PlayerBase {
   engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
   void StartRun();
   bool OnIsland() const;
+  bool InputAllowed() const;
+  void SetInputAllowed(bool allowed);
 
   // The frame (player_frame.cpp).
   void RunFrame(float& move);
-  void CheckWalls(float& move);
-  void TurnTowards(float move);
   void UpdateSpeed();
   void CheckRedFloor();
   void CheckOutfit();
@@ -255,31 +247,14 @@ class Player final : public PlayerBase {
   static const std::string& IslandTag();
   void OnNode(const std::vector<engine::NodePass>& passes);
 
-  // Contacts (player_contacts.cpp), one per row of the dispatch table.
-  void OnMoneyContact(engine::Collider& trigger);
-  void OnRewardedPickupContact(engine::Collider& trigger);
-  void OnNegativeContact(engine::Collider& trigger);
-  void OnObstacleContact(engine::Collider& trigger);
-  void OnJumpPadContact(engine::Collider& trigger);
-  void OnIslandJumpContact(engine::Collider& trigger);
-  void OnKeyContact(engine::Collider& trigger);
-  void OnPreStockContact(engine::Collider& trigger);
-  void OnGateContact(engine::Collider& trigger);
-  void OnTaxGateContact(engine::Collider& trigger);
-  void OnTaxContact(engine::Collider& trigger);
-  void OnCrashContact(engine::Collider& trigger);
-  void OnCheckpointContact(engine::Collider& trigger);
-  void OnBonusStartContact(engine::Collider& trigger);
-  void OnEnemyContact(engine::Collider& trigger);
-  void OnGoalContact(engine::Collider& trigger);
-  void CheckpointPass(Checkpoint& checkpoint);
-  void GoalPass(Goal& goal);
-  void GatePass(Gate& gate, SegmentInvest& segment);
+  // The goal step (player_passes.cpp).
   void CollideWithGoalStep(engine::Collider& step);
 
-  // Money (player_money.cpp).
-  void SetEarnings(float wealth, UpdateMethod method);
+  // Prizes, investment results and taxes (player_rewards.cpp).
+  /// The prize (Fast) with the character's win or lose reaction: the obstacles' prize.
+  void HandlePrizeWithAnimation(int value, const std::string& id);
   void SetAnimatorLayerWeight(float from, float to);
+  bool InstantDowngrade() const;
   engine::Routine TaxRoutine(float tax);
 
   // Moves, jumps and the crash (player_moves.cpp).
@@ -310,6 +285,12 @@ class Player final : public PlayerBase {
   void LinkAnimator();
   void ApplyStartMoney();
 
+  engine::Ref<engine::SplineFollower> follower;
+  float wantedSpeed = 0.0f;
+  float speedVelocity = 0.0f;
+  float lastRedLossTime = 0.0f;
+  float crashJumpTime = 0.0f;
+  float lastGoalMoneyLost = 0.0f;
   std::array<engine::RaycastHit, HIT_BUFFER_SIZE> _hits{};
   engine::RoutineHandle jumpRoutine{};
   engine::TweenHandle crashHop{};
@@ -320,4 +301,8 @@ class Player final : public PlayerBase {
   engine::ScopedConnection nodePassed;
   std::vector<engine::ScopedConnection> valueConnections;
   engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
+  engine::Ref<LevelBase> runLevel;
+  engine::Ref<PlayerSteering> steering;
+  engine::Ref<PlayerMoney> money;
+  engine::Ref<PlayerContacts> contacts;
 };

@@ -1,20 +1,19 @@
-#include <array>
+#include "game/player/player_contacts.h"
 
-#include "engine/physics/capsule_collider.h"
+#include <array>
+#include <utility>
+
 #include "engine/physics/collider.h"
-#include "engine/physics/collision.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/scene/runtime.h"
 #include "engine/splines/spline_follower.h"
-#include "game/ads/interstitial_player.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/utils/misc_math.h"
-#include "game/player/behaviours/player_behaviour.h"
 #include "game/player/character/character.h"
-#include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
-#include "game/app/config/remote_config.h"
-#include "game/presentation/audio_sfx.h"
+#include "game/player/player_money.h"
 #include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/checkpoints/checkpoint.h"
 #include "game/track/checkpoints/crash_checkpoint.h"
@@ -31,6 +30,8 @@
 
 namespace {
 
+constexpr int NEGATIVE_PICKUP_LOSS = 5;
+
 template <class T>
 T* OnParent(const engine::Collider& trigger) {
   const engine::SceneObject* parent = trigger.Owner().Parent();
@@ -45,211 +46,172 @@ T* Above(const engine::Collider& trigger) {
 // The first row whose layer matches the other collider's acts; a row whose component is missing does nothing.
 struct ContactRow {
   int layer;
-  void (Player::*handle)(engine::Collider& trigger);
+  void (PlayerContacts::*handle)(Player& runner, engine::Collider& trigger);
 };
 
 }  // namespace
 
-void Player::OnTriggerEnter(engine::Collider& other) {
-  if (behaviour && behaviour->TriggerEntered(other)) return;
+void PlayerContacts::Attach(Parts attached) { parts = std::move(attached); }
+
+const PlayerVars* PlayerContacts::Vars() const { return parts.variables ? &parts.variables->player : nullptr; }
+
+const RemoteConfig& PlayerContacts::Remote() const {
+  return parts.remote ? *parts.remote : RemoteConfig::Of(GetRuntime());
+}
+
+void PlayerContacts::OnContact(engine::Collider& other) {
+  Player* runner = parts.runner.Get();
+  if (!runner) return;
   static constexpr std::array<ContactRow, 16> ROWS{{
-      {Layers::MoneyTrigger, &Player::OnMoneyContact},
-      {Layers::PickupRvTrigger, &Player::OnRewardedPickupContact},
-      {Layers::NegativeTrigger, &Player::OnNegativeContact},
-      {Layers::ObstacleTrigger, &Player::OnObstacleContact},
-      {Layers::JumpPadTrigger, &Player::OnJumpPadContact},
-      {Layers::JumpIslandTrigger, &Player::OnIslandJumpContact},
-      {Layers::KeyTrigger, &Player::OnKeyContact},
-      {Layers::PreStockTrigger, &Player::OnPreStockContact},
-      {Layers::GateTrigger, &Player::OnGateContact},
-      {Layers::TaxGateTrigger, &Player::OnTaxGateContact},
-      {Layers::TaxTrigger, &Player::OnTaxContact},
-      {Layers::CrashTrigger, &Player::OnCrashContact},
-      {Layers::CheckpointTrigger, &Player::OnCheckpointContact},
-      {Layers::BonusStartTrigger, &Player::OnBonusStartContact},
-      {Layers::EnemyTrigger, &Player::OnEnemyContact},
-      {Layers::GoalTrigger, &Player::OnGoalContact},
+      {Layers::MoneyTrigger, &PlayerContacts::OnMoney},
+      {Layers::PickupRvTrigger, &PlayerContacts::OnRewardedPickup},
+      {Layers::NegativeTrigger, &PlayerContacts::OnNegative},
+      {Layers::ObstacleTrigger, &PlayerContacts::OnObstacle},
+      {Layers::JumpPadTrigger, &PlayerContacts::OnJumpPad},
+      {Layers::JumpIslandTrigger, &PlayerContacts::OnIslandJump},
+      {Layers::KeyTrigger, &PlayerContacts::OnKey},
+      {Layers::PreStockTrigger, &PlayerContacts::OnPreStock},
+      {Layers::GateTrigger, &PlayerContacts::OnGate},
+      {Layers::TaxGateTrigger, &PlayerContacts::OnTaxGate},
+      {Layers::TaxTrigger, &PlayerContacts::OnTax},
+      {Layers::CrashTrigger, &PlayerContacts::OnCrash},
+      {Layers::CheckpointTrigger, &PlayerContacts::OnCheckpoint},
+      {Layers::BonusStartTrigger, &PlayerContacts::OnBonusStart},
+      {Layers::EnemyTrigger, &PlayerContacts::OnEnemy},
+      {Layers::GoalTrigger, &PlayerContacts::OnGoal},
   }};
   const int layer = other.Owner().Layer();
   for (const ContactRow& row : ROWS) {
     if (row.layer == layer) {
-      (this->*row.handle)(other);
+      (this->*row.handle)(*runner, other);
       return;
     }
   }
 }
 
-void Player::OnMoneyContact(engine::Collider& trigger) {
+void PlayerContacts::OnMoney(Player& runner, engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
   if (!pickup) return;
-  pickup->OnPickUp(*this);
+  pickup->OnPickUp(runner);
   const float amount = static_cast<float>(pickup->value) * Remote().MoneyPileMultiplier();
-  HandlePrize(static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount)));
+  const int prize = static_cast<int>(PelkoBase::MiscMath::RoundHalfToEven(amount));
+  if (PlayerMoney* money = runner.Money()) money->TakePrize(prize, "Unknown", UpdateMethod::Normal);
 }
 
-void Player::OnRewardedPickupContact(engine::Collider& trigger) {
+void PlayerContacts::OnRewardedPickup(Player& runner, engine::Collider& trigger) {
   // Its reward arrives later, through PickedUpMoney.
-  if (Pickup* pickup = trigger.Owner().GetComponent<Pickup>()) pickup->OnPickUp(*this);
+  if (Pickup* pickup = trigger.Owner().GetComponent<Pickup>()) pickup->OnPickUp(runner);
 }
 
-void Player::OnNegativeContact(engine::Collider& trigger) {
+void PlayerContacts::OnNegative(Player& runner, engine::Collider& trigger) {
   Pickup* pickup = trigger.Owner().GetComponent<Pickup>();
-  if (!pickup || Invincible()) return;
-  pickup->OnPickUp(*this);
-  LoseMoney(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
-  hasHitObstacle = true;
+  if (!pickup || runner.Invincible()) return;
+  pickup->OnPickUp(runner);
+  if (PlayerMoney* money = runner.Money()) money->Lose(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
+  runner.hasHitObstacle = true;
 }
 
-void Player::OnObstacleContact(engine::Collider& trigger) {
+void PlayerContacts::OnObstacle(Player& runner, engine::Collider& trigger) {
   // Obstacles act also while invincible.
   ObstacleBase* obstacle = Above<ObstacleBase>(trigger);
   if (!obstacle) return;
-  hasHitObstacle = true;
-  OnObstacle(*obstacle);
+  runner.hasHitObstacle = true;
+  runner.OnObstacle(*obstacle);
 }
 
-void Player::OnJumpPadContact(engine::Collider& trigger) {
-  if (JumpPad* pad = Above<JumpPad>(trigger)) JumpPadJump(*pad);
+void PlayerContacts::OnJumpPad(Player& runner, engine::Collider& trigger) {
+  if (JumpPad* pad = Above<JumpPad>(trigger)) runner.JumpPadJump(*pad);
 }
 
-void Player::OnIslandJumpContact(engine::Collider& trigger) {
-  if (::IslandJump* jump = Above<::IslandJump>(trigger)) IslandJump(*jump);
+void PlayerContacts::OnIslandJump(Player& runner, engine::Collider& trigger) {
+  if (::IslandJump* jump = Above<::IslandJump>(trigger)) runner.IslandJump(*jump);
 }
 
-void Player::OnKeyContact(engine::Collider& trigger) {
+void PlayerContacts::OnKey(Player& runner, engine::Collider& trigger) {
   if (!trigger.Owner().GetComponent<Key>()) return;
-  if (Pickup* pickup = trigger.Owner().GetComponent<Pickup>()) pickup->OnPickUp(*this);
+  if (Pickup* pickup = trigger.Owner().GetComponent<Pickup>()) pickup->OnPickUp(runner);
 }
 
-void Player::OnPreStockContact(engine::Collider& trigger) {
+void PlayerContacts::OnPreStock(Player& runner, engine::Collider& trigger) {
   trigger.SetEnabled(false);
-  if (const PlayerVars* vars = Vars()) wantedSpeed = vars->preStockPickSpeed;
+  if (const PlayerVars* vars = Vars()) runner.SetWantedSpeed(vars->preStockPickSpeed);
 }
 
-void Player::OnTaxGateContact(engine::Collider& trigger) {
+void PlayerContacts::OnTaxGate(Player& /*runner*/, engine::Collider& trigger) {
   if (TaxGate* gate = OnParent<TaxGate>(trigger)) gate->Hide();
 }
 
-void Player::OnTaxContact(engine::Collider& trigger) {
+void PlayerContacts::OnTax(Player& runner, engine::Collider& trigger) {
   TaxGate* gate = OnParent<TaxGate>(trigger);
   if (!gate) return;
-  hasHitObstacle = true;
-  engine::StartRoutine(*this, TaxRoutine(gate->Tax()));
+  runner.hasHitObstacle = true;
+  runner.PayTax(gate->Tax());
 }
 
-void Player::OnCrashContact(engine::Collider& trigger) {
+void PlayerContacts::OnCrash(Player& runner, engine::Collider& trigger) {
   CrashCheckpoint* checkpoint = OnParent<CrashCheckpoint>(trigger);
   if (!checkpoint) return;
   checkpoint->Triggered();
-  StartCrash();
+  runner.StartCrash();
 }
 
-void Player::OnCheckpointContact(engine::Collider& trigger) {
+void PlayerContacts::OnCheckpoint(Player& runner, engine::Collider& trigger) {
   Checkpoint* checkpoint = OnParent<Checkpoint>(trigger);
   if (!checkpoint) return;
-  if (checkpoint->IsGoal() || !Remote().InterstitialInGame()) {
-    CheckpointPass(*checkpoint);
-    return;
-  }
-  if (follower) follower->SetFollow(false);
-  const engine::Ref<Player> self(this);
+  const engine::Ref<Player> self(&runner);
   const engine::Ref<Checkpoint> passed(checkpoint);
-  Ads::InterstitialPlayer::ShowInterstitial("LevelCheckpoint", [self, passed] {
-    if (!self) return;
-    if (self->follower) self->follower->SetFollow(true);
-    if (passed) self->CheckpointPass(*passed);
-  });
+  // The runner stands while the pass is held.
+  HeldStep pass(
+      [self, passed](bool held) {
+        if (!self) return;
+        if (held && self->Follower()) self->Follower()->SetFollow(true);
+        if (passed) self->PassCheckpoint(*passed);
+      },
+      [self] {
+        if (self && self->Follower()) self->Follower()->SetFollow(false);
+      });
+  RunEvents::Of(GetRuntime()).checkpointReached.Invoke(pass, checkpoint->IsGoal());
+  pass.RunUnlessHeld();
 }
 
-void Player::CheckpointPass(Checkpoint& checkpoint) {
-  checkpoint.OnPassed();
-  if (inCrash) EndCrash();
-}
-
-void Player::OnBonusStartContact(engine::Collider& trigger) {
+void PlayerContacts::OnBonusStart(Player& runner, engine::Collider& trigger) {
   BonusStartGate* gate = OnParent<BonusStartGate>(trigger);
   if (!gate) return;
-  if (character) character->PlayBonusRun();
+  if (::Character* character = runner.Character()) character->PlayBonusRun();
   gate->Triggered();
 }
 
-void Player::OnEnemyContact(engine::Collider& trigger) {
+void PlayerContacts::OnEnemy(Player& runner, engine::Collider& trigger) {
   Enemy* enemy = Above<Enemy>(trigger);
-  if (!enemy || Invincible()) return;
-  hasHitObstacle = true;
-  OnEnemy(*enemy);
+  if (!enemy || runner.Invincible()) return;
+  runner.hasHitObstacle = true;
+  runner.OnEnemy(*enemy);
 }
 
-void Player::OnGoalContact(engine::Collider& trigger) {
-  Goal* goal = inGoal ? nullptr : OnParent<Goal>(trigger);
+void PlayerContacts::OnGoal(Player& runner, engine::Collider& trigger) {
+  Goal* goal = runner.ReachedGoal() ? nullptr : OnParent<Goal>(trigger);
   if (!goal) return;
-  if (!Remote().InterstitialOnFinishLine()) {
-    GoalPass(*goal);
-    return;
-  }
-  const engine::Ref<Player> self(this);
+  const engine::Ref<Player> self(&runner);
   const engine::Ref<Goal> passed(goal);
-  Ads::InterstitialPlayer::ShowInterstitial("FinishLine", [self, passed] {
-    if (self && passed) self->GoalPass(*passed);
+  HeldStep pass([self, passed](bool) {
+    if (self && passed) self->PassFinishLine(*passed);
   });
+  RunEvents::Of(GetRuntime()).finishLineReached.Invoke(pass);
+  pass.RunUnlessHeld();
 }
 
-void Player::GoalPass(Goal& goal) {
-  OnGoal();
-  goal.OnPassed();
-}
-
-// ---- The goal step ------------------------------------------------------------------
-
-void Player::OnCollisionEnter(const engine::Collision& collision) {
-  engine::Collider* step = collision.collider;
-  if (!step || State() != GameState::Ingame || !inGoal || !inputAllowed) return;
-  if (step->Owner().Layer() != Layers::GoalFloorTrigger) return;
-  CollideWithGoalStep(*step);
-}
-
-void Player::CollideWithGoalStep(engine::Collider& step) {
-  const engine::Transform& stepTransform = step.Owner().GetTransform();
-  if (const PlayerVars* vars = Vars()) Spawn(vars->fxMoneyLoseGoalStep, stepTransform.Position(), stepTransform.Rotation());
-  // The runner ran into a step higher than its pile: it bounces back off it.
-  if (!character || GetCharacterPosition().y >= step.Bounds().max.y) return;
-  if (moneyPile) moneyPile->Owner().SetActive(false);
-  const engine::Vec3 splineForward = SplineForward();
-  OnGameDone();
-  if (follower) follower->SetEnabled(false);
-  Owner().GetTransform().SetPosition(GetCharacterPosition());
-  character->Owner().GetTransform().SetLocalPosition(engine::Vec3{0.0f});
-  SetCapsuleLocalPosition(engine::Vec3{0.0f});
-  if (body) {
-    body->SetKinematic(false);
-    body->SetUseGravity(true);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    body->AddForce(splineForward * -STEP_BOUNCE_SPEED, engine::ForceMode::VelocityChange);
-  }
-}
-
-void Player::OnGateContact(engine::Collider& trigger) {
+void PlayerContacts::OnGate(Player& runner, engine::Collider& trigger) {
   Gate* gate = OnParent<Gate>(trigger);
   const engine::SceneObject* gateParent = gate ? gate->Owner().Parent() : nullptr;
   SegmentInvest* segment = gateParent ? gateParent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return;
-  ++_gatesTriggeredCount;
-  if (!Remote().InterstitialAfterGate() || _gatesTriggeredCount != Remote().InterstitialAfterGateNumber()) {
-    GatePass(*gate, *segment);
-    return;
-  }
-  const engine::Ref<Player> self(this);
+  ++runner._gatesTriggeredCount;
+  const engine::Ref<Player> self(&runner);
   const engine::Ref<Gate> passedGate(gate);
   const engine::Ref<SegmentInvest> passedSegment(segment);
-  Ads::InterstitialPlayer::ShowInterstitial("Gate", [self, passedGate, passedSegment] {
-    if (self && passedGate && passedSegment) self->GatePass(*passedGate, *passedSegment);
+  HeldStep pass([self, passedGate, passedSegment](bool) {
+    if (self && passedGate && passedSegment) self->PassGate(*passedGate, *passedSegment);
   });
-}
-
-void Player::GatePass(Gate& gate, SegmentInvest& segment) {
-  const float offset = follower ? follower->MotionOffset().x : 0.0f;
-  std::shared_ptr<StockData> stock = gate.OnPassed(offset);
-  if (stockPicked) stockPicked->SetAndInvoke(StockPick{std::move(stock), segment.BoardLookAt()});
-  if (const PlayerVars* vars = Vars()) wantedSpeed = vars->boardSpeed;
-  if (stockInvestSfx) stockInvestSfx->Play();
+  RunEvents::Of(GetRuntime()).gateReached.Invoke(pass, runner._gatesTriggeredCount);
+  pass.RunUnlessHeld();
 }

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <limits>
-
 #include "engine/core/damped_smoothing.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
@@ -9,16 +6,16 @@
 #include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
-#include "game/framework/utils/misc_math.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
+#include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
-constexpr float WALL_RADIUS = 0.4f;
 constexpr float RED_FLOOR_RADIUS = 0.2f;
 constexpr float RED_FLOOR_DISTANCE = 1.0f;
 constexpr float GOAL_RAY_DISTANCE = 30.0f;
@@ -30,11 +27,11 @@ void Player::Update() {
   if (!character || !follower) return;
   if (behaviour) behaviour->OnUpdate();
 
-  float move = wantedPlayerX - follower->MotionOffset().x;
+  float move = steering ? steering->Move() : 0.0f;
   const GameState state = State();
   if (state == GameState::Start || state == GameState::Revived) {
     if (moneyPile && character->GetOutfitIndex(moneyPile->GetStackWealth()) > character->OutfitIndex() && behaviour) {
-      behaviour->UpdateOutfit(instantDowngrade);
+      behaviour->UpdateOutfit(InstantDowngrade());
     }
   } else if (state == GameState::Ingame) {
     RunFrame(move);
@@ -48,12 +45,7 @@ void Player::RunFrame(float& move) {
   if (OnIsland() && !Invincible() && !inJump && !IsGroundedOnFloor() && !IsGroundedOnIsland()) {
     OnKill("FallFromIsland");
   }
-  if (!OnIsland() && std::abs(wantedPlayerX) > vars->maxX) {
-    wantedPlayerX += (Sign(wantedPlayerX) * vars->maxX - wantedPlayerX) * 0.5f;
-  }
-  CheckWalls(move);
-  TurnTowards(move);
-  follower->SetMotionOffset({wantedPlayerX, 0.0f});
+  if (steering) steering->SteerFrame(move);
   UpdateSpeed();
   CheckRedFloor();
   if (!inGoal) {
@@ -64,34 +56,9 @@ void Player::RunFrame(float& move) {
   }
 }
 
-void Player::CheckWalls(float& move) {
-  const float current = follower->MotionOffset().x;
-  const engine::Vec3 center = CurrentSplineSample().position;
-  if (!engine::PhysicsWorld::Of(GetRuntime()).CheckSphere(center, WALL_RADIUS, engine::LayerBit(Layers::WallTrigger))) {
-    return;
-  }
-  if (std::abs(wantedPlayerX) < WALL_RADIUS || Sign(wantedPlayerX) != Sign(current)) {
-    wantedPlayerX = current >= 0.0f ? WALL_RADIUS : -WALL_RADIUS;
-    move = wantedPlayerX - current;
-  }
-}
-
-void Player::TurnTowards(float move) {
-  if (!turnHat) return;
-  engine::Transform& hat = turnHat->GetTransform();
-  const float current = PelkoBase::MiscMath::GetShortAngle(hat.LocalEulerAngles().y);
-  const float target = Sign(move) * Vars()->xMoveToRotation.Evaluate(std::abs(move));
-  // Turns into a move fast and straightens out slowly.
-  const bool turningIn = std::abs(target) > std::numeric_limits<float>::epsilon() &&
-                         (Sign(target) != Sign(current) || std::abs(target) > std::abs(current));
-  const float smoothTime = turningIn ? 0.06f : 0.16f;
-  const float yaw = engine::SmoothDamp(current, target, rotationVelocity, smoothTime, GetRuntime().GetClock().DeltaTime());
-  hat.SetLocalRotation(engine::EulerDegrees({0.0f, yaw, 0.0f}));
-}
-
 void Player::UpdateSpeed() {
   float target = wantedSpeed;
-  if (Remote().HoldToRun() && !inCrash && !inGoal && !fingerIsDown) target = 0.0f;
+  if (Remote().HoldToRun() && !inCrash && !inGoal && !(steering && steering->FingerDown())) target = 0.0f;
   if (useLand && isLanding && landStopsMove) target = 0.0f;
   const float smoothTime = target == 0.0f ? 0.02f : 0.2f;
   const float speed = engine::SmoothDamp(follower->FollowSpeed(), target, speedVelocity, smoothTime,
@@ -109,7 +76,7 @@ void Player::CheckRedFloor() {
       engine::LayerBit(Layers::RedFloor));
   if (!hit) return;
   lastRedLossTime = Now();
-  HandlePrize(-1, "RedFloor");
+  if (money) money->TakePrize(-1, "RedFloor", UpdateMethod::Normal);
   Shake("lava");
   hasHitObstacle = true;
 }
@@ -119,6 +86,7 @@ void Player::CheckOutfit() {
   const int wanted = character->GetOutfitIndex(moneyPile->GetStackWealth());
   const int current = character->OutfitIndex();
   // Downgrades wait for the pile to finish shrinking unless an investment loss asked for an instant one.
+  const bool instantDowngrade = InstantDowngrade();
   if (wanted > current || (wanted < current && (!moneyPile->IsStacking() || instantDowngrade))) {
     behaviour->UpdateOutfit(instantDowngrade);
   }
@@ -127,7 +95,7 @@ void Player::CheckOutfit() {
 void Player::CheckBankruptcy() {
   if (RunEnded() || !hasHitObstacle || !moneyPile) return;
   if (moneyPile->Count() == 0 && moneyPile->WantedCount() == 0 && Remote().LoseIfBankrupt()) {
-    OnKill(lastLooseMoneyId);
+    OnKill(money ? money->LastLossId() : std::string());
   }
 }
 

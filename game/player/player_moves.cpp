@@ -4,9 +4,10 @@
 #include "engine/splines/spline_follower.h"
 #include "engine/tween/tweens.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
-#include "game/run/mode/level_mode.h"
+#include "game/player/player_money.h"
 #include "game/track/obstacles/enemy.h"
 #include "game/track/obstacles/island_jump.h"
 #include "game/track/obstacles/jump_pad.h"
@@ -24,13 +25,13 @@ constexpr float CRASH_SPEED_SHARE = 0.75f;
 void Player::PauseMovement() {
   wantedSpeed = 0.0f;
   if (follower) follower->SetFollowSpeed(0.0f);
-  inputAllowed = false;
+  SetInputAllowed(false);
 }
 
 void Player::ResumeMovement(float speed, bool startOnFullSpeed) {
   wantedSpeed = speed;
   if (follower) follower->SetFollowSpeed(startOnFullSpeed ? speed : 0.0f);
-  inputAllowed = true;
+  SetInputAllowed(true);
 }
 
 void Player::OnObstacle(ObstacleBase& obstacle) {
@@ -60,7 +61,7 @@ void Player::OnEnemy(Enemy& enemy) {
   PauseMovement();
   Shake("gold_digger");
   enemy.Triggered(-SplineForward());
-  LoseMoney(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
+  if (money) money->Lose(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
   if (character) character->PlayStandAndLoose();
   PushBack();
   const engine::Ref<Player> self(this);
@@ -208,7 +209,7 @@ void Player::StartCrash() {
   inCrash = true;
   SetBothSpeeds(CrashSpeed());
   if (character) character->PlayCrashSlide();
-  if (LevelMode* mode = LevelMode::Current()) mode->CrashStarted();
+  RunEvents::Of(GetRuntime()).crashStarted.Invoke();
   Jump();
 }
 
@@ -218,7 +219,7 @@ void Player::EndCrash() {
   SetBothSpeeds(CrashSpeed());
   if (character) character->Walk();
   Jump();
-  if (LevelMode* mode = LevelMode::Current()) mode->CrashEnded();
+  RunEvents::Of(GetRuntime()).crashEnded.Invoke();
 }
 
 float Player::CrashSpeed() const {

@@ -6,15 +6,16 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/tween/tweens.h"
-#include "game/app/main/main.h"
 #include "game/app/tuning/variables.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/behaviours/player_behaviour_bonus.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_money.h"
+#include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
-#include "game/run/mode/level_mode.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -29,10 +30,9 @@ constexpr int MIN_BILLS_TO_CLIMB = 4;
 
 void Player::OnGoal() {
   inGoal = true;
-  LevelMode* mode = LevelMode::Current();
-  if (mode) mode->GoalEntered();
+  RunEvents::Of(GetRuntime()).goalEntered.Invoke();
   const SegmentGoal* goal = GoalSegment();
-  const bool climbs = moneyPile && moneyPile->Count() > MIN_BILLS_TO_CLIMB && mode && goal && goal->PlayerLevelWin();
+  const bool climbs = moneyPile && moneyPile->Count() > MIN_BILLS_TO_CLIMB && goal && goal->PlayerLevelWin();
   if (climbs) {
     StartClimb();
     return;
@@ -44,7 +44,7 @@ void Player::OnGoal() {
 }
 
 void Player::StartClimb() {
-  inputAllowed = false;
+  SetInputAllowed(false);
   if (turnHat) moneyPile->Owner().GetTransform().SetParent(&turnHat->GetTransform());
   if (character) character->PlayCrouch();
   wantedSpeed = 0.0f;
@@ -68,7 +68,7 @@ void Player::StartClimb() {
 void Player::StartGoalSlide() {
   if (fxMoneyLoseGoal) fxMoneyLoseGoal->SetActive(true);
   if (const PlayerVars* vars = Vars()) wantedSpeed = vars->goalSlideSpeed;
-  inputAllowed = true;
+  SetInputAllowed(true);
   const SegmentGoal* goal = GoalSegment();
   if (!goal || !moneyPile) return;
   const float wealth = OutfitNormalizedWealth();
@@ -110,10 +110,7 @@ void Player::OnGameDone() {
   }
   if (!Owner().ActiveInHierarchy()) return;
   RemoveTouch();
-  if (LevelMode* mode = LevelMode::Current()) {
-    mode->LevelVehicleReached(Level());
-    Owner().SetActive(false);
-  }
+  RunEvents::Of(GetRuntime()).vehicleReached.Invoke(Level());
 }
 
 // ---- Death, revive, trust fund -----------------------------------------------------------
@@ -129,10 +126,7 @@ void Player::OnKill(const std::string& killedBy) {
   if (capsule) capsule->SetEnabled(false);
   if (character) character->GoRagdoll(Forward() * RAGDOLL_PUSH);
   Shake("game_over");
-  Main* main = Main::Instance();
-  if (PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr) {
-    analytics->TrackDesignEvent("PlayerDeath:" + killedBy, 0.0f);
-  }
+  RunEvents::Of(GetRuntime()).runnerKilled.Invoke(killedBy);
 }
 
 void Player::Revive() {
@@ -148,18 +142,18 @@ void Player::Revive() {
     }
     follower->SetFollowSpeed(0.0f);
   }
-  wantedPlayerX = 0.0f;
+  if (steering) steering->SetWantedX(0.0f);
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxRevive, transform.Position(), transform.Rotation());
   wantedSpeed = 0.0f;
   if (character) character->PlayReady();
-  SetEarnings(REVIVE_MONEY, UpdateMethod::Normal);
+  if (money) money->Set(REVIVE_MONEY, UpdateMethod::Normal);
   hasHitObstacle = false;
   runEnded = false;
 }
 
 void Player::RecieveTrustFund() {
-  SetEarnings(TRUST_FUND_MONEY, UpdateMethod::Normal);
+  if (money) money->Set(TRUST_FUND_MONEY, UpdateMethod::Normal);
   if (character) character->PlayReady();
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxTrustfund, transform.Position(), transform.Rotation());

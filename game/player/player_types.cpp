@@ -3,6 +3,9 @@
 #include "engine/scene/reflection.h"
 #include "game/meta/items/character_skin.h"
 #include "game/player/player.h"
+#include "game/player/player_contacts.h"
+#include "game/player/player_money.h"
+#include "game/player/player_steering.h"
 #include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/goal/goal.h"
 #include "game/track/obstacles/enemy.h"
@@ -15,6 +18,9 @@
 void RegisterPlayerTypes() {
   auto& registry = engine::Registry();
   registry.Add<Player>();
+  registry.Add<PlayerSteering>();
+  registry.Add<PlayerMoney>();
+  registry.Add<PlayerContacts>();
   registry.Add<Pickup>();
   registry.Add<Enemy>();
   registry.Add<JumpPad>();

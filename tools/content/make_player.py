@@ -93,6 +93,9 @@ def runner():
                 {"type": "SplineFollower", "fields": {"followSpeed": 0}},
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False, "mass": 60}},
                 {"type": "Player", "fields": player_fields},
+                {"type": "PlayerSteering"},
+                {"type": "PlayerMoney"},
+                {"type": "PlayerContacts"},
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [

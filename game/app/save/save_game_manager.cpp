@@ -61,7 +61,8 @@ void SaveGameManager::OnAwake() {
   inventory.LoadFromSave(*metaData, saveData.items);
 
   if (!stored) SaveAndSync();
-  cashCurrency->AddListener(CashListener());
+  cashChanged =
+      cashCurrency->Connect(engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged));
 }
 
 void SaveGameManager::EnsureAssets() {
@@ -140,10 +141,6 @@ void SaveGameManager::OnApplicationPause(bool paused) {
 }
 
 void SaveGameManager::OnApplicationQuit() { SaveAndSync(); }
-
-void SaveGameManager::OnDestroy() {
-  if (cashCurrency) cashCurrency->RemoveListener(CashListener());
-}
 
 // ---- Levels ---------------------------------------------------------------------------------
 

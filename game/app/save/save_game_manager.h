@@ -149,7 +149,6 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   // ---- Application messages --------------------------------------------------------------------------
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-  void OnDestroy() override;
 
   // ---- Content fields ----------------------------------------------------------------------------------
   std::shared_ptr<CashCurrency> cashCurrency;
@@ -169,9 +168,6 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   void EnsureAssets();
   void RepairRecord();
   void OnCashCurrencyChanged(std::int64_t cash) { saveData.cash = cash; }
-  engine::Listener<std::int64_t> CashListener() {
-    return engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged);
-  }
 
   SaveRules rules;
   int positiveModelCount = 0;
@@ -183,4 +179,5 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   SaveData100 saveData;
   std::unique_ptr<engine::KeyedSaveFile> file;
   int currentLevel = 1;
+  engine::ScopedConnection cashChanged;  // the saved cash follows the currency
 };

@@ -18,6 +18,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_steering.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
@@ -208,11 +209,13 @@ engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player)
   inputs.offset = follower->MotionOffset().x;
   inputs.timeScale = runtime.GetClock().TimeScale();
   const RemoteConfig* remote = main_ ? main_->GetRemoteConfig() : nullptr;
-  inputs.unitsPerInch = player.inputToMove * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
+  const PlayerSteering* steering = player.Steering();
+  inputs.unitsPerInch =
+      (steering ? steering->UnitsPerInch() : 0.0f) * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
   inputs.dpi = fingers.Dpi();
   inputs.screen = fingers.ScreenSize();
   if (state == GameState::Ingame) {
-    target_ = ChooseTarget(runtime, player, player.SteeringLimit());
+    target_ = ChooseTarget(runtime, player, steering ? steering->SteeringLimit() : 0.0f);
   } else {
     target_ = inputs.offset;
   }

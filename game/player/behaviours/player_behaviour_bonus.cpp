@@ -11,11 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/layers.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/mode/level_mode.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/track/bonus/bonus_goal.h"
 
@@ -95,10 +95,10 @@ void PlayerBehaviourBonus::DowngradeOutfit(int outfitIndex, bool /*instant*/) {
 void PlayerBehaviourBonus::BonusGoalProgressChanged(BonusGoalProgress progress) {
   if (progress != BonusGoalProgress::Walk) return;
   if (Character* character = CurrentCharacter()) character->BonusGoalWalking();
-  LevelMode* mode = LevelMode::Current();
-  if (!mode) return;
-  LevelBase* level = mode->Level();
-  if (StartWalk(level ? GoalOf(*level) : nullptr)) mode->ActivateBonusGoalWalkCam();
+  // A runner built for no level (outside a run) has no finish to walk.
+  LevelBase* level = player ? player->RunLevel() : nullptr;
+  if (!level) return;
+  if (StartWalk(GoalOf(*level))) RunEvents::Of(GetRuntime()).bonusGoalWalkCam.Invoke();
 }
 
 bool PlayerBehaviourBonus::StartWalk(const BonusGoal* goal) {

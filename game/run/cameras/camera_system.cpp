@@ -7,11 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/app/config/remote_config.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/levels/level_context.h"
 #include "game/run/segments/segment_goal.h"
-#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
 #include "game/track/goal/player_level_win.h"
 
 namespace {
@@ -81,6 +81,19 @@ void CameraSystem::Awake() {
     if (!bound) engine::Log::Error("CameraSystem on {}: {} is not set", Owner().Name(), field);
   }
   HandBlendsToBrains();
+  ListenToRun();
+}
+
+void CameraSystem::ListenToRun() {
+  RunEvents& events = RunEvents::Of(GetRuntime());
+  static constexpr char VEHICLE_REACHED_KEY = 0;
+  runConnections_.push_back(events.crashStarted.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnCrashStarted)));
+  runConnections_.push_back(events.crashEnded.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnCrashEnded)));
+  runConnections_.push_back(events.vehicleReached.Connect(
+      engine::Listener<int>::Keyed(this, &VEHICLE_REACHED_KEY, [this](int) { OnLevelVehicleReached(); })));
+  runConnections_.push_back(events.bonusGoalCam.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnBonusGoalCam)));
+  runConnections_.push_back(
+      events.bonusGoalWalkCam.Connect(engine::Listener<>::Bind(this, &CameraSystem::OnBonusGoalWalkCam)));
 }
 
 void CameraSystem::HandBlendsToBrains() {
@@ -90,15 +103,8 @@ void CameraSystem::HandBlendsToBrains() {
   }
 }
 
-std::shared_ptr<WorldData> CameraSystem::WorldOfLevel(bool bonusLevel, int levelNr) {
-  const WorldCollection* worlds = LevelContext::Worlds();
-  if (!worlds) return nullptr;
-  return bonusLevel ? worlds->GetBonusWorld() : worlds->GetWorld(levelNr);
-}
-
 void CameraSystem::OnLevelLoaded(const LevelBase& level) {
-  const std::shared_ptr<WorldData> world = WorldOfLevel(level.IsBonusLevel(), LevelContext::SavedLevel());
-  ApplyFog(world.get(), RemoteConfig::Of(GetRuntime()).UseFog());
+  ApplyFog(level.Build().world.get(), RemoteConfig::Of(GetRuntime()).UseFog());
 }
 
 void CameraSystem::ApplyFog(const WorldData* world, bool remoteUseFog) {

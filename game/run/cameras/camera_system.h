@@ -1,8 +1,10 @@
 #pragma once
 // CameraSystem: the run's camera rig (the root component of a rig template).
 // It holds the twelve virtual cameras and the four target points the cameras
-// follow and look at. The run mode tells it of run events, one method per
-// event, and calls UpdateTargets after every frame's updates; switching a
+// follow and look at. From its creation it follows the runtime's run events
+// that need nothing but the rig (the crash, the win vehicle, the bonus goal's
+// two cameras); the run mode tells it of the rest, one method per event, and
+// calls UpdateTargets after every frame's updates; switching a
 // camera on hands the view to it, blended as the brain's blends for the pair say.
 //
 // "On" and "off" below mean activating and deactivating the camera's scene
@@ -38,8 +40,8 @@ class CameraSystem final : public engine::Component {
 
   static void Describe(engine::TypeBuilder<CameraSystem>& t);
 
-  /// Fills AllCams (an unbound camera or target is logged) and hands the rig's
-  /// blends to the brains of the runtime.
+  /// Fills AllCams (an unbound camera or target is logged), hands the rig's
+  /// blends to the brains of the runtime and connects to the run events.
   void Awake() override;
 
   engine::VirtualCamera* StartCam() const { return startCam.Get(); }
@@ -63,12 +65,11 @@ class CameraSystem final : public engine::Component {
   /// shopCam in field order; filled at creation.
   const std::vector<engine::Ref<engine::VirtualCamera>>& AllCams() const { return allCams_; }
 
-  /// The far clip of the level's world: the bonus world on a bonus level, else
-  /// the world of the saved level number (read from the save manager). Only
-  /// when that world wants fog and the remote switch UseFog is on does every
-  /// camera of AllCams with its own lens get the world's fog end as its far
-  /// clip; otherwise the clips stay as they are (also as an earlier fogged
-  /// level left them). A missing world collection or world is logged.
+  /// The far clip of the world the level was built in (LevelBuild::world).
+  /// Only when that world wants fog and the remote switch UseFog is on does
+  /// every camera of AllCams with its own lens get the world's fog end as its
+  /// far clip; otherwise (no world either) the clips stay as they are (also as
+  /// an earlier fogged level left them).
   void OnLevelLoaded(const LevelBase& level);
   /// The far-clip rule above for a given world (none: nothing changes).
   void ApplyFog(const WorldData* world, bool remoteUseFog);
@@ -143,11 +144,12 @@ class CameraSystem final : public engine::Component {
   static engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& object) {
     return object ? &object->GetTransform() : nullptr;
   }
-  static std::shared_ptr<WorldData> WorldOfLevel(bool bonusLevel, int levelNr);
   static std::optional<RunnerFraming> FramingOf(const Player* player);
   static const PlayerLevelWin* WinDriverOf(const LevelBase* level);
   void HandBlendsToBrains();
+  void ListenToRun();
 
   std::vector<engine::Ref<engine::VirtualCamera>> allCams_;
   float stackTransposerVelocity_ = 0.0f;
+  std::vector<engine::ScopedConnection> runConnections_;
 };

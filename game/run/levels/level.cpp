@@ -5,7 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
 #include "game/framework/utils/list_extensions.h"
-#include "game/run/levels/level_context.h"
 #include "game/run/levels/level_generator.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
@@ -36,7 +35,7 @@ void Level::Awake() {
 void Level::DealChoiceGate() {
   if (IsBonusLevel()) return;
   const StockManager* catalogue = levelGenerator ? levelGenerator->StockManager() : nullptr;
-  if (!catalogue || !catalogue->UseChoices() || !StockManager::IsChoiceLevel(LevelContext::SavedLevel())) return;
+  if (!catalogue || !catalogue->UseChoices() || !StockManager::IsChoiceLevel(Build().number)) return;
   std::vector<SegmentInvest*> invests;
   Owner().GetComponentsInChildren(invests);
   if (invests.empty()) return;
@@ -54,7 +53,7 @@ void Level::Init() {
       if (segment->Owner().GetComponent<SegmentInvest>()) segment->Owner().SetActive(false);
     }
   }
-  if (LevelContext::CurrentLevel() > 1 && !IsBonusLevel() && RemoteConfig::Of(GetRuntime()).UseFourStepsForGoal()) {
+  if (Build().number > 1 && !IsBonusLevel() && RemoteConfig::Of(GetRuntime()).UseFourStepsForGoal()) {
     SwapInFourStepsGoal();
   }
   LevelBase::Init();
@@ -64,9 +63,8 @@ void Level::SwapInFourStepsGoal() {
   SegmentGoal* goal = Owner().GetComponentInChildren<SegmentGoal>();
   if (!goal) return;
   goal->Owner().SetActive(false);
-  const engine::Ref<engine::SceneObject> steps = levelGenerator
-                                                     ? LevelContext::LoadTemplate(levelGenerator->goal4StepsSegment)
-                                                     : engine::Ref<engine::SceneObject>{};
+  const engine::Ref<engine::SceneObject> steps =
+      levelGenerator ? LoadTemplate(levelGenerator->goal4StepsSegment) : engine::Ref<engine::SceneObject>{};
   if (steps) GetRuntime().Instantiate(*steps, {.parent = goal->Owner().Parent()});
 }
 

@@ -1,14 +1,15 @@
 #include "game/run/levels/level_base.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/render_environment.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/tuning/level_vars.h"
+#include "game/framework/utils/asset_path.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/run/levels/level_bonus.h"
-#include "game/run/levels/level_context.h"
 #include "game/run/levels/level_generator.h"
 #include "game/run/segments/only_in_worlds.h"
 #include "game/run/segments/segment.h"
@@ -16,9 +17,10 @@
 #include "game/run/segments/segment_goal.h"
 #include "game/run/segments/segment_island.h"
 #include "game/run/worlds/path_dressing.h"
-#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
 #include "game/track/goal/level_win.h"
 #include "game/track/island/island.h"
+#include "game/track/stocks/gate.h"
 #include "game/track/stocks/segment_invest.h"
 
 namespace {
@@ -54,6 +56,7 @@ void LevelBase::Describe(engine::TypeBuilder<LevelBase>& t) {
 }
 
 void LevelBase::Start() {
+  HandGatesTheLevelNumber();
   Init();
   goalSegment = engine::Ref<SegmentGoal>(Owner().GetComponentInChildren<SegmentGoal>());
 }
@@ -74,17 +77,33 @@ Island* LevelBase::GetIsland() const {
   return Owner().GetComponentInChildren<Island>();
 }
 
-PelkoBase::SeededRandom* LevelBase::GeneratorRandom() const {
+PelkoBase::SeededRandom* LevelBase::GeneratorRandom() {
   if (!levelGenerator) {
     engine::Log::Error("Level \"{}\" has no level generator", Owner().Name());
     return nullptr;
   }
-  return &levelGenerator->LevelRandom();
+  return &build.random;
+}
+
+engine::Ref<engine::SceneObject> LevelBase::LoadTemplate(const std::string& projectPath) const {
+  const std::string resourcePath = AssetPath::ConvertToResourcesPath(projectPath);
+  if (resourcePath.empty()) {
+    engine::Log::Error("Level: no template at \"{}\"", projectPath);
+    return {};
+  }
+  return engine::Resources::Of(GetRuntime()).LoadTemplate(resourcePath);
+}
+
+// Gates under switched-off variants get it too: a variant may be switched on later.
+void LevelBase::HandGatesTheLevelNumber() const {
+  std::vector<Gate*> gates;
+  Owner().GetComponentsInChildren(gates, true);
+  for (Gate* gate : gates) gate->SetLevelNumber(build.number);
 }
 
 void LevelBase::Init() {
   PelkoBase::SeededRandom* random = useRandomVariations ? GeneratorRandom() : nullptr;
-  const std::shared_ptr<WorldData> world = ResolveWorld();
+  const std::shared_ptr<WorldData>& world = build.world;
   ApplyWorldLook(world.get());
   HideSecondCheckpoint();
   SwapInCityBuilderGoal();
@@ -95,12 +114,6 @@ void LevelBase::Init() {
   PositionSegments();
   ConnectSegments();
   AddEnvironment(world.get());
-}
-
-std::shared_ptr<WorldData> LevelBase::ResolveWorld() const {
-  const WorldCollection* worlds = LevelContext::Worlds();
-  if (!worlds) return nullptr;
-  return IsBonusLevel() ? worlds->GetBonusWorld() : worlds->GetWorld(LevelContext::CurrentLevel());
 }
 
 void LevelBase::ApplyWorldLook(const WorldData* world) const {
@@ -124,13 +137,12 @@ void LevelBase::HideSecondCheckpoint() const {
 }
 
 void LevelBase::SwapInCityBuilderGoal() {
-  if (!RemoteConfig::Of(GetRuntime()).UseCityBuilder() || LevelContext::RunModeLevelType() != LevelType::Normal) return;
+  if (!RemoteConfig::Of(GetRuntime()).UseCityBuilder() || build.type != LevelType::Normal) return;
   for (Segment* segment : Segments()) {
     if (!segment->Owner().GetComponent<SegmentGoal>()) continue;
     segment->Owner().SetActive(false);
-    const engine::Ref<engine::SceneObject> goal = levelGenerator
-                                                      ? LevelContext::LoadTemplate(levelGenerator->goalSegmentNoIsland)
-                                                      : engine::Ref<engine::SceneObject>{};
+    const engine::Ref<engine::SceneObject> goal =
+        levelGenerator ? LoadTemplate(levelGenerator->goalSegmentNoIsland) : engine::Ref<engine::SceneObject>{};
     if (goal) GetRuntime().Instantiate(*goal, {.parent = &Owner(), .worldPose = true});
     break;
   }
@@ -162,8 +174,7 @@ void LevelBase::PositionSegments() {
 void LevelBase::ConnectSegments() {
   const std::vector<Segment*> segments = Segments();
   if (segments.size() < 2) return;
-  const LevelVars* tuning = LevelContext::LevelTuning();
-  const engine::SceneObject* connection = tuning ? tuning->connection.Get() : nullptr;
+  const engine::SceneObject* connection = build.tuning ? build.tuning->connection.Get() : nullptr;
   if (!connection) {
     engine::Log::Error("Level \"{}\": no connection template; the segments are not joined", Owner().Name());
     return;
@@ -182,7 +193,7 @@ void LevelBase::ConnectSegments() {
 }
 
 void LevelBase::AddEnvironment(const WorldData* world) {
-  PelkoBase::SeededRandom random(LevelContext::SavedLevel());
+  PelkoBase::SeededRandom random(build.number);
   engine::SceneObject& root = GetRuntime().CreateChild(Owner(), "Environment");
   if (!world) return;
   const std::vector<Segment*> segments = Segments();

@@ -1,15 +1,18 @@
 #pragma once
 // LevelBase: the root component of a level, a chain of track segments under
 // one scene object. Construction has two phases: the creation phase runs in the
-// subclass's Awake (inside the run mode's instantiation, before the runner
-// exists); the first-frame phase runs in Start: Init(), then the goal segment
-// is looked up.
+// subclass's Awake (inside BuildLevel, before the runner exists); the
+// first-frame phase runs in Start: the gates are handed the level number,
+// Init(), then the goal segment is looked up. Both phases read only what the
+// level was built for (LevelBuild) and its own fields.
 //
 // "The level's segments" always means the active Segment components under the
 // level's scene object, in hierarchy order (a segment added at run time comes
 // last).
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/splines/spline_computer.h"
 #include "game/framework/utils/seeded_random.h"
+#include "game/run/levels/level_build.h"
 
 class Island;
 class LevelGenerator;
@@ -29,7 +33,13 @@ class LevelBase : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<LevelBase>& t);
 
-  /// The first-frame phase: Init(), then GoalSegment() is known.
+  /// What the level is built for; BuildLevel hands it over before the creation
+  /// phase. A level switched on without it is built as level 1 outside a run,
+  /// with no world and no tuning.
+  void SetBuild(LevelBuild value) { build = std::move(value); }
+  const LevelBuild& Build() const { return build; }
+
+  /// The first-frame phase: the gates get the level number, Init(), then GoalSegment() is known.
   void Start() override;
 
   /// The shared first-frame construction: segment set-up with the level's world,
@@ -57,7 +67,7 @@ class LevelBase : public engine::Component {
   /// consecutive segments. Without a connection template (logged) no junction is made.
   void ConnectSegments();
   /// Lays the world's dressing under a new "Environment" child of the level,
-  /// drawn from a generator seeded with the saved level number. With no world
+  /// drawn from a generator seeded with the level number. With no world
   /// only the empty "Environment" object is made.
   void AddEnvironment(const WorldData* world);
 
@@ -65,11 +75,14 @@ class LevelBase : public engine::Component {
   bool useRandomVariations = false;
 
  protected:
-  /// The level generator's seeded generator; none (logged) without a generator.
-  PelkoBase::SeededRandom* GeneratorRandom() const;
+  /// The seeded generator handed with the build; none (logged) without a level generator.
+  PelkoBase::SeededRandom* GeneratorRandom();
+  /// The root of the template at an authored project path; none, logged, when
+  /// the path is empty, outside a resources folder or does not load.
+  engine::Ref<engine::SceneObject> LoadTemplate(const std::string& projectPath) const;
 
  private:
-  std::shared_ptr<WorldData> ResolveWorld() const;
+  void HandGatesTheLevelNumber() const;
   void ApplyWorldLook(const WorldData* world) const;
   void HideSecondCheckpoint() const;
   void SwapInCityBuilderGoal();
@@ -80,5 +93,6 @@ class LevelBase : public engine::Component {
   void LayStrips(engine::SceneObject& root, const WorldData& world, const Segment& first,
                  PelkoBase::SeededRandom& random) const;
 
+  LevelBuild build;
   engine::Ref<SegmentGoal> goalSegment;
 };

@@ -9,7 +9,6 @@
 #include "engine/scene/runtime.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/index_math.h"
-#include "game/app/save/save_game_manager.h"
 #include "game/framework/utils/asset_path.h"
 #include "game/run/levels/level_list_format.h"
 
@@ -26,11 +25,6 @@ engine::Ref<engine::SceneObject> LoadTemplateRoot(const std::string& projectPath
     return {};
   }
   return engine::Resources::Of(*runtime).LoadTemplate(resourcesPath);
-}
-
-std::optional<int> SavedLevel() {
-  const SaveGameManager* save = SaveGameManager::Instance();
-  return save ? std::optional<int>(save->Level()) : std::nullopt;
 }
 
 // Level numbers come from the save file; the product must not overflow.
@@ -56,8 +50,7 @@ void LevelGenerator::Describe(engine::TypeBuilder<LevelGenerator>& t) {
 }
 
 engine::Ref<engine::SceneObject> LevelGenerator::GetLevelFab(int levelNr, LevelType levelType) {
-  const int savedLevel = SavedLevel().value_or(levelNr);
-  random = PelkoBase::SeededRandom(Seed(savedLevel, LEVEL_SEED_FACTOR));
+  random = PelkoBase::SeededRandom(Seed(levelNr, LEVEL_SEED_FACTOR));
 
   engine::Ref<engine::SceneObject> level;
   const std::vector<std::string> candidates = LevelCandidates(levelNr, levelType);
@@ -73,7 +66,7 @@ engine::Ref<engine::SceneObject> LevelGenerator::GetLevelFab(int levelNr, LevelT
   }
   if (candidates.empty()) engine::Log::Error("LevelGenerator: no level template is set for level {}", levelNr);
 
-  goldDiggerModelIndex = PelkoBase::SeededRandom(Seed(savedLevel, GOLD_DIGGER_SEED_FACTOR)).Next(2);
+  goldDiggerModelIndex = PelkoBase::SeededRandom(Seed(levelNr, GOLD_DIGGER_SEED_FACTOR)).Next(2);
   return level;
 }
 
@@ -156,10 +149,6 @@ engine::Ref<engine::SceneObject> LevelGenerator::GetSegmentForLevel(int levelNum
   engine::Log::Error("LevelGenerator: segment override \"{}\" of \"{}\" did not load; using the original", name,
                      originalSegment);
   return LoadTemplateRoot(originalSegment);
-}
-
-engine::Ref<engine::SceneObject> LevelGenerator::GetSegmentForCurrentLevel(const std::string& originalSegment) const {
-  return GetSegmentForLevel(SavedLevel().value_or(1), originalSegment);
 }
 
 std::vector<std::string> LevelGenerator::CollectSegments() const {

@@ -32,9 +32,8 @@ class LevelGenerator final : public engine::Asset {
 
   static void Describe(engine::TypeBuilder<LevelGenerator>& t);
 
-  /// Reseeds LevelRandom and GoldDiggerModelIndex from the saved level number
-  /// (levelNr when there is no save manager), then loads the level template's
-  /// root: the bonus level, the remote-ordered list entry levelNr (counted from
+  /// Reseeds LevelRandom and GoldDiggerModelIndex from levelNr, then loads the
+  /// level template's root: the bonus level, the remote-ordered list entry levelNr (counted from
   /// 1; numbers below 1 take the first) with its variant override, or the
   /// procedural level past the list. None when no candidate loads.
   engine::Ref<engine::SceneObject> GetLevelFab(int levelNr, LevelType levelType);
@@ -47,14 +46,12 @@ class LevelGenerator final : public engine::Asset {
   /// The root of the segment template for originalSegment on that level, its
   /// overrides applied; none when neither the override nor the original loads.
   engine::Ref<engine::SceneObject> GetSegmentForLevel(int levelNumber, const std::string& originalSegment) const;
-  /// GetSegmentForLevel for the saved level number (1 without a save manager).
-  engine::Ref<engine::SceneObject> GetSegmentForCurrentLevel(const std::string& originalSegment) const;
 
   /// collectSegments, then jumpSegments when the remote switch is on; a new list each time.
   std::vector<std::string> CollectSegments() const;
 
-  /// The generator of the level being built, replaced at every GetLevelFab
-  /// (seeded with 0 before the first).
+  /// The generator for the level of the last GetLevelFab (seeded with 0
+  /// before the first); the builder hands a copy to the level (LevelBuild).
   PelkoBase::SeededRandom& LevelRandom() { return random; }
   /// 0 or 1, drawn at every GetLevelFab (0 before the first).
   int GoldDiggerModelIndex() const { return goldDiggerModelIndex; }

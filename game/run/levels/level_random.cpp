@@ -13,10 +13,9 @@
 #include "game/framework/utils/global_random.h"
 #include "game/framework/utils/list_extensions.h"
 #include "game/framework/utils/misc_math.h"
-#include "game/run/levels/level_context.h"
 #include "game/run/levels/level_generator.h"
 #include "game/run/segments/segment.h"
-#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
 #include "game/track/collectibles/key.h"
 #include "game/track/stocks/segment_invest.h"
 #include "game/track/stocks/stock_manager.h"
@@ -60,8 +59,8 @@ engine::Ref<engine::SceneObject> LevelRandom::WorldSegment(const WorldData* worl
   const engine::Ref<engine::SceneObject> drawn = PelkoBase::ListExtensions::GetRandom(world->segments, random);
   const std::string path = drawn ? engine::Resources::Of(GetRuntime()).TemplatePath(*drawn) : std::string();
   if (path.empty()) return drawn;  // not from a file: no override names it
-  return levelGenerator->GetSegmentForCurrentLevel(std::string(AssetPath::ASSETS_FOLDER_NAME) + "Resources/" + path +
-                                                   ".json");
+  return levelGenerator->GetSegmentForLevel(Build().number,
+                                            std::string(AssetPath::ASSETS_FOLDER_NAME) + "Resources/" + path + ".json");
 }
 
 engine::Ref<engine::SceneObject> LevelRandom::CollectSegment(const std::vector<std::string>& names,
@@ -70,7 +69,7 @@ engine::Ref<engine::SceneObject> LevelRandom::CollectSegment(const std::vector<s
     engine::Log::Error("LevelRandom \"{}\": the level generator has no collect segments", Owner().Name());
     return {};
   }
-  return levelGenerator->GetSegmentForCurrentLevel(PelkoBase::ListExtensions::GetRandom(names, random));
+  return levelGenerator->GetSegmentForLevel(Build().number, PelkoBase::ListExtensions::GetRandom(names, random));
 }
 
 void LevelRandom::Describe(engine::TypeBuilder<LevelRandom>& t) {
@@ -105,7 +104,7 @@ std::vector<LevelRandom::SegmentType> LevelRandom::DrawSlots(int slotCount, int 
 void LevelRandom::Assemble(PelkoBase::SeededRandom& random) {
   engine::Runtime& runtime = GetRuntime();
   const engine::InstantiateParams atOrigin{.parent = &Owner(), .worldPose = true};
-  if (const engine::Ref<engine::SceneObject> start = LevelContext::LoadTemplate(levelGenerator->startSegment)) {
+  if (const engine::Ref<engine::SceneObject> start = LoadTemplate(levelGenerator->startSegment)) {
     runtime.Instantiate(*start, atOrigin);
   }
 
@@ -115,21 +114,20 @@ void LevelRandom::Assemble(PelkoBase::SeededRandom& random) {
   const int investCount = random.Next(1, 3);
   const std::vector<SegmentType> slots = DrawSlots(plainCount + worldCount, investCount, worldCount, random);
 
-  const WorldCollection* worlds = LevelContext::Worlds();
-  const std::shared_ptr<WorldData> world = worlds ? worlds->GetWorld(LevelContext::SavedLevel()) : nullptr;
+  const WorldData* world = Build().world.get();
   const std::vector<std::string> collectSegments = levelGenerator->CollectSegments();
   std::vector<SegmentInvest*> investSegments;
   for (SegmentType slot : slots) {
     if (slot == SegmentType::Invest) {
       // No draw: the heading does not change.
-      if (const engine::Ref<engine::SceneObject> invest = LevelContext::LoadTemplate(levelGenerator->investSegment)) {
+      if (const engine::Ref<engine::SceneObject> invest = LoadTemplate(levelGenerator->investSegment)) {
         engine::SceneObject& made = runtime.Instantiate(*invest, atOrigin);
         if (SegmentInvest* segment = made.GetComponent<SegmentInvest>()) investSegments.push_back(segment);
       }
       continue;
     }
     const engine::Ref<engine::SceneObject> segmentTemplate =
-        slot == SegmentType::World ? WorldSegment(world.get(), random) : CollectSegment(collectSegments, random);
+        slot == SegmentType::World ? WorldSegment(world, random) : CollectSegment(collectSegments, random);
     if (segmentTemplate) heading = CreateSegment(*segmentTemplate, heading);
   }
 
@@ -137,7 +135,7 @@ void LevelRandom::Assemble(PelkoBase::SeededRandom& random) {
   const std::string& goalPath = remote.UseCityBuilder()        ? levelGenerator->goalSegmentNoIsland
                                 : remote.UseFourStepsForGoal() ? levelGenerator->goal4StepsSegment
                                                                : levelGenerator->goalSegment;
-  if (const engine::Ref<engine::SceneObject> goal = LevelContext::LoadTemplate(goalPath)) {
+  if (const engine::Ref<engine::SceneObject> goal = LoadTemplate(goalPath)) {
     runtime.Instantiate(*goal, atOrigin);
   }
   SetStocks(investSegments);
@@ -180,7 +178,7 @@ void LevelRandom::SetStocks(const std::vector<SegmentInvest*>& investSegments) {
   PelkoBase::ListExtensions::Shuffle(pairs);
 
   const int gateCount = static_cast<int>(investSegments.size());
-  const bool dealChoice = catalogue->UseChoices() && StockManager::IsChoiceLevel(LevelContext::SavedLevel());
+  const bool dealChoice = catalogue->UseChoices() && StockManager::IsChoiceLevel(Build().number);
   const int choiceGate = dealChoice ? random->Next(0, gateCount - 1) : -1;
   const int plainGates = gateCount - (dealChoice ? 1 : 0);
   if (pairs.empty() && plainGates > 0) {

@@ -17,6 +17,7 @@
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
@@ -24,6 +25,8 @@
 #include "game/run/cameras/camera_system.h"
 #include "game/run/cameras/camera_system_collection.h"
 #include "game/run/levels/level_base.h"
+#include "game/run/levels/level_bonus.h"
+#include "game/run/levels/level_build.h"
 #include "game/run/levels/level_generator.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/run/worlds/world_collection.h"
@@ -53,13 +56,24 @@ engine::InstantiateParams AtOriginUnder(engine::SceneObject& parent) {
 
 SaveGameManager* Save() { return SaveGameManager::Instance(); }
 
-// The world named in the build line: the bonus world on a bonus level.
-std::string WorldName(bool bonusLevel, int levelNr) {
+// The world a level is built in: the bonus world for a bonus level; none
+// (logged) without Main's world collection.
+std::shared_ptr<WorldData> WorldFor(bool bonusLevel, int levelNr) {
   const Main* main = Main::Instance();
   const WorldCollection* worlds = main ? main->Worlds() : nullptr;
-  if (!worlds) return "none";
-  const std::shared_ptr<WorldData> world = bonusLevel ? worlds->GetBonusWorld() : worlds->GetWorld(levelNr);
-  return world ? world->Source().ResourcePath() : "none";
+  if (!worlds) {
+    engine::Log::Error("LevelMode: no world collection on Main; the level is built without a world");
+    return nullptr;
+  }
+  return bonusLevel ? worlds->GetBonusWorld() : worlds->GetWorld(levelNr);
+}
+
+// Main's level tuning; none (logged) without Main or its tuning.
+const LevelVars* LevelTuning() {
+  const Main* main = Main::Instance();
+  const Variables* variables = main ? main->GetVariables() : nullptr;
+  if (!variables) engine::Log::Error("LevelMode: no tuning variables on Main");
+  return variables ? &variables->level : nullptr;
 }
 
 }  // namespace
@@ -120,6 +134,7 @@ void LevelMode::OnEnter() {
     if (!cameraSystem) engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
   }
 
+  ListenToRun();
   valueConnections.clear();
   if (gameState) {
     valueConnections.push_back(
@@ -157,6 +172,21 @@ void LevelMode::OnExit() {
   GameMode::OnExit();
   isLoading = false;
   valueConnections.clear();
+  runConnections.clear();
+  runAds.reset();
+}
+
+void LevelMode::ListenToRun() {
+  RunEvents& events = RunEvents::Of(GetRuntime());
+  runConnections.clear();
+  runConnections.push_back(events.goalEntered.Connect(engine::Listener<>::Bind(this, &LevelMode::GoalEntered)));
+  runConnections.push_back(events.crashStarted.Connect(engine::Listener<>::Bind(this, &LevelMode::CrashStarted)));
+  runConnections.push_back(
+      events.vehicleReached.Connect(engine::Listener<int>::Bind(this, &LevelMode::LevelVehicleReached)));
+  runConnections.push_back(events.gameOverShown.Connect(engine::Listener<>::Bind(this, &LevelMode::OnGameOver)));
+  runConnections.push_back(events.reviveChosen.Connect(engine::Listener<>::Bind(this, &LevelMode::Revive)));
+  runConnections.push_back(events.reviveDeclined.Connect(engine::Listener<>::Bind(this, &LevelMode::DontRevive)));
+  runAds.emplace(GetRuntime());
 }
 
 // The wait conditions below refer to the routine's own locals: the compiler
@@ -238,7 +268,7 @@ engine::Routine LevelMode::SetupLevel(LevelType levelType) {
   if (gameState) gameState->Set(GameState::Start);
   if (!BuildLevel(levelType)) co_return;
 
-  player->Init(level->GetFirstSpline());
+  player->Init(level->GetFirstSpline(), level.Get());
   if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelSetUp(level.Get(), player.Get());
   if (SaveGameManager* save = Save()) save->OnLevelCreated(CurrentLevelType());
   ShowPanel<MainPanel>();
@@ -271,10 +301,19 @@ bool LevelMode::BuildLevel(LevelType levelType) {
     return false;
   }
 
-  engine::SceneObject& instance = GetRuntime().Instantiate(*fab, AtOriginUnder(Owner()));
-  level = engine::Ref<LevelBase>(instance.GetComponent<LevelBase>());
-  const bool bonus = level->IsBonusLevel();
-  if (currentLevelType) currentLevelType->Set(bonus ? LevelType::Bonus : LevelType::Normal);
+  const bool bonus = fab->GetComponent<LevelBonus>() != nullptr;
+  const LevelType builtType = bonus ? LevelType::Bonus : LevelType::Normal;
+  std::shared_ptr<WorldData> world = WorldFor(bonus, levelNr);
+  const std::string worldName = world ? world->Source().ResourcePath() : "none";
+  // The type is what CurrentLevelType() reports once the build is done.
+  LevelBuild build{.number = levelNr,
+                   .type = currentLevelType ? builtType : LevelType::Normal,
+                   .world = std::move(world),
+                   .tuning = LevelTuning(),
+                   .random = levelGenerator->LevelRandom()};
+  level = engine::Ref<LevelBase>(::BuildLevel(GetRuntime(), *fab, &Owner(), std::move(build)));
+  engine::SceneObject& instance = level->Owner();
+  if (currentLevelType) currentLevelType->Set(builtType);
 
   const engine::Ref<engine::SceneObject> runnerFab =
       !variables ? engine::Ref<engine::SceneObject>()
@@ -292,7 +331,7 @@ bool LevelMode::BuildLevel(LevelType levelType) {
     return false;
   }
   engine::Log::Info("LevelMode: level {} built from \"{}\" in world \"{}\"", levelNr, path.empty() ? fab->Name() : path,
-                    WorldName(bonus, levelNr));
+                    worldName);
   return true;
 }
 

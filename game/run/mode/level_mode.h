@@ -8,6 +8,10 @@
 // runner is a child of the level, so destroying the level takes the runner,
 // its segments and every track object with it. The rig is never destroyed.
 //
+// Run events: from entry to exit the mode listens to the runtime's RunEvents
+// (the goal, the crash overlay, the win vehicle, the game-over answers) and
+// keeps the run's ads (Ads::RunAds) listening too.
+//
 // Loads: one at a time. A load asked for while another runs is ignored (an info
 // line). The first load runs its set-up at once inside StartLevel, so the home
 // panel is current when StartLevel returns. A generator that yields no
@@ -15,6 +19,7 @@
 // stops with no level and no runner; the next request tries again.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_handle.h"
@@ -24,6 +29,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
+#include "game/ads/run_ads.h"
 #include "game/app/main/game_values.h"
 #include "game/framework/core/value_assets.h"
 #include "game/framework/modes/game_mode.h"
@@ -51,7 +57,7 @@ class LevelMode final : public PelkoBase::GameMode {
 
   /// Entry: rig, listeners, hidden overlays, the first load, the music, the entry routine.
   void OnEnter() override;
-  /// The base exit, then the four value listeners added on entry removed.
+  /// The base exit, then the value and run-event listeners added on entry removed.
   void OnExit() override;
   /// Moves the camera targets after the frame's updates.
   void LateUpdate() override;
@@ -78,14 +84,15 @@ class LevelMode final : public PelkoBase::GameMode {
   /// None when the panel has no template.
   GameDonePanel* ShowGameDonePanel();
 
-  // Called by the runner, the finish track and the bonus goal.
+  // Run events (the cameras follow these on their own).
+  /// The crash overlay.
   void CrashStarted();
-  void CrashEnded();
+  /// The stack camera on the runner and the end-of-level panel.
   void GoalEntered();
+  /// The vehicle sound, the win-vehicle driver activated with the outfit, the
+  /// executive overlay; the ride takes over from the runner, whose object goes off.
   void LevelVehicleReached(int outfitIndex);
   void LevelVehicleStarted();
-  void ActivateBonusGoalCam();
-  void ActivateBonusGoalWalkCam();
 
   // Bound in the scene to the city-builder and item-shop views.
   void OnCityBuilderShow();
@@ -151,6 +158,7 @@ class LevelMode final : public PelkoBase::GameMode {
   template <class T>
   T* ShowPanel();
 
+  void ListenToRun();
   void OnStockPicked(StockPick pick);
   void OnStockCompleted(StockResult result);
 
@@ -163,6 +171,8 @@ class LevelMode final : public PelkoBase::GameMode {
   bool isReady = false;
   bool isLoading = false;
   std::vector<engine::ScopedConnection> valueConnections;  // held from entry to exit
+  std::vector<engine::ScopedConnection> runConnections;    // held from entry to exit
+  std::optional<Ads::RunAds> runAds;                       // from entry to exit
   engine::ScopedConnection sdkInitialized;                 // until the loading duration is reported
 };
 

@@ -1,6 +1,6 @@
 // LevelMode, second half: reactions to the game state, the end of a level,
-// revive and game over, the music rule, and the calls of the runner, the
-// finish track, the bonus goal and the city-builder and shop views.
+// revive and game over, the music rule, the run events, and the city-builder
+// and shop views.
 
 #include <string>
 
@@ -152,15 +152,10 @@ void LevelMode::ActivateTrustFund() {
   if (player) player->RecieveTrustFund();
 }
 
-// ---- Runner, finish and bonus-goal calls -------------------------------------------
+// ---- Run events ---------------------------------------------------------------------
 
 void LevelMode::CrashStarted() {
-  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnCrashStarted();
   if (UiManager* ui = UiManager::Instance()) ui->ShowOverlay<CrashOverlay>();
-}
-
-void LevelMode::CrashEnded() {
-  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnCrashEnded();
 }
 
 void LevelMode::GoalEntered() {
@@ -170,7 +165,6 @@ void LevelMode::GoalEntered() {
 
 void LevelMode::LevelVehicleReached(int outfitIndex) {
   engine::Audio::Of(GetRuntime()).Play(VEHICLE_REACHED_SOUND);
-  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelVehicleReached();
   const SegmentGoal* goal = level ? level->GoalSegment() : nullptr;
   if (::PlayerLevelWin* driver = goal ? goal->PlayerLevelWin() : nullptr) {
     driver->Activate(outfitIndex);
@@ -178,18 +172,11 @@ void LevelMode::LevelVehicleReached(int outfitIndex) {
     engine::Log::Warning("LevelMode: the level has no win-vehicle driver to activate");
   }
   if (UiManager* ui = UiManager::Instance()) ui->ShowOverlay<ExecutiveOverlay>();
+  if (player) player->Owner().SetActive(false);
 }
 
 void LevelMode::LevelVehicleStarted() {
   if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelVehicleStarted();
-}
-
-void LevelMode::ActivateBonusGoalCam() {
-  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnBonusGoalCam();
-}
-
-void LevelMode::ActivateBonusGoalWalkCam() {
-  if (::CameraSystem* cams = cameraSystem.Get()) cams->OnBonusGoalWalkCam();
 }
 
 void LevelMode::OnStockPicked(StockPick pick) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/app/main/main.h"
-#include "game/run/mode/level_mode.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/screens/screen_buttons.h"
 
 void GameOverPanel::Describe(engine::TypeBuilder<GameOverPanel>& t) {
@@ -42,7 +42,7 @@ void GameOverPanel::ShowGameOverView() {
   gameOverView = true;
   if (reviveView) reviveView->SetActive(false);
   if (gameOverViewRoot) gameOverViewRoot->SetActive(true);
-  if (LevelMode* mode = LevelMode::Current()) mode->OnGameOver();
+  RunEvents::Of(GetRuntime()).gameOverShown.Invoke();
 }
 
 // Each offer takes one answer: a second press while a video plays does nothing.
@@ -61,16 +61,14 @@ void GameOverPanel::OnReviveClicked() {
       [self] { if (self) self->OnReviveVideoFailed(); });
 }
 
-void GameOverPanel::OnReviveVideoDone() {
-  if (LevelMode* mode = LevelMode::Current()) mode->Revive();
-}
+void GameOverPanel::OnReviveVideoDone() { RunEvents::Of(GetRuntime()).reviveChosen.Invoke(); }
 
 void GameOverPanel::OnReviveVideoFailed() { ShowGameOverView(); }
 
 void GameOverPanel::OnNoThanksClicked() {
   if (choiceMade || gameOverView) return;
   choiceMade = true;
-  if (LevelMode* mode = LevelMode::Current()) mode->DontRevive();
+  RunEvents::Of(GetRuntime()).reviveDeclined.Invoke();
 }
 
 void GameOverPanel::OnRetryButton() {

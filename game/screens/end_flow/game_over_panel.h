@@ -3,6 +3,7 @@
 // it offers the revive ("REVIVE" behind the "Revive" video, or "NO THANKS");
 // otherwise, and when the revive video fails, it turns to its game-over view,
 // reports the level failed and offers "RETRY", which raises OnRetryClicked.
+// The revive answers and the failed level go out as run events.
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"

@@ -1,6 +1,6 @@
 #include "game/track/bonus/bonus_goal.h"
 
-#include "game/run/mode/level_mode.h"
+#include "game/framework/run_events/run_events.h"
 
 void BonusGoal::Describe(engine::TypeBuilder<BonusGoal>& t) {
   t.Field<&BonusGoal::bonusGoalProgress>("bonusGoalProgress");
@@ -22,7 +22,7 @@ engine::Routine BonusGoal::Overview() {
   if (overviewCam) overviewCam->SetActive(true);
   co_await engine::WaitForSeconds(OVERVIEW_SECONDS);
   if (overviewCam) overviewCam->SetActive(false);
-  if (LevelMode* mode = LevelMode::Current()) mode->ActivateBonusGoalCam();
+  RunEvents::Of(GetRuntime()).bonusGoalCam.Invoke();
   co_await engine::WaitForSeconds(HANDOVER_SECONDS);
   if (bonusGoalProgress) bonusGoalProgress->SetAndInvoke(BonusGoalProgress::TapTime);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/app/main/main.h"
-#include "game/app/save/save_game_manager.h"
 #include "game/track/stocks/segment_invest.h"
 
 std::shared_ptr<StockData> Gate::OnPassed(float x) {
@@ -16,10 +15,8 @@ std::shared_ptr<StockData> Gate::OnPassed(float x) {
 
   Main* main = Main::Instance();
   PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr;
-  const SaveGameManager* save = SaveGameManager::Instance();
   if (analytics && picked) {
-    analytics->TrackDesignEvent(fmt::format("GatePicked:{0}:{1}", picked->company, save ? save->CurrentLevel() : 0),
-                                0.0f);
+    analytics->TrackDesignEvent(fmt::format("GatePicked:{0}:{1}", picked->company, levelNumber), 0.0f);
   }
   return picked;
 }

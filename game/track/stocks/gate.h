@@ -15,6 +15,13 @@ class Gate final : public engine::Component {
 
   /// The runner passed with lateral offset x: the left stock for x <= 0 (the
   /// centre counts as left), else the right one. The gate switches off and the
-  /// pick is reported to analytics. None without a SegmentInvest parent.
+  /// pick is reported to analytics with the level number. None without a
+  /// SegmentInvest parent.
   std::shared_ptr<StockData> OnPassed(float x);
+
+  /// Handed by the level the gate is built in; 0 until then.
+  void SetLevelNumber(int value) { levelNumber = value; }
+
+ private:
+  int levelNumber = 0;
 };

@@ -88,6 +88,21 @@ TEST_F(InstantiateTest, CreationHooksRunInsideTheCallParentFirstAndStartWaits) {
   EXPECT_EQ(log, (std::vector<std::string>{"root.Start", "child.Start"}));
 }
 
+// A caller hands the clone what it is built for before its creation hooks run.
+TEST_F(InstantiateTest, AnInactiveCloneWakesWhenSwitchedOnInTheSameOrder) {
+  test_support::HookLog log;
+  SinkProbe::sink = &log;
+  SceneObject& root = runtime.CreateObject("root", &runtime.Templates());
+  root.AddComponent<SinkProbe>();
+  runtime.CreateChild(root, "child").AddComponent<SinkProbe>();
+  SceneObject& clone = runtime.Instantiate(root, {.active = false});
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(clone.ActiveSelf());
+  clone.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  EXPECT_TRUE(root.ActiveSelf()) << "the original keeps its own flag";
+}
+
 TEST_F(InstantiateTest, PlacementOptions) {
   SceneObject& parent = runtime.CreateObject("parent");
   parent.GetTransform().SetPosition({10, 0, 0});

@@ -26,6 +26,9 @@
 #include "game/player/character/outfit.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_contacts.h"
+#include "game/player/player_money.h"
+#include "game/player/player_steering.h"
 #include "tests/game/player/trigger_box.h"
 
 namespace player_test {
@@ -94,6 +97,8 @@ class PlayerFixture : public ::testing::Test {
   engine::SceneObject* turnHat = nullptr;
   engine::SceneObject* capsuleObject = nullptr;
   Player* player = nullptr;
+  PlayerSteering* steering = nullptr;
+  PlayerMoney* money = nullptr;
   Character* character = nullptr;
   MoneyPile* pile = nullptr;
 
@@ -179,6 +184,9 @@ class PlayerFixture : public ::testing::Test {
     player->turnHat = turnHat;
     player->capsule = &capsule;
     player->moneyPile = pile;
+    steering = &runner->AddComponent<PlayerSteering>();
+    money = &runner->AddComponent<PlayerMoney>();
+    runner->AddComponent<PlayerContacts>();
     runner->SetActive(true);
     player->Init(segmentA);
   }

@@ -81,7 +81,7 @@ TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
     // The next case starts on a fresh runner at the start of the track.
     gameState->Set(GameState::Start);
     player->Init(segmentA);
-    player->wantedPlayerX = 0.0f;
+    steering->SetWantedX(0.0f);
   }
 }
 

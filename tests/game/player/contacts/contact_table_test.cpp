@@ -89,7 +89,7 @@ TEST_F(ContactTable, PickupRowsChangeTheMoneyByTheirLayer) {
     EXPECT_EQ(probe->picker == player, c.picked);
     EXPECT_EQ(player->hasHitObstacle, c.hit);
   }
-  EXPECT_EQ(player->lastLooseMoneyId, "Collectible");
+  EXPECT_EQ(money->LastLossId(), "Collectible");
 }
 
 TEST_F(ContactTable, MoneyTimesTheRemoteMultiplierRoundsHalfToEven) {
@@ -152,7 +152,7 @@ TEST_F(ContactTable, TaxGateRowsHideTheGateOrTakeTheTaxAfterAMoment) {
   EXPECT_FLOAT_EQ(Money(), 20.0f) << "the tax waits 0.2 s";
   runtime.RunFrames(15, FRAME);
   EXPECT_FLOAT_EQ(Money(), 15.0f);
-  EXPECT_TRUE(player->instantDowngrade);
+  EXPECT_TRUE(money->InstantDowngrade());
 }
 
 TEST_F(ContactTable, ACrashTriggerStartsTheSlideAndACheckpointEndsIt) {

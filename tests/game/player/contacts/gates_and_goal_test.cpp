@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/run_ads.h"
 #include "game/app/main/main.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/modes/game_mode_controller.h"
@@ -90,6 +91,7 @@ class GatesAndGoal : public PlayerFixture {
   std::shared_ptr<StockData> left = std::make_shared<StockData>();
   std::shared_ptr<StockData> right = std::make_shared<StockData>();
   HeldInterstitials* ads = nullptr;
+  Ads::RunAds runAds{runtime};  // the run mode keeps one while it is entered
 };
 
 TEST_F(GatesAndGoal, TheGatePicksTheSideOfTheOffsetAndPublishesThePick) {

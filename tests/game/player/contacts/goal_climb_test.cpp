@@ -8,6 +8,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_steering.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
@@ -64,9 +65,9 @@ TEST_F(GoalClimb, ARichRunnerClimbsItsPileAndReachesTheWinVehicle) {
   ASSERT_NE(goal->PlayerLevelWin(), nullptr);
   player.OnGoal();
   EXPECT_TRUE(player.ReachedGoal());
-  EXPECT_FALSE(player.inputAllowed) << "climbing";
+  EXPECT_FALSE(player.Steering()->InputAllowed()) << "climbing";
   RunSeconds(1.0f);
-  EXPECT_TRUE(player.inputAllowed) << "sliding down the steps";
+  EXPECT_TRUE(player.Steering()->InputAllowed()) << "sliding down the steps";
   EXPECT_TRUE(player.willReachWinVehicle);
   EXPECT_GT(player.unitsPrGoalMoneyLost, 0.0f);
   RunSeconds(12.0f);

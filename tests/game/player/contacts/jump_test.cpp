@@ -83,11 +83,11 @@ TEST_F(Jumps, DeathWhileLandingEndsTheLandingToo) {
   player->IslandJump(Ramp(6.0f));
   RunJump();
   ASSERT_TRUE(player->isLanding);
-  ASSERT_FALSE(player->inputAllowed) << "the landing stops the runner";
+  ASSERT_FALSE(steering->InputAllowed()) << "the landing stops the runner";
   player->OnKill("Test");
   EXPECT_FALSE(player->isLanding);
   runtime.RunFrames(30, FRAME);
-  EXPECT_FALSE(player->inputAllowed) << "a dead runner does not resume";
+  EXPECT_FALSE(steering->InputAllowed()) << "a dead runner does not resume";
   EXPECT_FLOAT_EQ(player->WantedSpeed(), 0.0f);
 }
 

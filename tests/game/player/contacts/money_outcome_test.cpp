@@ -32,11 +32,11 @@ TEST_F(MoneyOutcomes, PrizesAndLossesNeverTakeTheMoneyBelowZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetMoney(c.before);
-    player->HandlePrize(c.prize, "Surfboard");
+    money->TakePrize(c.prize, "Surfboard", UpdateMethod::Normal);
     EXPECT_FLOAT_EQ(Money(), c.after);
     EXPECT_EQ(pile->WantedCount(), pile->GetCount(c.after));
   }
-  EXPECT_EQ(player->lastLooseMoneyId, "Surfboard");
+  EXPECT_EQ(money->LastLossId(), "Surfboard");
 }
 
 TEST_F(MoneyOutcomes, InvestmentResultsScaleTheMoneyAndNeverGoBelowZero) {
@@ -54,10 +54,10 @@ TEST_F(MoneyOutcomes, InvestmentResultsScaleTheMoneyAndNeverGoBelowZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetMoney(40.0f);
-    player->instantDowngrade = false;
+    money->Lose(0, "Reset", UpdateMethod::Normal);  // a loss clears it
     stockCompleted->SetAndInvoke(StockResult{nullptr, c.percent});
     EXPECT_FLOAT_EQ(Money(), c.after);
-    EXPECT_TRUE(player->instantDowngrade) << "an investment downgrades without waiting for the pile";
+    EXPECT_TRUE(money->InstantDowngrade()) << "an investment downgrades without waiting for the pile";
     EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
   }
 }
@@ -65,9 +65,9 @@ TEST_F(MoneyOutcomes, InvestmentResultsScaleTheMoneyAndNeverGoBelowZero) {
 TEST_F(MoneyOutcomes, AMoneyLossMakesDowngradesWaitForThePileAgain) {
   SetMoney(40.0f);
   player->HandleInvestOutcome(10.0f);
-  ASSERT_TRUE(player->instantDowngrade);
-  player->LoseMoney(1, "RedFloor", UpdateMethod::Normal);
-  EXPECT_FALSE(player->instantDowngrade);
+  ASSERT_TRUE(money->InstantDowngrade());
+  money->Lose(1, "RedFloor", UpdateMethod::Normal);
+  EXPECT_FALSE(money->InstantDowngrade());
 }
 
 TEST_F(MoneyOutcomes, RewardedMoneyArrivesThroughPickedUpMoney) {

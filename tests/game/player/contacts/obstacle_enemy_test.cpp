@@ -54,16 +54,16 @@ class ObstaclesAndEnemies : public PlayerFixture {
 TEST_F(ObstaclesAndEnemies, AnObstacleStopsPushesBackAndResumesAtTheRawSpeed) {
   ObstacleProbe& obstacle = HitBy<ObstacleProbe>(Layers::ObstacleTrigger);
   EXPECT_TRUE(player->hasHitObstacle);
-  EXPECT_FALSE(player->inputAllowed);
+  EXPECT_FALSE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(Follower().FollowSpeed(), 0.0f);
   runtime.RunFrames(20, FRAME);
   EXPECT_NEAR(PushedBack(), 2.0f, 1e-3f);
 
   obstacle.givePrize(-7, "SlotMachine");
   EXPECT_FLOAT_EQ(Money(), 23.0f);
-  EXPECT_EQ(player->lastLooseMoneyId, "SlotMachine");
+  EXPECT_EQ(money->LastLossId(), "SlotMachine");
   obstacle.done();
-  EXPECT_TRUE(player->inputAllowed);
+  EXPECT_TRUE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(Follower().FollowSpeed(), variables->player.speed);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ObstaclesAndEnemies, AnObstacleActsAlsoWhileInvincible) {
   ASSERT_TRUE(player->Invincible());
   ObstacleProbe& obstacle = HitBy<ObstacleProbe>(Layers::ObstacleTrigger);
   EXPECT_TRUE(static_cast<bool>(obstacle.done));
-  EXPECT_FALSE(player->inputAllowed);
+  EXPECT_FALSE(steering->InputAllowed());
 }
 
 TEST_F(ObstaclesAndEnemies, AnObstacleResumeAfterDeathDoesNothing) {
@@ -80,7 +80,7 @@ TEST_F(ObstaclesAndEnemies, AnObstacleResumeAfterDeathDoesNothing) {
   player->OnKill("SlotMachine");
   obstacle.done();
   EXPECT_EQ(State(), GameState::Dead);
-  EXPECT_FALSE(player->inputAllowed);
+  EXPECT_FALSE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), 0.0f);
 }
 
@@ -95,13 +95,13 @@ TEST_F(ObstaclesAndEnemies, ObstacleCallbacksOutliveTheRunnerSafely) {
 TEST_F(ObstaclesAndEnemies, AnEnemyTakesTwentyAndResumesAtTheFullSpeedAfterARealPause) {
   EnemyProbe& enemy = HitBy<EnemyProbe>(Layers::EnemyTrigger);
   EXPECT_FLOAT_EQ(Money(), 10.0f);
-  EXPECT_EQ(player->lastLooseMoneyId, "GoldDigger");
+  EXPECT_EQ(money->LastLossId(), "GoldDigger");
   EXPECT_NEAR(enemy.lookDir.z, -1.0f, 1e-4f) << "the enemy turns to face the runner";
   runtime.RunFrames(20, FRAME);
   EXPECT_NEAR(PushedBack(), 2.0f, 1e-3f);
-  EXPECT_FALSE(player->inputAllowed);
+  EXPECT_FALSE(steering->InputAllowed());
   runtime.RunFrames(40, FRAME);
-  EXPECT_TRUE(player->inputAllowed);
+  EXPECT_TRUE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
 }
 
@@ -110,7 +110,7 @@ TEST_F(ObstaclesAndEnemies, AnEnemyDoesNothingWhileInvincible) {
   EnemyProbe& enemy = HitBy<EnemyProbe>(Layers::EnemyTrigger);
   EXPECT_FLOAT_EQ(Money(), 30.0f);
   EXPECT_FLOAT_EQ(enemy.lookDir.z, 0.0f);
-  EXPECT_TRUE(player->inputAllowed);
+  EXPECT_TRUE(steering->InputAllowed());
 }
 
 TEST_F(ObstaclesAndEnemies, AnEnemyResumeAfterDeathDoesNothing) {
@@ -118,7 +118,7 @@ TEST_F(ObstaclesAndEnemies, AnEnemyResumeAfterDeathDoesNothing) {
   player->OnKill("GoldDigger");
   runtime.RunFrames(60, FRAME);
   EXPECT_EQ(State(), GameState::Dead);
-  EXPECT_FALSE(player->inputAllowed);
+  EXPECT_FALSE(steering->InputAllowed());
 }
 
 }  // namespace

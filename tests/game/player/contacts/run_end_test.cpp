@@ -28,7 +28,7 @@ TEST_F(RunEnd, DeathStopsTheRunnerOnceForAll) {
 TEST_F(RunEnd, ReviveRestoresTenPutsTheRunnerBackCentredAndWaitsForATouch) {
   SetMoney(0.0f);
   player->hasHitObstacle = true;
-  player->wantedPlayerX = 1.5f;
+  steering->SetWantedX(1.5f);
   Follower().SetMotionOffset({1.5f, 0.0f});
   const float diedAt = segmentA->CalculateLength(0.0, Follower().Percent());
   player->OnKill("GoldDigger");
@@ -38,7 +38,7 @@ TEST_F(RunEnd, ReviveRestoresTenPutsTheRunnerBackCentredAndWaitsForATouch) {
   EXPECT_TRUE(Follower().Enabled());
   EXPECT_NEAR(segmentA->CalculateLength(0.0, Follower().Percent()), diedAt - 2.0f, 1e-3f);
   EXPECT_FLOAT_EQ(Follower().MotionOffset().x, 0.0f);
-  EXPECT_FLOAT_EQ(player->wantedPlayerX, 0.0f);
+  EXPECT_FLOAT_EQ(steering->WantedX(), 0.0f);
   EXPECT_FLOAT_EQ(Money(), 10.0f);
   EXPECT_FALSE(player->hasHitObstacle);
   const float z = runner->GetTransform().Position().z;
@@ -106,7 +106,7 @@ TEST_F(RunEnd, AGoalStepHigherThanTheCharacterEndsTheRunAndBouncesTheRunnerBack)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     player->inGoal = true;
-    player->inputAllowed = true;
+    steering->SetInputAllowed(true);
     const engine::Vec3 at = runner->GetTransform().Position() + engine::Vec3{0.0f, c.stepTop - 0.5f, 1.0f};
     engine::SceneObject& step = MakeTrigger(Layers::GoalFloorTrigger, at, "Step");
     step.GetComponent<engine::BoxCollider>()->SetTrigger(false);

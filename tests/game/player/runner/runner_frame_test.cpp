@@ -29,9 +29,9 @@ TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Follower().SetMotionOffset({c.currentOffset, 0.0f});
-    player->wantedPlayerX = c.wanted;
+    steering->SetWantedX(c.wanted);
     runtime.RunFrames(1, FRAME);
-    EXPECT_NEAR(player->wantedPlayerX, c.expected, 1e-4f);
+    EXPECT_NEAR(steering->WantedX(), c.expected, 1e-4f);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincibl
   EXPECT_FLOAT_EQ(Money(), 20.0f) << "the first interval counts from the runner's creation";
   runtime.RunFrames(30, FRAME);
   EXPECT_FLOAT_EQ(Money(), 19.0f);
-  EXPECT_EQ(player->lastLooseMoneyId, "RedFloor");
+  EXPECT_EQ(money->LastLossId(), "RedFloor");
   EXPECT_TRUE(player->hasHitObstacle);
   runtime.RunFrames(20, FRAME);
   EXPECT_FLOAT_EQ(Money(), 19.0f) << "throttled";
@@ -98,7 +98,7 @@ TEST_F(RunnerFrame, AnEmptiedPileKillsOnlyAfterAHitAndWithTheRemoteSwitch) {
     }
     SetMoney(0.0f);
     player->hasHitObstacle = c.hit;
-    player->lastLooseMoneyId = "GoldDigger";
+    money->Lose(0, "GoldDigger", UpdateMethod::Normal);
     runtime.RunFrames(1, FRAME);
     EXPECT_EQ(State(), c.expected);
   }

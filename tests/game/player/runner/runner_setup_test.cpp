@@ -25,6 +25,35 @@ TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
   EXPECT_EQ(Follower().Spline(), segmentA);
 }
 
+// The steering, the money and the contacts are parts of their own; a runner
+// built without them says so and still runs, straight down the track and
+// carrying nothing.
+TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
+  engine::SceneObject& bare = runtime.CreateObject("BareRunner");
+  bare.SetActive(false);
+  bare.AddComponent<engine::SplineFollower>();
+  Player& straight = bare.AddComponent<Player>();
+  straight.variables = variables;
+  straight.gameState = std::make_shared<GameStateValue>();
+  test_support::ExpectErrorLog("has no PlayerMoney");
+  test_support::ExpectErrorLog("has no PlayerSteering");
+  test_support::ExpectErrorLog("has no PlayerContacts");
+  bare.SetActive(true);
+  straight.Init(segmentA);
+  EXPECT_EQ(straight.Steering(), nullptr);
+  EXPECT_EQ(straight.Money(), nullptr);
+  straight.PickedUpMoney(5, UpdateMethod::Normal);
+  runtime.RunFrames(3, FRAME);
+  straight.OnFingerDown(engine::Finger{});
+  engine::Finger drag;
+  drag.screenPosition = {900.0f, 500.0f};
+  straight.OnFingerUpdate(drag);
+  runtime.RunFrames(10, FRAME);
+  EXPECT_EQ(straight.State(), GameState::Ingame);
+  EXPECT_FLOAT_EQ(straight.Follower()->MotionOffset().x, 0.0f);
+  EXPECT_GT(straight.Follower()->Percent(), 0.0);
+}
+
 TEST_F(RunnerSetup, TouchIsOffUntilTheFirstFramesHavePassed) {
   engine::Fingers& fingers = engine::Fingers::Of(runtime);
   fingers.Press(1, {500.0f, 500.0f});
@@ -32,13 +61,13 @@ TEST_F(RunnerSetup, TouchIsOffUntilTheFirstFramesHavePassed) {
   EXPECT_EQ(State(), GameState::Start) << "a touch in the first frame must not start the run";
   fingers.Release(1, {500.0f, 500.0f});
   Settle();
-  EXPECT_TRUE(player->inputAllowed);
+  EXPECT_TRUE(steering->InputAllowed());
 
   fingers.Press(2, {500.0f, 500.0f});
   runtime.RunFrames(1, FRAME);
   EXPECT_EQ(State(), GameState::Ingame);
   EXPECT_TRUE(player->capsule->Enabled());
-  EXPECT_TRUE(player->fingerIsDown);
+  EXPECT_TRUE(steering->FingerDown());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
 }
 
@@ -51,7 +80,7 @@ TEST_F(RunnerSetup, TheRunnerMovesAtTheRunSpeedOnceStarted) {
 
 TEST_F(RunnerSetup, CameraQueriesFollowTheSplineAndTheOffset) {
   StartRunning();
-  player->wantedPlayerX = 1.0f;
+  steering->SetWantedX(1.0f);
   runtime.RunFrames(1, FRAME);
   const engine::SplineSample sample = player->CurrentSplineSample();
   const engine::Vec3 target = player->GetPosition();

@@ -43,21 +43,21 @@ TEST_F(Steering, FingerTravelInInchesMovesTheWantedOffsetWithinTheLimit) {
     engine::Fingers::Of(runtime).SetDpi(c.reportedDpi);
     Follower().SetMotionOffset({0.0f, 0.0f});
     Drag(c.pixels);
-    EXPECT_NEAR(player->wantedPlayerX, c.expectedX, 1e-4f);
+    EXPECT_NEAR(steering->WantedX(), c.expectedX, 1e-4f);
   }
 }
 
 TEST_F(Steering, NothingMovesWhileInputIsNotAllowedOrTimeStands) {
   StartRunning();
   engine::Fingers::Of(runtime).SetDpi(100.0f);
-  player->inputAllowed = false;
+  steering->SetInputAllowed(false);
   Drag(100.0f);
-  EXPECT_FLOAT_EQ(player->wantedPlayerX, 0.0f);
+  EXPECT_FLOAT_EQ(steering->WantedX(), 0.0f);
 
-  player->inputAllowed = true;
+  steering->SetInputAllowed(true);
   runtime.GetClock().SetTimeScale(0.0f);
   Drag(100.0f);
-  EXPECT_FLOAT_EQ(player->wantedPlayerX, 0.0f);
+  EXPECT_FLOAT_EQ(steering->WantedX(), 0.0f);
 }
 
 TEST_F(Steering, TheFollowerTakesTheWantedOffsetEveryFrame) {
@@ -71,16 +71,16 @@ TEST_F(Steering, TheFollowerTakesTheWantedOffsetEveryFrame) {
 
 TEST_F(Steering, OffTheIslandAWiderOffsetEasesBackByHalfTheExcessPerFrame) {
   StartRunning();
-  player->wantedPlayerX = 3.2f;
+  steering->SetWantedX(3.2f);
   runtime.RunFrames(1, FRAME);
-  EXPECT_NEAR(player->wantedPlayerX, 2.7f, 1e-4f);
+  EXPECT_NEAR(steering->WantedX(), 2.7f, 1e-4f);
   runtime.RunFrames(1, FRAME);
-  EXPECT_NEAR(player->wantedPlayerX, 2.45f, 1e-4f);
+  EXPECT_NEAR(steering->WantedX(), 2.45f, 1e-4f);
 
   onIsland->Set(true);
-  player->wantedPlayerX = -3.2f;
+  steering->SetWantedX(-3.2f);
   runtime.RunFrames(1, FRAME);
-  EXPECT_FLOAT_EQ(player->wantedPlayerX, -3.2f) << "no soft clamp on the island";
+  EXPECT_FLOAT_EQ(steering->WantedX(), -3.2f) << "no soft clamp on the island";
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/sdk/remote_config_client.h"
-#include "game/app/main/main.h"
-#include "game/framework/modes/game_mode_controller.h"
 #include "game/run/levels/level_base.h"
-#include "game/run/levels/level_bonus.h"
-#include "game/run/worlds/world_collection.h"
+#include "game/run/worlds/world_data.h"
 #include "tests/game/run/cameras/camera_rig_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -63,37 +61,25 @@ TEST_F(Fog, TheFollowMixViewsKeepTheirAuthoredClip) {
   EXPECT_FLOAT_EQ(closeView->lens.farClip, 1000.0f);
 }
 
-// The level's world as the level construction takes it: the bonus world on a
-// bonus level, otherwise the world of the saved level (1 without a save).
+// The world the level was built in gives the far clip.
 struct LevelFog : Fog {
-  LevelFog() {
-    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_FOG", true}});
-    auto worlds = std::make_shared<WorldCollection>();
-    worlds->worlds = {World(true, 210.0f), World(true, 230.0f)};
-    worlds->bonusWorld = World(true, 290.0f);
-    engine::SceneObject& object = runtime.CreateObject("Main");
+  LevelFog() { engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_FOG", true}}); }
+  LevelBase& LevelIn(std::shared_ptr<WorldData> world) {
+    engine::SceneObject& object = runtime.CreateObject("Level");
     object.SetActive(false);
-    object.AddComponent<PelkoBase::GameModeController>();
-    object.AddComponent<Main>().worlds = worlds;
-    object.SetActive(true);
-  }
-  engine::SceneObject& Level(bool bonus) {
-    engine::SceneObject& level = runtime.CreateObject("Level");
-    level.SetActive(false);
-    if (bonus) {
-      level.AddComponent<LevelBonus>();
-    } else {
-      level.AddComponent<LevelBase>();
-    }
+    LevelBase& level = object.AddComponent<LevelBase>();
+    level.SetBuild({.world = std::move(world)});
     return level;
   }
 };
 
 TEST_F(LevelFog, TheLevelsWorldGivesTheFarClip) {
-  system->OnLevelLoaded(*Level(false).GetComponent<LevelBase>());
+  system->OnLevelLoaded(LevelIn(World(true, 210.0f)));
   EXPECT_FLOAT_EQ(Far(system->startCam), 210.0f);
-  system->OnLevelLoaded(*Level(true).GetComponent<LevelBase>());
+  system->OnLevelLoaded(LevelIn(World(true, 290.0f)));
   EXPECT_FLOAT_EQ(Far(system->startCam), 290.0f);
+  system->OnLevelLoaded(LevelIn(nullptr));
+  EXPECT_FLOAT_EQ(Far(system->startCam), 290.0f) << "a level without a world changes nothing";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cameras/virtual_camera_system.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/run/worlds/world_data.h"
 #include "tests/game/run/cameras/camera_rig_fixture.h"
 #include "tests/support/log_capture.h"
@@ -23,6 +24,12 @@ struct Step {
 };
 
 void LevelSetUp(CameraSystem& rig) { rig.OnLevelSetUp(nullptr, nullptr); }
+
+/// The rig hears these run events itself.
+template <auto EVENT, class... Args>
+std::function<void(CameraSystem&)> Raise(Args... args) {
+  return [args...](CameraSystem& rig) { (RunEvents::Of(rig.GetRuntime()).*EVENT).Invoke(args...); };
+}
 
 // Each scenario plays on a fresh rig with every camera on, so its set-up row
 // shows what the set-up switches off.
@@ -42,10 +49,10 @@ TEST(CameraSwitching, EachRunSwitchesTheCamerasRowByRow) {
            {"first Ingame", [](CameraSystem& c) { c.OnIngameStarted(false); }, {"followMixCam"}},
            {"stock picked", [](CameraSystem& c) { c.OnStockPicked({}); }, {"boardFollowCam"}},
            {"stock completed", [](CameraSystem& c) { c.OnStockCompleted(); }, {"followMixCam"}},
-           {"crash started", [](CameraSystem& c) { c.OnCrashStarted(); }, {"followMixCam", "crashCam"}},
-           {"crash ended", [](CameraSystem& c) { c.OnCrashEnded(); }, {"followMixCam"}},
+           {"crash started", Raise<&RunEvents::crashStarted>(), {"followMixCam", "crashCam"}},
+           {"crash ended", Raise<&RunEvents::crashEnded>(), {"followMixCam"}},
            {"goal entered", goalEntered, {"followMixCam", "stackCam"}},
-           {"vehicle reached", [](CameraSystem& c) { c.OnLevelVehicleReached(); }, {"followMixCam", "playerWinEnterCam"}},
+           {"vehicle reached", Raise<&RunEvents::vehicleReached>(4), {"followMixCam", "playerWinEnterCam"}},
            {"vehicle started", [](CameraSystem& c) { c.OnLevelVehicleStarted(); }, {"followMixCam", "playerWinCam"}},
            {"game done after the ride", [](CameraSystem& c) { c.OnGameDone(); },
             {"followMixCam", "playerWinGameDoneCam"}},
@@ -66,8 +73,8 @@ TEST(CameraSwitching, EachRunSwitchesTheCamerasRowByRow) {
            {"first Ingame on a bonus level", [](CameraSystem& c) { c.OnIngameStarted(true); }, {"bonusFollowCam"}},
            {"goal entered", goalEntered, {"bonusFollowCam", "stackCam"}},
            {"game done", [](CameraSystem& c) { c.OnGameDone(); }, {"bonusFollowCam", "gameDoneCam"}},
-           {"bonus goal camera", [](CameraSystem& c) { c.OnBonusGoalCam(); }, {"bonusFollowCam", "bonusGoalIdleCam"}},
-           {"bonus goal walk", [](CameraSystem& c) { c.OnBonusGoalWalkCam(); }, {"bonusFollowCam"}},
+           {"bonus goal camera", Raise<&RunEvents::bonusGoalCam>(), {"bonusFollowCam", "bonusGoalIdleCam"}},
+           {"bonus goal walk", Raise<&RunEvents::bonusGoalWalkCam>(), {"bonusFollowCam"}},
        }},
   };
   for (const auto& scenario : scenarios) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "game/run/levels/level.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/track/island/island.h"
+#include "game/track/stocks/gate.h"
 #include "tests/game/run/levels/level_test_content.h"
 #include "tests/support/log_capture.h"
 
@@ -162,6 +164,30 @@ TEST_F(RunLevelsConstruction, ChoiceGateNeedsAChoiceLevelTheSwitchAndANormalLeve
     EXPECT_EQ(ChoiceGateIndex(level), c.gate);
     Discard(level);
   }
+}
+
+// The pick goes to analytics with the number of the level the gate was built in.
+TEST_F(RunLevelsConstruction, AGatePickIsReportedWithItsLevelNumber) {
+  struct PickRecorder final : PelkoBase::PelkoAnalytics {
+    void OnLevelStarted(int) override {}
+    void OnLevelCompleted(int) override {}
+    void OnLevelCompleted(int, int) override {}
+    void OnLevelFailed(int) override {}
+    void OnLevelFailed(int, int) override {}
+    void TrackDesignEvent(const std::string& name, float) override { events.push_back(name); }
+    void TrackAttributionEvent(const std::string&) override {}
+    std::vector<std::string> events;
+  };
+  auto recorder = std::make_unique<PickRecorder>();
+  const std::vector<std::string>& events = recorder->events;
+  main->analytics = std::move(recorder);
+  SetRemote(json{{"I_CHOICE_SETTING", 2}});
+  WriteLevel("OneGate", "Level", json::array({level_test::Straight("a"), level_test::Invest("i"), level_test::Goal("b")}));
+  LevelBase& level = Build("OneGate", 8);  // a choice level: the gate holds the choice pair, the good one left
+  Gate* gate = level.Owner().GetComponentInChildren<Gate>();
+  ASSERT_NE(gate, nullptr);
+  ASSERT_NE(gate->OnPassed(-1.0f), nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"GatePicked:Save:8"});
 }
 
 TEST_F(RunLevelsConstruction, WithoutDoorsTheDealtChoiceGateGoesWithItsSegment) {

@@ -14,13 +14,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/save/save_game_manager.h"
-#include "game/app/save/save_location.h"
 #include "game/run/levels/level_types.h"
 #include "tests/game/framework/content_folder.h"
 #include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -221,19 +218,6 @@ TEST_F(RunLevelsGenerator, TheGoldDiggerModelVariesWithTheLevel) {
   EXPECT_TRUE(seen[0] && seen[1]);
 }
 
-TEST_F(RunLevelsGenerator, TheSeedsComeFromTheSavedLevel) {
-  test_support::TempDir saveFolder;
-  SaveLocation::Of(runtime).SetFolder(saveFolder.Path());
-  engine::SceneObject& object = runtime.CreateObject("SaveGameManager");
-  SaveGameManager& save = object.AddComponent<SaveGameManager>();
-  save.SetLevel(7);
-
-  generator.GetLevelFab(2, NORMAL);
-  PelkoBase::SeededRandom expected(7 * 21);
-  EXPECT_EQ(generator.LevelRandom().Next(), expected.Next());
-  EXPECT_EQ(generator.GoldDiggerModelIndex(), PelkoBase::SeededRandom(7 * 43).Next(2));
-}
-
 // ---- Segments ----------------------------------------------------------------------
 
 struct SegmentCase {
@@ -293,16 +277,6 @@ TEST_F(RunLevelsGenerator, AMissingSegmentOverrideFallsBackToTheOriginal) {
   test_support::ExpectErrorLog("Segments/Gone");
   test_support::ExpectErrorLog("using the original");
   EXPECT_EQ(NameOf(generator.GetSegmentForLevel(5, SegmentPath("B"))), "B");
-}
-
-TEST_F(RunLevelsGenerator, CurrentLevelSegmentsUseTheSavedLevel) {
-  test_support::TempDir saveFolder;
-  SaveLocation::Of(runtime).SetFolder(saveFolder.Path());
-  SaveGameManager& save = runtime.CreateObject("SaveGameManager").AddComponent<SaveGameManager>();
-  save.SetLevel(5);
-  SetRemote("default", true, "5");
-  generator.randomLevelOverrides = {{5, {{SegmentPath("B"), SegmentPath("Level5B")}}}};
-  EXPECT_EQ(NameOf(generator.GetSegmentForCurrentLevel(SegmentPath("B"))), "Level5B");
 }
 
 // ---- Collect segments and content ---------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/run/segments/random_elements.h"
@@ -249,6 +250,23 @@ TEST_F(RunLevelsRandom, NoPairsLeaveTheGatesWithoutStocks) {
   EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Warning, "no stock pair"));
   ASSERT_FALSE(Invests(level).empty());
   for (const SegmentInvest* invest : Invests(level)) EXPECT_FALSE(invest->Left() || invest->Right());
+}
+
+// The plain segments take the overrides of the level number the level is built for.
+TEST_F(RunLevelsRandom, PlainSegmentsFollowTheOverridesOfItsLevelNumber) {
+  Write("Segments/Marked", json{{"template", level_test::SegmentTree("Marked", "s", {{0, 0, 0}, {0, 0, 20}})}});
+  const std::string marked = level_test::ProjectPath("Segments/Marked");
+  std::vector<SegmentOverride> toMarked;
+  for (const std::string& plain : generator->collectSegments) toMarked.push_back({plain, marked});
+  generator->randomLevelOverrides = {{5, toMarked}};
+  SetRemote(json{{"B_USE_LEVELS_VARIANTS", true}, {"S_LEVELS_VARIANTS", "5"}});
+  for (const auto& [levelNr, overridden] : {std::pair{5, true}, std::pair{6, false}}) {
+    SCOPED_TRACE(levelNr);
+    LevelBase& level = BuildRandom(levelNr);
+    const auto isMarked = [](const Segment* segment) { return segment->Owner().Name() == "Marked"; };
+    EXPECT_EQ(std::ranges::any_of(level.Segments(), isMarked), overridden);
+    Discard(level);
+  }
 }
 
 TEST_F(RunLevelsRandom, OneChestKeySurvives) {

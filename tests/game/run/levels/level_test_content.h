@@ -28,6 +28,7 @@
 #include "game/run/worlds/world_collection.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/framework/content_folder.h"
+#include "tests/game/run/levels/outside_run_build.h"
 #include "tests/support/temp_dir.h"
 
 namespace level_test {
@@ -77,7 +78,7 @@ inline json Variants(const std::string& id) {
 }
 inline json Invest(const std::string& id) {
   return SegmentTree("Invest", id, {{0, 0, 0}, {0, 0, 20}}, Parse(R"([{"type": "SegmentInvest"}])"),
-                     Parse(R"([{"name": "Gate", "transform": {"position": [0, 1, 10]}}])"));
+                     Parse(R"([{"name": "Gate", "transform": {"position": [0, 1, 10]}, "components": [{"type": "Gate"}]}])"));
 }
 inline json Goal(const std::string& id) {
   return SegmentTree("Goal", id, {{0, 0, 0}, {0, 0, 20}}, Parse(R"([{"type": "SegmentGoal"}])"));
@@ -132,26 +133,27 @@ class LevelFixture : public testing::Test {
     Write("Levels/" + name, json{{"template", level}});
   }
 
-  /// The level for the saved level number `level`: the generator is reseeded as
-  /// the set-up does, the template instantiated, and one frame run.
+  /// The level `levelName` built as level number `level` outside a run: the
+  /// generator picks it as that number's list entry (and reseeds) as the run
+  /// mode's load does, then it is built and one frame run. The save holds the
+  /// same number, as the run mode's saved next level.
   LevelBase& Build(const std::string& levelName, int level) {
-    save->SetLevel(level);
-    generator->levels = {ProjectPath("Levels/" + levelName)};
-    const engine::Ref<engine::SceneObject> fab = generator->GetLevelFab(1, LevelType::Normal);
-    EXPECT_TRUE(fab);
-    engine::SceneObject& made = runtime.Instantiate(*fab);
-    runtime.Frame(FRAME);
-    return *made.GetComponent<LevelBase>();
+    generator->levels.assign(static_cast<std::size_t>(level), ProjectPath("Levels/" + levelName));
+    return BuildAs(level);
   }
-  /// The procedural level for the saved level number `level`.
+  /// The procedural level for the level number `level`.
   LevelBase& BuildRandom(int level) {
     generator->levels.clear();
+    return BuildAs(level);
+  }
+  LevelBase& BuildAs(int level) {
     save->SetLevel(level);
     const engine::Ref<engine::SceneObject> fab = generator->GetLevelFab(level, LevelType::Normal);
     EXPECT_TRUE(fab);
-    engine::SceneObject& made = runtime.Instantiate(*fab);
+    LevelBase* made = BuildLevel(runtime, *fab, nullptr, OutsideRunBuild(*fab, level, *main, *generator));
+    EXPECT_NE(made, nullptr);
     runtime.Frame(FRAME);
-    return *made.GetComponent<LevelBase>();
+    return *made;
   }
   void Discard(LevelBase& level) {
     runtime.Destroy(level.Owner());

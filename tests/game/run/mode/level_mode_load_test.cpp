@@ -15,6 +15,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/date_time.h"
 #include "engine/device/preferences.h"
+#include "engine/render/render_environment.h"
 #include "engine/scene/runtime.h"
 #include "game/app/main/start_level_option.h"
 #include "game/app/save/save_game_manager.h"
@@ -25,6 +26,7 @@
 #include "game/presentation/rendering/adaptive_render_scale.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/mode/level_mode.h"
+#include "game/run/worlds/world_data.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
@@ -108,6 +110,30 @@ TEST_F(RunModeInMainScene, ANextLevelLoadRunsInOrder) {
   EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Info, "LevelMode: level 6 built from"));
 }
 
+// Once a level is won the saved next level is one ahead of the level on screen
+// until the next set-up. The next level is built for the saved one: level 5
+// won, level 6 is built in the second world and looks like it.
+TEST_F(RunModeInMainScene, TheLevelAfterAWinIsBuiltForTheSavedNextLevel) {
+  LevelMode& mode = Enter(5);
+  RunUntilLoaded(mode);
+  SaveGameManager& save = *SaveGameManager::Instance();
+  save.OnLevelDone(LevelType::Normal);
+  ASSERT_EQ(save.Level(), 6);
+  ASSERT_EQ(save.CurrentLevel(), 5) << "the won level is still on screen";
+  mode.RestartLevel();
+  RunUntilLoaded(mode);
+
+  ASSERT_NE(mode.Level(), nullptr);
+  EXPECT_EQ(mode.Level()->Build().number, 6);
+  EXPECT_EQ(save.CurrentLevel(), 6);
+  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Info,
+                                        "level 6 built from \"Levels/Level06\" in world \"Worlds/Desert/World\""));
+  const std::shared_ptr<WorldData> desert = engine::Resources::Of(runtime).Load<WorldData>("Worlds/Desert/World");
+  ASSERT_NE(desert, nullptr);
+  EXPECT_EQ(mode.Level()->Build().world, desert);
+  EXPECT_EQ(engine::RenderEnvironment::Of(runtime).sky, desert->skybox);
+}
+
 // A level whose completion makes the rate prompt due: the prompt shows after the
 // new level is up, and the load ends (onLevelLoaded) only once it is closed.
 TEST_F(RunModeInMainScene, TheRatePromptHoldsTheEndOfTheNextLevelLoad) {
@@ -153,6 +179,7 @@ TEST_F(RunModeInMainScene, AnyChangeOfTheBonusValueLoadsTheBonusLevel) {
   ASSERT_NE(mode.Level(), nullptr);
   EXPECT_TRUE(mode.Level()->IsBonusLevel());
   EXPECT_EQ(mode.CurrentLevelType(), LevelType::Bonus);
+  EXPECT_EQ(mode.Level()->Build().world, engine::Resources::Of(runtime).Load<WorldData>("Worlds/Bonus/World"));
   EXPECT_NE(mode.Player(), nullptr);
 }
 

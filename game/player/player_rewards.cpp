@@ -1,0 +1,58 @@
+#include "engine/routines/routine.h"
+#include "engine/scene/runtime.h"
+#include "engine/tween/tweens.h"
+#include "game/player/character/character.h"
+#include "game/player/player.h"
+#include "game/player/player_money.h"
+
+namespace {
+constexpr float LAYER_FADE_SECONDS = 0.25f;
+}  // namespace
+
+void Player::PickedUpMoney(int amount, UpdateMethod method) {
+  if (money) money->Gain(amount, method);
+}
+
+bool Player::InstantDowngrade() const { return money && money->InstantDowngrade(); }
+
+void Player::HandlePrizeWithAnimation(int value, const std::string& id) {
+  if (money) money->TakePrize(value, id, UpdateMethod::Fast);
+  engine::Animator* animator = character ? character->Animator() : nullptr;
+  if (!animator) return;
+  animator->Play(value > 0 ? "win" : "loose");
+  SetAnimatorLayerWeight(0.0f, 1.0f);
+}
+
+void Player::OnStockCompleted(StockResult result) {
+  if (const PlayerVars* vars = Vars()) wantedSpeed = vars->Speed();
+  HandleInvestOutcome(result.result);
+}
+
+void Player::HandleInvestOutcome(float percent) {
+  if (money) money->ApplyInvestOutcome(percent);
+  if (character) character->PlayWalkAndReact(percent > 0.0f);
+}
+
+void Player::DoneStockCelebrate() { SetAnimatorLayerWeight(1.0f, 0.0f); }
+
+void Player::SetAnimatorLayerWeight(float from, float to) {
+  engine::Animator* animator = character ? character->Animator() : nullptr;
+  if (!animator) return;
+  const engine::Ref<engine::Animator> target(animator);
+  const int layer = character->UPPER_BODY_LAYER;
+  engine::Tweens::Of(GetRuntime())
+      .Value(
+          from, to, LAYER_FADE_SECONDS,
+          [target, layer](float weight) {
+            if (target) target->SetLayerWeight(layer, weight);
+          },
+          {.target = animator});
+}
+
+void Player::PayTax(float tax) { engine::StartRoutine(*this, TaxRoutine(tax)); }
+
+engine::Routine Player::TaxRoutine(float tax) {
+  co_await engine::WaitForSeconds(0.2f);
+  PlaySound("tax");
+  HandleInvestOutcome(tax);
+}
