@@ -20,6 +20,7 @@
 #include "game/player/pile/money_pile.h"
 #include "game/player/pile/player_invest_feedback.h"
 #include "game/player/player_contacts.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
@@ -41,8 +42,6 @@ void Player::Describe(engine::TypeBuilder<Player>& t) {
   t.Field<&Player::currentLevelType>("currentLevelType");
   t.Field<&Player::genderChanged>("genderChanged");
   t.Field<&Player::stockInvestSfx>("stockInvestSfx");
-  t.Field<&Player::useLand>("useLand");
-  t.Field<&Player::landStopsMove>("landStopsMove");
 }
 
 // ---- Creation ------------------------------------------------------------------------
@@ -82,6 +81,12 @@ void Player::Awake() {
     contacts->Attach({.runner = engine::Ref<Player>(this), .variables = variables, .remote = remoteConfig});
   } else {
     engine::Log::Error("Player on \"{}\" has no PlayerContacts: the runner reacts to no track object", Owner().Name());
+  }
+  jumps = Owner().GetComponent<PlayerJumps>();
+  if (jumps) {
+    jumps->Attach({.follower = follower, .variables = variables, .runner = JumpingRunner()});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerJumps: the runner cannot jump", Owner().Name());
   }
   if (fxUpgrade) fxUpgrade->SetActive(false);
   if (fxDowngrade) fxDowngrade->SetActive(false);

@@ -26,6 +26,7 @@
 #include "game/app/main/game_values.h"
 #include "game/framework/animator/animator_snapshot.h"
 #include "game/player/player_base.h"
+#include "game/player/player_jumps.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -184,8 +185,6 @@ class Player final : public PlayerBase {
   std::shared_ptr<LevelTypeValue> currentLevelType;
   std::shared_ptr<PelkoBase::BoolValue> genderChanged;
   std::shared_ptr<AudioSfx> stockInvestSfx;
-  bool useLand = true;
-  bool landStopsMove = false;
 
   // ---- Run-time state ---------------------------------------------------------------
   engine::Ref<engine::Rigidbody> body;
@@ -193,8 +192,6 @@ class Player final : public PlayerBase {
   engine::Ref<::Character> character;
   bool inCrash = false;
   bool inGoal = false;
-  bool inJump = false;
-  bool isLanding = false;
   bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
   float unitsPrGoalMoneyLost = 0.0f;
@@ -260,15 +257,11 @@ class Player final : public PlayerBase {
   // Moves, jumps and the crash (player_moves.cpp).
   void OnEnemyDone();
   void PushBack();
-  void StartJump(engine::Routine routine);
   /// Ends a running jump at once, back on the ground.
   void CancelJump();
-  void BeginJump(float distance);
-  float JumpProgress() const;
-  /// Length of the current spline from its start to the runner.
-  float TravelledOnSpline() const;
-  engine::Routine JumpPadRoutine(float distance);
-  engine::Routine IslandJumpRoutine(float distance);
+  bool InJump() const;
+  /// What the jumps ask of the runner; each call does nothing once the runner is gone.
+  PlayerJumps::Runner JumpingRunner();
   void SetJumpHeight(float height);
   void SetCapsuleLocalPosition(engine::Vec3 position);
   float CrashSpeed() const;
@@ -292,11 +285,7 @@ class Player final : public PlayerBase {
   float crashJumpTime = 0.0f;
   float lastGoalMoneyLost = 0.0f;
   std::array<engine::RaycastHit, HIT_BUFFER_SIZE> _hits{};
-  engine::RoutineHandle jumpRoutine{};
   engine::TweenHandle crashHop{};
-  // The current jump's stretch, in lengths along the current spline.
-  float jumpFrom = 0.0f;
-  float jumpTo = 0.0f;
   bool runEnded = false;
   engine::ScopedConnection nodePassed;
   std::vector<engine::ScopedConnection> valueConnections;
@@ -305,4 +294,5 @@ class Player final : public PlayerBase {
   engine::Ref<PlayerSteering> steering;
   engine::Ref<PlayerMoney> money;
   engine::Ref<PlayerContacts> contacts;
+  engine::Ref<PlayerJumps> jumps;
 };

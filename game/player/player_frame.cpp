@@ -10,6 +10,7 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/app/config/remote_config.h"
@@ -42,7 +43,7 @@ void Player::Update() {
 void Player::RunFrame(float& move) {
   const PlayerVars* vars = Vars();
   if (!vars) return;
-  if (OnIsland() && !Invincible() && !inJump && !IsGroundedOnFloor() && !IsGroundedOnIsland()) {
+  if (OnIsland() && !Invincible() && !InJump() && !IsGroundedOnFloor() && !IsGroundedOnIsland()) {
     OnKill("FallFromIsland");
   }
   if (steering) steering->SteerFrame(move);
@@ -59,17 +60,17 @@ void Player::RunFrame(float& move) {
 void Player::UpdateSpeed() {
   float target = wantedSpeed;
   if (Remote().HoldToRun() && !inCrash && !inGoal && !(steering && steering->FingerDown())) target = 0.0f;
-  if (useLand && isLanding && landStopsMove) target = 0.0f;
+  if (jumps && jumps->LandingHoldsSpeed()) target = 0.0f;
   const float smoothTime = target == 0.0f ? 0.02f : 0.2f;
   const float speed = engine::SmoothDamp(follower->FollowSpeed(), target, speedVelocity, smoothTime,
                                          GetRuntime().GetClock().DeltaTime());
   follower->SetFollowSpeed(speed);
-  if (!isLanding) character->SetWalkSpeed(speed);
+  if (!(jumps && jumps->Landing())) character->SetWalkSpeed(speed);
 }
 
 void Player::CheckRedFloor() {
   const PlayerVars* vars = Vars();
-  if (Invincible() || inJump || RunEnded() || Now() <= lastRedLossTime + vars->timePrRedLoss) return;
+  if (Invincible() || InJump() || RunEnded() || Now() <= lastRedLossTime + vars->timePrRedLoss) return;
   const engine::SplineSample sample = CurrentSplineSample();
   const auto hit = engine::PhysicsWorld::Of(GetRuntime()).SphereCast(
       Owner().GetTransform().Position() + sample.up, RED_FLOOR_RADIUS, -sample.up, RED_FLOOR_DISTANCE,
@@ -186,7 +187,6 @@ void Player::OnNode(const std::vector<engine::NodePass>& passes) {
   follower->SetSpline(next);
   follower->Rebuild();
   follower->SetPercent(next->Travel(0.0, beyond).percent, false);
-  // A jump measures its length along the spline it runs on: carry it over so the switch does not stretch it.
-  jumpFrom -= fromStart;
-  jumpTo -= fromStart;
+  // A jump measures its stretch along the spline it runs on: carry it over so the switch does not stretch it.
+  if (jumps) jumps->MovedOnSpline(fromStart);
 }

@@ -7,6 +7,7 @@
 #include "game/framework/run_events/run_events.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/track/obstacles/enemy.h"
 #include "game/track/obstacles/island_jump.h"
@@ -98,97 +99,50 @@ void Player::PushBack() {
 // ---- Jumps ----------------------------------------------------------------------------
 
 void Player::JumpPadJump(JumpPad& pad) {
-  pad.Activate();
-  StartJump(JumpPadRoutine(pad.JumpDistance()));
+  if (jumps) jumps->PadJump(pad);
 }
 
 void Player::IslandJump(::IslandJump& jump) {
-  jump.Activate();
-  StartJump(IslandJumpRoutine(jump.JumpDistance()));
-}
-
-void Player::StartJump(engine::Routine routine) {
-  CancelJump();
-  jumpRoutine = engine::StartRoutine(*this, std::move(routine));
+  if (jumps) jumps->IslandJump(jump);
 }
 
 void Player::CancelJump() {
-  if (jumpRoutine) engine::StopRoutine(*this, jumpRoutine);
-  jumpRoutine = {};
-  if (inJump) SetJumpHeight(0.0f);
-  inJump = false;
-  isLanding = false;
+  if (jumps) jumps->Cancel();
 }
 
-void Player::BeginJump(float distance) {
-  inJump = true;
-  jumpFrom = TravelledOnSpline();
-  jumpTo = jumpFrom + distance;
-}
+bool Player::InJump() const { return jumps && jumps->InJump(); }
 
-float Player::JumpProgress() const {
-  const float distance = jumpTo - jumpFrom;
-  return distance > 0.0f ? (TravelledOnSpline() - jumpFrom) / distance : 1.0f;
-}
-
-float Player::TravelledOnSpline() const {
-  const engine::SplineComputer* spline = follower ? follower->Spline() : nullptr;
-  return spline ? spline->CalculateLength(0.0, follower->Percent()) : 0.0f;
-}
-
-engine::Routine Player::JumpPadRoutine(float distance) {
-  const PlayerVars* vars = Vars();
-  if (!vars) co_return;
-  BeginJump(distance);
-  while (TravelledOnSpline() < jumpTo) {
-    SetJumpHeight(2.0f * vars->jumpPadJump.Evaluate(JumpProgress()));
-    co_await engine::NextFrame();
-  }
-  inJump = false;
-  SetJumpHeight(0.0f);
-  jumpRoutine = {};
-  // The raw tuned speed, as after an obstacle.
-  SetBothSpeeds(vars->speed);
-}
-
-engine::Routine Player::IslandJumpRoutine(float distance) {
-  if (!Vars()) co_return;
-  const PlayerVars& vars = *Vars();
-  if (character) {
-    character->SetInAir(true);
-    character->SetVerticalVelocity(0.0f);
-  }
-  const float speedBefore = wantedSpeed;
-  wantedSpeed = vars.islandJumpSpeed;
-  BeginJump(distance);
-  while (TravelledOnSpline() < jumpTo) {
-    const float height = vars.islandJump.Evaluate(JumpProgress()) * vars.islandJumpFactor;
-    SetJumpHeight(height);
-    if (character) character->SetVerticalVelocity(height);
-    co_await engine::NextFrame();
-  }
-  if (character) character->SetVerticalVelocity(0.0f);
-  inJump = false;
-  SetJumpHeight(0.0f);
-  if (!IsGroundedOnFloor() && !IsGroundedOnIsland()) {
-    jumpRoutine = {};
-    OnKill("MissJump");
-    co_return;
-  }
-  if (useLand) {
-    if (landStopsMove) PauseMovement();
-    if (character) {
-      character->SetInAir(false);
-      character->PlayLand();
-    }
-    isLanding = true;
-    co_await engine::WaitForSeconds(landStopsMove ? 0.2f : 0.1f);
-    isLanding = false;
-    if (landStopsMove) ResumeMovement(speedBefore, false);
-  }
-  jumpRoutine = {};
-  if (character) character->Walk();
-  SetBothSpeeds(speedBefore);
+PlayerJumps::Runner Player::JumpingRunner() {
+  const engine::Ref<Player> self(this);
+  return {
+      .wantedSpeed = [self] { return self ? self->wantedSpeed : 0.0f; },
+      .setWantedSpeed =
+          [self](float speed) {
+            if (self) self->wantedSpeed = speed;
+          },
+      .setBothSpeeds =
+          [self](float speed) {
+            if (self) self->SetBothSpeeds(speed);
+          },
+      .pause =
+          [self] {
+            if (self) self->PauseMovement();
+          },
+      .resume =
+          [self](float speed) {
+            if (self) self->ResumeMovement(speed, false);
+          },
+      .grounded = [self] { return self && (self->IsGroundedOnFloor() || self->IsGroundedOnIsland()); },
+      .missed =
+          [self] {
+            if (self) self->OnKill("MissJump");
+          },
+      .lift =
+          [self](float height) {
+            if (self) self->SetJumpHeight(height);
+          },
+      .character = [self]() -> ::Character* { return self ? self->character.Get() : nullptr; },
+  };
 }
 
 void Player::SetJumpHeight(float height) {

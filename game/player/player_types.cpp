@@ -4,6 +4,7 @@
 #include "game/meta/items/character_skin.h"
 #include "game/player/player.h"
 #include "game/player/player_contacts.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "game/track/bonus/bonus_start_gate.h"
@@ -21,6 +22,7 @@ void RegisterPlayerTypes() {
   registry.Add<PlayerSteering>();
   registry.Add<PlayerMoney>();
   registry.Add<PlayerContacts>();
+  registry.Add<PlayerJumps>();
   registry.Add<Pickup>();
   registry.Add<Enemy>();
   registry.Add<JumpPad>();

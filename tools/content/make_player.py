@@ -73,8 +73,6 @@ def runner():
         "currentLevelType": asset("Values/CurrentLevelType"),
         "genderChanged": asset("Values/GenderChanged"),
         "stockInvestSfx": asset("Audio/Sfx/stock_invest"),
-        "useLand": True,
-        "landStopsMove": False,
     }
     behaviour_fields = {
         "fxUpgrade": {"ref": "fxUpgrade"},
@@ -96,6 +94,7 @@ def runner():
                 {"type": "PlayerSteering"},
                 {"type": "PlayerMoney"},
                 {"type": "PlayerContacts"},
+                {"type": "PlayerJumps", "fields": {"useLand": True, "landStopsMove": False}},
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [

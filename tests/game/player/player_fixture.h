@@ -27,6 +27,7 @@
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/player/player_contacts.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
 #include "tests/game/player/trigger_box.h"
@@ -99,6 +100,7 @@ class PlayerFixture : public ::testing::Test {
   Player* player = nullptr;
   PlayerSteering* steering = nullptr;
   PlayerMoney* money = nullptr;
+  PlayerJumps* jumps = nullptr;
   Character* character = nullptr;
   MoneyPile* pile = nullptr;
 
@@ -187,6 +189,7 @@ class PlayerFixture : public ::testing::Test {
     steering = &runner->AddComponent<PlayerSteering>();
     money = &runner->AddComponent<PlayerMoney>();
     runner->AddComponent<PlayerContacts>();
+    jumps = &runner->AddComponent<PlayerJumps>();
     runner->SetActive(true);
     player->Init(segmentA);
   }

@@ -113,7 +113,7 @@ TEST_F(ContactTable, ARowWithoutItsComponentDoesNothing) {
     player->OnTriggerEnter(*MakeTrigger(layer, {0.0f, 0.0f, 40.0f}).GetComponent<engine::BoxCollider>());
     EXPECT_FLOAT_EQ(Money(), 20.0f);
     EXPECT_EQ(State(), GameState::Ingame);
-    EXPECT_FALSE(player->inJump);
+    EXPECT_FALSE(jumps->InJump());
     EXPECT_FALSE(player->inCrash);
   }
 }

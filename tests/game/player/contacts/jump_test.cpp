@@ -36,7 +36,7 @@ class Jumps : public PlayerFixture {
   /// Runs until the jump ends; the highest hat height seen.
   float RunJump() {
     float top = 0.0f;
-    for (int frame = 0; frame < 600 && player->inJump; ++frame) {
+    for (int frame = 0; frame < 600 && jumps->InJump(); ++frame) {
       runtime.RunFrames(1, FRAME);
       top = std::max(top, HatHeight());
       EXPECT_FLOAT_EQ(CapsuleHeight(), HatHeight()) << "the capsule jumps with the hat";
@@ -50,10 +50,10 @@ TEST_F(Jumps, AJumpPadHopsOverItsDistanceAndLandsAtTheRawSpeed) {
   engine::SceneObject& trigger = MakeTrigger(Layers::JumpPadTrigger, {0.0f, 0.0f, 40.0f});
   trigger.GetTransform().SetParent(&Pad(5.0f).Owner().GetTransform());
   player->OnTriggerEnter(*trigger.GetComponent<engine::BoxCollider>());
-  ASSERT_TRUE(player->inJump);
+  ASSERT_TRUE(jumps->InJump());
   const float top = RunJump();
   EXPECT_NEAR(top, 2.0f, 0.1f) << "twice the curve's height";
-  EXPECT_FALSE(player->inJump);
+  EXPECT_FALSE(jumps->InJump());
   EXPECT_NEAR(player->CurrentSplineSample().position.z - start, 5.0f, 0.5f);
   EXPECT_FLOAT_EQ(HatHeight(), 0.0f);
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.speed);
@@ -67,7 +67,7 @@ TEST_F(Jumps, AnIslandJumpLandsAndRestoresTheSpeedItHad) {
   EXPECT_NEAR(top, variables->player.islandJumpFactor, 0.3f);
   EXPECT_EQ(State(), GameState::Ingame);
   runtime.RunFrames(10, FRAME);
-  EXPECT_FALSE(player->isLanding);
+  EXPECT_FALSE(jumps->Landing());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), speedBefore);
 }
 
@@ -79,13 +79,13 @@ TEST_F(Jumps, AnIslandJumpWithNothingBelowAtTheEndIsAMissedJump) {
 }
 
 TEST_F(Jumps, DeathWhileLandingEndsTheLandingToo) {
-  player->landStopsMove = true;
+  jumps->landStopsMove = true;
   player->IslandJump(Ramp(6.0f));
   RunJump();
-  ASSERT_TRUE(player->isLanding);
+  ASSERT_TRUE(jumps->Landing());
   ASSERT_FALSE(steering->InputAllowed()) << "the landing stops the runner";
   player->OnKill("Test");
-  EXPECT_FALSE(player->isLanding);
+  EXPECT_FALSE(jumps->Landing());
   runtime.RunFrames(30, FRAME);
   EXPECT_FALSE(steering->InputAllowed()) << "a dead runner does not resume";
   EXPECT_FLOAT_EQ(player->WantedSpeed(), 0.0f);
@@ -106,11 +106,11 @@ TEST_F(Jumps, DeathAndReviveEndAJumpAtOnce) {
     } else {
       player->Revive();
     }
-    EXPECT_FALSE(player->inJump);
+    EXPECT_FALSE(jumps->InJump());
     EXPECT_FLOAT_EQ(HatHeight(), 0.0f);
     EXPECT_FLOAT_EQ(CapsuleHeight(), 0.0f);
     runtime.RunFrames(30, FRAME);
-    EXPECT_FALSE(player->inJump) << "the jump routine is gone";
+    EXPECT_FALSE(jumps->InJump()) << "the jump routine is gone";
     EXPECT_FLOAT_EQ(HatHeight(), 0.0f);
   }
 }

@@ -30,13 +30,13 @@ TEST_F(Junctions, AJunctionInsideAJumpDoesNotStretchIt) {
   JumpPad& pad = runtime.CreateObject("Pad").AddComponent<JumpPad>();
   pad.jumpDistance = 6.0f;
   player->JumpPadJump(pad);
-  ASSERT_TRUE(player->inJump);
+  ASSERT_TRUE(jumps->InJump());
   float landedAt = 0.0f;
-  for (int frame = 0; frame < 240 && player->inJump; ++frame) {
+  for (int frame = 0; frame < 240 && jumps->InJump(); ++frame) {
     runtime.RunFrames(1, FRAME);
     landedAt = runner->GetTransform().Position().z;
   }
-  EXPECT_FALSE(player->inJump);
+  EXPECT_FALSE(jumps->InJump());
   EXPECT_EQ(Follower().Spline(), segmentB);
   EXPECT_NEAR(landedAt, SEGMENT_A_LENGTH + 3.0f, 0.5f);
 }

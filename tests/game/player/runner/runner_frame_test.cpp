@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "game/track/obstacles/jump_pad.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace player_test {
 namespace {
 
-using RunnerFrame = PlayerFixture;
+class RunnerFrame : public PlayerFixture {
+ protected:
+  /// A pad whose hop outlasts any of these tests.
+  JumpPad& LongPad() {
+    JumpPad& pad = runtime.CreateObject("Pad").AddComponent<JumpPad>();
+    pad.jumpDistance = 1000.0f;
+    return pad;
+  }
+};
 
 TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
   struct Case {
@@ -67,10 +76,10 @@ TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincibl
   runtime.RunFrames(20, FRAME);
   EXPECT_FLOAT_EQ(Money(), 18.0f);
 
-  player->inJump = true;
+  player->JumpPadJump(LongPad());  // standing still, the runner stays in the air
   runtime.RunFrames(40, FRAME);
   EXPECT_FLOAT_EQ(Money(), 18.0f);
-  player->inJump = false;
+  jumps->Cancel();
   player->reviveTime = static_cast<float>(runtime.GetClock().Time());
   runtime.RunFrames(40, FRAME);
   EXPECT_FLOAT_EQ(Money(), 18.0f);
@@ -111,10 +120,10 @@ TEST_F(RunnerFrame, FallingOffTheIslandKillsUnlessInvincibleOrJumping) {
   EXPECT_EQ(State(), GameState::Ingame) << "the floor is under the runner";
 
   floor->SetActive(false);
-  player->inJump = true;
+  player->JumpPadJump(LongPad());
   runtime.RunFrames(1, FRAME);
   EXPECT_EQ(State(), GameState::Ingame);
-  player->inJump = false;
+  jumps->Cancel();
   runtime.RunFrames(1, FRAME);
   EXPECT_EQ(State(), GameState::Dead);
 }

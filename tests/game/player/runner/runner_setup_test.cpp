@@ -25,7 +25,7 @@ TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
   EXPECT_EQ(Follower().Spline(), segmentA);
 }
 
-// The steering, the money and the contacts are parts of their own; a runner
+// The steering, the money, the contacts and the jumps are parts of their own; a runner
 // built without them says so and still runs, straight down the track and
 // carrying nothing.
 TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
@@ -38,6 +38,7 @@ TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
   test_support::ExpectErrorLog("has no PlayerMoney");
   test_support::ExpectErrorLog("has no PlayerSteering");
   test_support::ExpectErrorLog("has no PlayerContacts");
+  test_support::ExpectErrorLog("has no PlayerJumps");
   bare.SetActive(true);
   straight.Init(segmentA);
   EXPECT_EQ(straight.Steering(), nullptr);
