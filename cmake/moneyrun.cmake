@@ -1,7 +1,9 @@
 # Shared build settings and the helpers every folder uses.
 
+# Our own code builds with no warning. Third-party headers come in as system includes
+# (imported targets and /usr/include), so their warnings are not ours to fail on.
 add_library(moneyrun_warnings INTERFACE)
-target_compile_options(moneyrun_warnings INTERFACE -Wall -Wextra)
+target_compile_options(moneyrun_warnings INTERFACE -Wall -Wextra -Wshadow $<$<BOOL:${MONEYRUN_WERROR}>:-Werror>)
 
 add_library(moneyrun_options INTERFACE)
 target_link_libraries(moneyrun_options INTERFACE moneyrun_warnings)

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libbullet-dev libglm-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev libstb-dev libfreetype-dev
   libtweeny-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   libegl-mesa0 libgl1-mesa-dri
 )
 

@@ -77,9 +77,10 @@ class Compiler {
     for (const auto& behaviour : source.behaviours) {
       if (!behaviour) continue;
       // Each animator copies its behaviours through their type descriptions.
-      if (!Registry().Find(std::type_index(typeid(*behaviour)))) {
+      const auto& held = *behaviour;
+      if (!Registry().Find(std::type_index(typeid(held)))) {
         Log::Error("Animator controller {}: behaviour {} of state \"{}\" is not a registered type and is left out",
-                   out_.name, DemangledName(typeid(*behaviour)), source.name);
+                   out_.name, DemangledName(typeid(held)), source.name);
         continue;
       }
       state.behaviours.push_back(behaviour);

@@ -42,7 +42,7 @@ struct Options {
 /// it needs --autoplay.
 struct GameFlag {
   std::string name;
-  std::vector<std::string> choices;  // empty: a whole number
+  std::vector<std::string> choices = {};  // empty: a whole number
   std::string help;
   bool autoplay = false;
   int minimum = 1;

@@ -109,13 +109,13 @@ bool FieldReader::ReadValue(const FieldInfo& field, const FieldType& type, void*
       }
       *static_cast<std::string*>(address) = value.get<std::string>();
       return true;
-    case FieldKind::Vec2:
+    case FieldKind::Vector2:
       return ReadFloats(field, value, path, &static_cast<Vec2*>(address)->x, 2);
-    case FieldKind::Vec3:
+    case FieldKind::Vector3:
       return ReadFloats(field, value, path, &static_cast<Vec3*>(address)->x, 3);
-    case FieldKind::Vec4:
+    case FieldKind::Vector4:
       return ReadFloats(field, value, path, &static_cast<Vec4*>(address)->x, 4);
-    case FieldKind::Quat:
+    case FieldKind::Quaternion:
       return ReadQuat(value, path, *static_cast<Quat*>(address));
     case FieldKind::Enum:
       return ReadEnum(type, address, value, path);

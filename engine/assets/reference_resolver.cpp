@@ -58,9 +58,10 @@ void ResolveReferences(const ContentLoad& load, Resources& resources) {
     } else {
       const std::shared_ptr<Asset> asset = resources.AcquireAsset(target.get<std::string>(), requester);
       if (asset && !reference.type->setAsset(reference.address, asset)) {
-        const TypeInfo* actual = Registry().Find(std::type_index(typeid(*asset)));
+        const Asset& loaded = *asset;
+        const TypeInfo* actual = Registry().Find(std::type_index(typeid(loaded)));
         load.Error(reference.where, fmt::format("the resource \"{}\" is a {}, not a {}", target.get<std::string>(),
-                                                actual ? actual->Name() : DemangledName(typeid(*asset)),
+                                                actual ? actual->Name() : DemangledName(typeid(loaded)),
                                                 reference.type->Target()->Name()));
       }
     }

@@ -26,7 +26,8 @@ std::string NeededBy(const std::string& requester) {
 Resources::~Resources() {
   for (const auto& [path, asset] : assets_) {
     if (!asset) continue;
-    if (const TypeInfo* type = Registry().Find(std::type_index(typeid(*asset)))) ReleaseAssetReferences(*asset, *type);
+    Asset& held = *asset;
+    if (const TypeInfo* type = Registry().Find(std::type_index(typeid(held)))) ReleaseAssetReferences(held, *type);
   }
 }
 

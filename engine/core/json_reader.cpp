@@ -12,7 +12,7 @@ class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
 
  public:
-  explicit DepthLimitedBuilder(Json& root) : Builder(root, false) {}
+  explicit DepthLimitedBuilder(Json& document) : Builder(document, false) {}
 
   bool start_object(std::size_t size) { return Enter() && Builder::start_object(size); }
   bool end_object() {

@@ -1,11 +1,16 @@
 #include "engine/physics/box_collider.h"
 
 // Emitting the padded box's vtable compiles Bullet's inline btBoxShape::getPlane, whose
-// switch without a default trips GCC's uninitialised-value analysis.
+// switch without a default trips GCC's uninitialised-value analysis. Clang has no such
+// check and would warn of an unknown one.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include "engine/physics/internal/box_margin.h"
 #include "engine/physics/internal/convert.h"

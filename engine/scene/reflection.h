@@ -44,8 +44,16 @@ template <class T>
 class TypeBuilder;
 
 enum class FieldKind {
-  Bool, Int, Int64, Float, Double, String,
-  Vec2, Vec3, Vec4, Quat,
+  Bool,
+  Int,
+  Int64,
+  Float,
+  Double,
+  String,
+  Vector2,
+  Vector3,
+  Vector4,
+  Quaternion,
   Enum,
   Record,        // a described struct held by value
   List,          // std::vector of any field type

@@ -58,13 +58,13 @@ const FieldType& FieldTypeOf() {
     } else if constexpr (std::is_same_v<T, std::string>) {
       t.kind = FieldKind::String;
     } else if constexpr (std::is_same_v<T, Vec2>) {
-      t.kind = FieldKind::Vec2;
+      t.kind = FieldKind::Vector2;
     } else if constexpr (std::is_same_v<T, Vec3>) {
-      t.kind = FieldKind::Vec3;
+      t.kind = FieldKind::Vector3;
     } else if constexpr (std::is_same_v<T, Vec4>) {
-      t.kind = FieldKind::Vec4;
+      t.kind = FieldKind::Vector4;
     } else if constexpr (std::is_same_v<T, Quat>) {
-      t.kind = FieldKind::Quat;
+      t.kind = FieldKind::Quaternion;
     } else if constexpr (std::is_enum_v<T>) {
       t.kind = FieldKind::Enum;
       static const EnumInfo names = EnumNames<T>::Make();

@@ -16,7 +16,7 @@ UiNodeState UiNodeState::Enter(SceneObject& object, const UiParts* parts) const 
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
   bool hasClip = false;
-  for (const RectClip* clip : parts->clips) hasClip = hasClip || clip->IsAlive();
+  for (const RectClip* rectClip : parts->clips) hasClip = hasClip || rectClip->IsAlive();
   RectTransform* rect = hasClip ? FindRect(object) : nullptr;
   if (rect) {
     const UiRect area = rect->WorldRect();

@@ -26,9 +26,9 @@ namespace test_support {
 
 struct ProgramSetup {
   /// The data folder; none: a fresh one for this run alone.
-  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> dataDir = {};
   /// The working folder of the program; "": the test's own.
-  std::string workingFolder;
+  std::string workingFolder = {};
   /// SDL's audio driver for the program.
   std::string audioDriver = "dummy";
   /// A run still going after this many seconds is ended and reads as exit code 124.

@@ -25,6 +25,9 @@ class SceneLinkedSMB : public SealedSMB {
   using Animator = engine::Animator;
   using AnimatorStateInfo = engine::AnimatorStateInfo;
   using ControllerPlayable = engine::ControllerPlayable;
+  using SealedSMB::OnStateEnter;
+  using SealedSMB::OnStateExit;
+  using SealedSMB::OnStateUpdate;
 
   /// Binds every SceneLinkedSMB<TComponent> on the animator to the component, in the order the
   /// animator lists its behaviours, calling OnStart after each.

@@ -20,7 +20,7 @@ class PlayerInventory {
  public:
   class Slot {
    public:
-    Slot(std::shared_ptr<BuyableItem> item, int quantity) : item(std::move(item)), quantity(quantity) {}
+    Slot(std::shared_ptr<BuyableItem> heldItem, int heldQuantity) : item(std::move(heldItem)), quantity(heldQuantity) {}
 
     /// A slot for the catalogue item with save.itemId; none when the catalogue has no such item.
     static std::unique_ptr<Slot> FromItemSave(const MetaData& metaData, const ItemSave& save);

@@ -83,7 +83,9 @@ TEST(CommandLineTest, NumbersAreTakenUpToTheEndsOfTheirRangesAndRefusedPast) {
     SCOPED_TRACE(c.args[c.args.size() - 2] + " " + c.args.back());
     const auto result = ParseCommandLine(c.args, flags);
     EXPECT_EQ(result.options.has_value(), c.accepted) << result.error;
-    if (!c.accepted) EXPECT_NE(result.error.find("(expected "), std::string::npos) << result.error;
+    if (!c.accepted) {
+      EXPECT_NE(result.error.find("(expected "), std::string::npos) << result.error;
+    }
   }
 }
 

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluateCase{"SecondSegment", {{0, 0, 1, 1}, {1, 1, 1, 1}, {3, 0, 0, 0}}, 2.0f, 0.75f},
         EvaluateCase{"InfiniteTangentIsAStep", {{0, 1, 0, kInfinity}, {1, 3, 0, 0}}, 0.99f, 1.0f},
         EvaluateCase{"UnsortedKeysAreSorted", {{1, 1, 1, 1}, {0, 0, 1, 1}}, 0.5f, 0.5f}),
-    [](const testing::TestParamInfo<EvaluateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EvaluateCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(AssetsCurveKeys, ConstructorDropsKeysAtATakenTime) {
   const AnimationCurve curve({{1, 5}, {0, 0}, {1, 9}});
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetsCurveSmoothTangents,
                                          SmoothCase{"WeightIsClamped", 1, 7.0f, 2.0f},
                                          SmoothCase{"FirstKeyTakesItsOnlyNeighbour", 0, 0.0f, 2.0f},
                                          SmoothCase{"LastKeyTakesItsOnlyNeighbour", 2, 0.0f, -1.0f}),
-                         [](const testing::TestParamInfo<SmoothCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SmoothCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(AssetsCurveKeys, SmoothTangentsLeavesASingleKeyAlone) {
   AnimationCurve curve({{0, 1, 4, 4}});

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GradientCase{"FixedTakesTheNextKey", GradientMode::Fixed, 0.25f, {0, 0, 1, 0}},
                     GradientCase{"FixedOnAKeyTakesThatKey", GradientMode::Fixed, 0.5f, {0, 0, 1, 0}},
                     GradientCase{"FixedPastAlphaKey", GradientMode::Fixed, 0.75f, {0, 0, 1, 1}}),
-    [](const testing::TestParamInfo<GradientCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GradientCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(AssetsGradient, EmptyIsWhiteAndOneKeyIsConstant) {
   EXPECT_EQ(Gradient().Evaluate(0.3f), Color(1.0f));

@@ -77,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFieldCase{"UnknownField", Kind::Asset, R"("spede": 3)", {kT + R"(field "spede" of Tuning: no such field)"}},
         BadFieldCase{"WrongType", Kind::Asset, R"("speed": "fast")",
                      {kT + R"(field "speed" of Tuning: expected a number, got "fast")"},
-                     {}, [](const Tuning& t) { EXPECT_EQ(t.speed, 1.0f); }},
+                     {}, [](const Tuning& tuning) { EXPECT_EQ(tuning.speed, 1.0f); }},
         BadFieldCase{"OutOfRange", Kind::Asset, R"("speed": 12)", {kT + R"(field "speed" of Tuning: 12 is outside 0..10)"},
-                     {}, [](const Tuning& t) { EXPECT_EQ(t.speed, 1.0f); }},
+                     {}, [](const Tuning& tuning) { EXPECT_EQ(tuning.speed, 1.0f); }},
         BadFieldCase{"NotAnInteger", Kind::Asset, R"("big": 1.5)",
                      {kT + R"(field "big" of Tuning: expected an integer, got 1.5)"}},
         BadFieldCase{"IntegerDoesNotFitItsType", Kind::Asset, R"("small": 300)",
                      {kT + R"(field "small" of Tuning: 300 does not fit in unsigned char)"},
-                     {}, [](const Tuning& t) { EXPECT_EQ(t.small, 0); }},
+                     {}, [](const Tuning& tuning) { EXPECT_EQ(tuning.small, 0); }},
         BadFieldCase{"NotABool", Kind::Asset, R"("flag": 1)",
                      {kT + R"(field "flag" of Tuning: expected true or false, got 1)"}},
         BadFieldCase{"NotAString", Kind::Asset, R"("title": 4)", {kT + R"(field "title" of Tuning: expected a string, got 4)"}},
@@ -96,17 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {kT + R"(field "position" of Tuning: expected [x, y, z], got [1,2])"}},
         BadFieldCase{"ZeroQuaternion", Kind::Asset, R"("turn": [0, 0, 0, 0])",
                      {kT + R"(field "turn" of Tuning: [0,0,0,0] is not a rotation (its length is 0))"},
-                     {}, [](const Tuning& t) { EXPECT_EQ(t.turn, engine::IdentityQuat()); }},
+                     {}, [](const Tuning& tuning) { EXPECT_EQ(tuning.turn, engine::IdentityQuat()); }},
         BadFieldCase{"RecordMember", Kind::Asset, R"("reward": {"amount": "x", "label": "kept"})",
                      {kT + R"(field "reward.amount" of Tuning: expected an integer, got "x")"},
-                     {}, [](const Tuning& t) { EXPECT_EQ(t.reward.label, "kept"); }},
+                     {}, [](const Tuning& tuning) { EXPECT_EQ(tuning.reward.label, "kept"); }},
         BadFieldCase{"ListElement", Kind::Asset, R"("rewards": [{"amount": 1}, {"amount": 2000}, {"amount": 3}])",
                      {kT + R"(field "rewards[1].amount" of Tuning: 2000 is outside 0..1000)"},
                      {},
-                     [](const Tuning& t) {
-                       ASSERT_EQ(t.rewards.size(), 3u);
-                       EXPECT_EQ(t.rewards[1].amount, 0);
-                       EXPECT_EQ(t.rewards[2].amount, 3);
+                     [](const Tuning& tuning) {
+                       ASSERT_EQ(tuning.rewards.size(), 3u);
+                       EXPECT_EQ(tuning.rewards[1].amount, 0);
+                       EXPECT_EQ(tuning.rewards[2].amount, 3);
                      }},
         BadFieldCase{"ListElementOutOfTheFieldsRange", Kind::Asset, R"("numbers": [1, 9])",
                      {kT + R"(field "numbers[1]" of Tuning: 9 is outside -5..5)"}},
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kS + R"(field "components" of object "Bad": expected a list, got {"type":"Mover"})"}},
         BadFieldCase{"SceneEntryNotAnObject", Kind::Scene, R"("Bad")",
                      {kS + R"(field "scene": expected objects, got "Bad")"}}),
-    [](const testing::TestParamInfo<BadFieldCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadFieldCase>& caseInfo) { return caseInfo.param.name; });
 
 struct BadFileCase {
   std::string name;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"TypeNameNotAString", R"({"asset": 3})", R"("asset" must be a type name, got 3)"},
                     BadFileCase{"UnknownType", R"({"asset": "Nope"})", R"(unknown type "Nope")"},
                     BadFileCase{"ComponentType", R"({"asset": "Mover"})", R"(type "Mover" is not a data asset)"}),
-    [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadFileCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(AssetsBadFile, UnknownDocumentMemberStillLoads) {
   Write("Resources/T.json", R"({"asset": "Tuning", "feilds": {}})");

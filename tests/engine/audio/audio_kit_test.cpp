@@ -60,8 +60,9 @@ struct AudioKit : AudioKitBase, testing::WithParamInterface<bool> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioKit, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Silent" : "Device"; });
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioKit, testing::Bool(), [](const testing::TestParamInfo<bool>& caseInfo) {
+  return caseInfo.param ? "Silent" : "Device";
+});
 
 struct AudioKitOnDevice : AudioKitBase {
   AudioKitOnDevice() { Start(); }

@@ -63,8 +63,8 @@ TEST_F(CamerasImpulse, StrengthFallsWithDistance) {
   for (const Case& c : std::vector<Case>{{0.0f, 1.0f}, {10.0f, 1.0f}, {20.0f, 0.5f}, {30.0f, 0.0f}, {500.0f, 0.0f}}) {
     SCOPED_TRACE(c.distance);
     camera_test::CameraWorld world;
-    engine::VirtualCamera& shot = world.Shot("run", 10, Vec3(0.0f));
-    shot.Owner().AddComponent<engine::CameraImpulseListener>().gain = 0.5f;
+    engine::VirtualCamera& caseShot = world.Shot("run", 10, Vec3(0.0f));
+    caseShot.Owner().AddComponent<engine::CameraImpulseListener>().gain = 0.5f;
     CameraImpulseSource& emitter = world.runtime.CreateObject("lava").AddComponent<CameraImpulseSource>();
     emitter.signal = source->signal;
     emitter.impactRadius = source->impactRadius;
@@ -72,7 +72,7 @@ TEST_F(CamerasImpulse, StrengthFallsWithDistance) {
     world.Frames(1);
     emitter.GenerateImpulseAt(Vec3(c.distance, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 4.0f));
     world.runtime.Frame(0.0);  // no time passes: the signal is at its start, 2
-    EXPECT_NEAR(shot.State().position.z, 4.0f * 2.0f * c.strength * 0.5f, 1e-4f);
+    EXPECT_NEAR(caseShot.State().position.z, 4.0f * 2.0f * c.strength * 0.5f, 1e-4f);
   }
 }
 

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HundredThousandObjectsUnderAKey", "{\"x\":" + NestedObjects(100000) + "}", kTooDeep.c_str()},
         ReadCase{"SiblingsDoNotAddUp",
                  "[" + NestedArrays(MAX_JSON_DEPTH - 1) + "," + NestedArrays(MAX_JSON_DEPTH - 1) + "]", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, JsonReader,
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Torn", R"({"level": 8)", "is not valid JSON: parse error at line 1, column 12"},
                     ReadCase{"TrailingText", "{} {}", "is not valid JSON: parse error at line 1, column 4"},
                     ReadCase{"SecondLine", "[1,\n 2,,]", "is not valid JSON: parse error at line 2, column 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonReaderValues, KeepTheirOrderAndTypes) {
   const auto document = engine::ParseJson<nlohmann::ordered_json>(R"({"b": [1, 2.5, "x"], "a": {"n": null}})");

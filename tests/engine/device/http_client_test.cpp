@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"UnannouncedBodyOverTheCap", Reply::Ok(Bytes(CAP * 8)).WithoutContentLength(), 200, "",
                                "larger than 1024 bytes"},
                     AnswerCase{"RedirectToAFileIsNotFollowed", Reply::Redirect("file:///etc/passwd"), 302, "", "file"}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AnswerCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(HttpClientTest, FollowsARedirectToAnotherServer) {
   LoopbackHttpServer target(Reply::Ok("moved here"));

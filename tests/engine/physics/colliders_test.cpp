@@ -95,7 +95,7 @@ const ShapeCase kShapes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsColliderShapeTest, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ShapeCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsCollidersTest, NegativeSizesAreRefused) {
   engine::SceneObject& object = Object("odd", Vec3(0.0f));

@@ -219,7 +219,7 @@ TEST_P(PhysicsContactScenarioTest, DeliversEachEnterAndExitOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PhysicsContactScenarioTest, testing::ValuesIn(kScenarios),
-                         [](const testing::TestParamInfo<ContactScenario>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ContactScenario>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsContactsTest, LayerMatrixRefusesLayersOutsideTheRange) {
   world.IgnoreLayerCollision(3, 4);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PhysicsQueriesBadInputTest,
                                          BadCast{"NaNDistance", Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), kNaN},
                                          BadCast{"NaNOrigin", Vec3(kNaN), Vec3(0.0f, 0.0f, 1.0f), 100.0f},
                                          BadCast{"NaNDirection", Vec3(0.0f), Vec3(0.0f, kNaN, 1.0f), 100.0f}),
-                         [](const testing::TestParamInfo<BadCast>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BadCast>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsQueriesTest, InfiniteDistanceReachesTheFarthestCollider) {
   const auto hit =

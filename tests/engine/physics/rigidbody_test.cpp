@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PhysicsForceModeTest,
                                          ForceCase{"Acceleration", ForceMode::Acceleration, 4.0f * 0.02f},
                                          ForceCase{"Impulse", ForceMode::Impulse, 4.0f / 2.0f},
                                          ForceCase{"VelocityChange", ForceMode::VelocityChange, 4.0f}),
-                         [](const testing::TestParamInfo<ForceCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ForceCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsRigidbodyTest, ForcesDoNotMoveKinematicOrDisabledBodies) {
   Rigidbody& body = FloatingBall(1.0f);

@@ -121,7 +121,9 @@ TEST_F(MeshBatchQueueTest, TheBatchIsCulledAsAWhole) {
     batch->SetTransforms(c.transforms);
     const engine::RenderQueue& gathered = Gather();
     ASSERT_EQ(gathered.Opaque().size(), c.items);
-    if (c.items > 0) EXPECT_EQ(gathered.Opaque()[0].instanceCount, c.transforms.size());
+    if (c.items > 0) {
+      EXPECT_EQ(gathered.Opaque()[0].instanceCount, c.transforms.size());
+    }
   }
 }
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     {2.0f, 1.0f, 0.0f},
                                     false}),
-    [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PrimitiveCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(RenderPrimitiveFacingTest, FlatShapesFaceTheirDocumentedSide) {
   for (const auto& [mesh, facing] :

@@ -109,15 +109,15 @@ TEST_F(RoutinesTest, WaitTableUnderTimeScaleOneAndZero) {
       {"scaled 0.25 s at scale 0.5", &Actor::WaitScaled, 0.25f, 0.5f, 5},
   };
   for (const Case& c : cases) {
-    Runtime runtime;
-    Actor& actor = runtime.CreateObject("actor").AddComponent<Actor>();
-    runtime.GetClock().SetTimeScale(c.timeScale);
-    engine::StartRoutine(actor, (actor.*c.start)(c.seconds));
+    Runtime caseRuntime;
+    Actor& caseActor = caseRuntime.CreateObject("actor").AddComponent<Actor>();
+    caseRuntime.GetClock().SetTimeScale(c.timeScale);
+    engine::StartRoutine(caseActor, (caseActor.*c.start)(c.seconds));
     int frames = -1;
     for (int frame = 1; frame <= 20 && frames < 0; ++frame) {
-      runtime.Frame(kFrame);
-      if (!actor.steps.empty() && actor.steps.back() == "end") frames = frame;
-      std::erase(actor.steps, std::string("update"));
+      caseRuntime.Frame(kFrame);
+      if (!caseActor.steps.empty() && caseActor.steps.back() == "end") frames = frame;
+      std::erase(caseActor.steps, std::string("update"));
     }
     EXPECT_EQ(frames, c.frames) << c.name;
   }

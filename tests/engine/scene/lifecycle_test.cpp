@@ -95,8 +95,8 @@ TEST_F(LifecycleTest, ActivationTable) {
   };
   for (const Case& c : cases) {
     HookLog caseLog;
-    Runtime runtime;
-    c.act(runtime, caseLog);
+    Runtime caseRuntime;
+    c.act(caseRuntime, caseLog);
     EXPECT_EQ(caseLog, c.expected) << c.name;
   }
 }

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigClientBadFiles,
                                          BadFileCase{"NotAnObject", R"([{"I_SFX_VARIANT": 2}])", "expected an object"},
                                          BadFileCase{"NestedTooDeep", kNestedTooDeep.c_str(),
                                                      "deeper than 128 levels"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RemoteConfigClientTest, ABadFileKeepsTheValuesReadBefore) {
   ASSERT_TRUE(client.SetSourceFile(WriteFile(R"({"I_SFX_VARIANT": 2})")));
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadUrlCase{"NestedTooDeep", Reply::Ok(kNestedTooDeep),
                                "the answer nests arrays and objects deeper"},
                     BadUrlCase{"SizeCapExceeded", Reply::Ok(std::string(33 * 1024 * 1024, ' ')), "fetch failed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RemoteConfigClientTest, ARefusedUrlReportsReadyWithDefaults) {
   test_support::ExpectErrorLog("is not an http or https URL");

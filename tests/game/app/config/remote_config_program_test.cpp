@@ -2,12 +2,12 @@
 // value outside what the game can play reads as its default, so the level
 // still ends.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +49,9 @@ TEST_P(RemoteConfigProgramSpeed, AnUnplayableSpeedReadsItsDefaultAndTheLevelEnds
   const ProgramRun run = AutoplayOneLevel(std::string(R"({"F_BASE_SPEED_MULTIPLIER": )") + GetParam() + "}");
   EXPECT_EQ(run.exitCode, 0) << run.log;
   ASSERT_EQ(run.lines.size(), 1u) << run.log;
-  EXPECT_TRUE(std::regex_match(run.lines[0], std::regex(R"(level \d+: (goal|vehicle|failed), money \d+, gates \d+)")))
-      << run.lines[0];
+  // GoogleTest's regular expressions rather than <regex>: GCC 12 warns, wrongly, of an uninitialised
+  // std::function inside libstdc++'s regex compiler at -O2, which fails a -Werror build.
+  EXPECT_THAT(run.lines[0], testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+"));
   EXPECT_NE(run.log.find("\"F_BASE_SPEED_MULTIPLIER\" holds"), std::string::npos) << run.log;
 }
 

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BootCase{"OverrideBeforeTheHoldWaitsForTheLoad", 0.0, true, {}, 0.0, 0.0, 0.05},
         BootCase{"RemoteTimeoutZeroActivatesOnceLoaded", 0.0, true, 0, {}, 0.0, 0.05},
         BootCase{"RemoteTimeoutIsClampedToFifteen", 0.0, true, 600, {}, 0.0, 15.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Short runs that never reach the switch; an empty content folder keeps the
 // background load from preparing the real main scene.

@@ -344,7 +344,7 @@ TEST_F(SaveGameManagerFile, ASaveOnAFullDiskOrInAReadOnlyFolderFailsWithOneError
       {"full disk", [](const auto&, const auto& body) { return test_support::WithFullDisk(256, body); },
        "File too large"},
       {"read-only folder",
-       [](const auto& folder, const auto& body) { return test_support::WithReadOnlyFolder(folder, body); },
+       [](const auto& saveFolder, const auto& body) { return test_support::WithReadOnlyFolder(saveFolder, body); },
        "Permission denied"},
   };
   for (const Case& c : cases) {

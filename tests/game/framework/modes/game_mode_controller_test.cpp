@@ -16,8 +16,8 @@ using CallLog = std::vector<std::string>;
 // Writes every mode hook to a shared log as "<object>.<hook>".
 class RecordingMode : public PelkoBase::GameMode {
  public:
-  void Init(PelkoBase::GameModeController& controller) override {
-    GameMode::Init(controller);
+  void Init(PelkoBase::GameModeController& owner) override {
+    GameMode::Init(owner);
     Record("Init");
   }
   void OnEnter() override {

@@ -151,7 +151,7 @@ TEST_P(PhysicsRagdollDestroyedPartTest, BothSwitchesSkipIt) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, PhysicsRagdollDestroyedPartTest,
                          testing::Values(DestroyedPart{"Body", true}, DestroyedPart{"Collider", false}),
-                         [](const testing::TestParamInfo<DestroyedPart>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DestroyedPart>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsRagdollTest, PartsAddedLaterAreNotManaged) {
   Build(false);
