@@ -8,7 +8,7 @@
 
 namespace Ads {
 
-RunAds::RunAds(engine::Runtime& runtime) : runtime(runtime) {
+RunAds::RunAds(engine::Runtime& eventsRuntime) : runtime(eventsRuntime) {
   RunEvents& events = RunEvents::Of(runtime);
   connections.push_back(
       events.checkpointReached.Connect(engine::Listener<HeldStep&, bool>::Bind(this, &RunAds::OnCheckpointReached)));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-HeldStep::HeldStep(std::function<void(bool held)> step, std::function<void()> onHold)
-    : state(std::make_shared<State>()), onHold(std::move(onHold)) {
+HeldStep::HeldStep(std::function<void(bool held)> step, std::function<void()> onFirstHold)
+    : state(std::make_shared<State>()), onHold(std::move(onFirstHold)) {
   state->step = std::move(step);
 }
 

@@ -21,10 +21,10 @@ struct LevelBuild {
   int number = 1;
   /// How the run mode plays the level; none when it is built outside a run
   /// (tools, tests), which keeps the authored goal under the city builder.
-  std::optional<LevelType> type;
+  std::optional<LevelType> type = std::nullopt;
   /// The level's world (the bonus world for a bonus level): its look, world
   /// segments and dressing. None: the default sky, no fog, no dressing.
-  std::shared_ptr<WorldData> world;
+  std::shared_ptr<WorldData> world = nullptr;
   /// The level tuning, for the junction between segments; none: the segments
   /// are not joined (logged). It must outlive the level.
   const LevelVars* tuning = nullptr;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                              SECOND_GATE,
                              true,
                              {}}),
-    [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<GateCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RunAds, ReportsTheRunnersDeathWithItsReason) {
   run_mode_test::RunModeScene scene;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"TwoHoldsWaitForTheLast", "hhu01", {"hold", "h", "h", "u", "0", "step held", "1"}},
                     Case{"AReleaseCountsOnce", "hhu001", {"hold", "h", "h", "u", "0", "0", "step held", "1"}},
                     Case{"NothingRunsAfterTheStep", "hu00u", {"hold", "h", "u", "step held", "0", "0", "u"}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HeldStep, ACopiedReleaseLetsGoOnceBetweenItsCopies) {
   int runs = 0;

@@ -1,8 +1,8 @@
 // The program played by its bot, as CI and a balance check start it.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +30,9 @@ TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
   const ProgramRun run = Autoplay("--levels 3 --seed 5");
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 3u);
-  const std::regex summary(R"(level \d+: (goal|vehicle|failed), money \d+, gates \d+)");
-  for (const std::string& line : run.lines) EXPECT_TRUE(std::regex_match(line, summary)) << line;
+  for (const std::string& line : run.lines) {
+    EXPECT_THAT(line, testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+"));
+  }
 }
 
 TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {

@@ -106,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
                          testing::Values(DeathCase{"ReviveTaken", true, true, true},
                                          DeathCase{"ReviveDeclined", false, true, false},
                                          DeathCase{"NoVideoRetry", true, false, false}),
-                         [](const testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DeathCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"DailyGiftNotDue", 1, 1, false, "MainPanel"},
                     // With the daily gift on, idle earnings are not offered.
                     EntryCase{"DailyGiftOnIdleIgnored", 1, 1, true, "MainPanel"}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EntryCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 class RunModeLoadingDuration : public run_mode_test::MainSceneTest {};
 

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "no level template for level 1"},
         UnbuildableCase{"TemplateWithoutLevelBase", "Assets/Resources/Levels/Broken.json",
                         R"({"template": {"name": "Broken"}})", "", "\"Levels/Broken\" has no LevelBase"}),
-    [](const testing::TestParamInfo<UnbuildableCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UnbuildableCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RunModeUnbuildableLevel, NoGeneratorIsAnError) {
   RunModeScene scene;

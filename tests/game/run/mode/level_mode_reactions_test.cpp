@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"GameOver", GameState::GameOver, LevelType::Normal, 0, {}, "", "", 1},
         ReactionCase{"Revived", GameState::Revived, LevelType::Normal, 1, {}, "", "", 1},
         ReactionCase{"CityBuilder", GameState::CityBuilder, LevelType::Normal, 0, {}, "", "", 1}),
-    [](const testing::TestParamInfo<ReactionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReactionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The waits run on scaled time: nothing shows while an ad holds the time scale at 0.
 TEST(RunModeTimedReactions, WaitForScaledTime) {
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NoReviveCase{"OnNoAd", true, false, {}, 1, 0},
                     // The retry asks again inside the first ad's callback: two ads, then the load.
                     NoReviveCase{"OnWithAds", true, true, {"LevelFail"}, 0, 2}),
-    [](const testing::TestParamInfo<NoReviveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NoReviveCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RunModeRetry, WaitsForTheLevelFailAd) {
   RunModeScene scene;
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MusicCase{"Address", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", "https://tracks/run.ogg"}}, "Gameplay",
                               true},
                     MusicCase{"Off", {{"B_AI_BACKGROUND_MUSIC", false}}, "", false}),
-    [](const testing::TestParamInfo<MusicCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MusicCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Only exactly "none" means the built-in track.
 TEST(RunModeMusicRule, NoneInOtherLetterCaseIsAnAddress) {

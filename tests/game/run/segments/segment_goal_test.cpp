@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpotCase{"FarPastLast", 9.0f, {0, 3, 11}},
                       SpotCase{"BelowFirst", -1.5f, {0, 1, 0}},
                       SpotCase{"NotANumber", std::nanf(""), {0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SegmentGoalWithoutSteps, AnswersItsOwnOrigin) {
   engine::Runtime runtime;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentHideCheckpoint,
                                            CheckpointCase{"PlainAndCrash", true, true, true},
                                            CheckpointCase{"CrashOnly", false, true, true},
                                            CheckpointCase{"Neither", false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct SlopeCase {
   const char* name;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentSlope,
                                            SlopeCase{"FourUp", 4.0f, {}, false},
                                            // Tilted nose down by 30 degrees: a flat spline drops 10 units in the world.
                                            SlopeCase{"FlatButTiltedDown", 0.0f, {30, 0, 0}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SegmentWithoutSpline, AnswersWithoutASlopeAndSurvivesEveryOperation) {
   engine::Runtime runtime;
