@@ -24,7 +24,6 @@
 #include "engine/splines/spline_tracer.h"
 #include "engine/tween/tween_handle.h"
 #include "game/app/main/game_values.h"
-#include "game/framework/animator/animator_snapshot.h"
 #include "game/player/player_base.h"
 #include "game/player/player_jumps.h"
 
@@ -40,6 +39,7 @@ class Character;
 class MoneyPile;
 class PlayerBehaviour;
 class PlayerContacts;
+class PlayerOutfit;
 class PlayerMoney;
 class PlayerSteering;
 class PlayerInvestFeedback;
@@ -53,7 +53,6 @@ class Checkpoint;
 class Goal;
 class Gate;
 class SegmentInvest;
-class CharacterSkin;
 class AudioSfx;
 class LevelBase;
 class RemoteConfig;
@@ -87,7 +86,7 @@ class Player final : public PlayerBase {
   int StackHeight() const;
   engine::SplineSample CurrentSplineSample() const;
   /// The installed character model, or nullptr.
-  ::Character* Character() const { return character.Get(); }
+  ::Character* Character() const;
   bool ReachedGoal() const { return inGoal; }
   /// The character's outfit index; 0 without a character.
   int Level() const;
@@ -189,7 +188,6 @@ class Player final : public PlayerBase {
   // ---- Run-time state ---------------------------------------------------------------
   engine::Ref<engine::Rigidbody> body;
   engine::Ref<PlayerBehaviour> behaviour;
-  engine::Ref<::Character> character;
   bool inCrash = false;
   bool inGoal = false;
   bool willReachWinVehicle = false;
@@ -273,8 +271,6 @@ class Player final : public PlayerBase {
   void StartGoalSlide();
 
   // Character model (player_character.cpp).
-  std::shared_ptr<CharacterSkin> CurrentSkin() const;
-  engine::Routine SynchronizeNextFrame(Utils::Extensions::AnimatorSnapshot snapshot);
   void LinkAnimator();
   void ApplyStartMoney();
 
@@ -295,4 +291,5 @@ class Player final : public PlayerBase {
   engine::Ref<PlayerMoney> money;
   engine::Ref<PlayerContacts> contacts;
   engine::Ref<PlayerJumps> jumps;
+  engine::Ref<PlayerOutfit> outfit;
 };
