@@ -88,6 +88,10 @@ class Player final : public PlayerBase {
   /// The installed character model, or nullptr.
   ::Character* Character() const;
   bool ReachedGoal() const { return inGoal; }
+  /// Set at the goal: the pile is rich enough for the win-vehicle ride.
+  bool WillReachWinVehicle() const { return willReachWinVehicle; }
+  /// Track units of the goal slide per bill lost; set at the goal.
+  float UnitsPerGoalMoneyLost() const { return unitsPrGoalMoneyLost; }
   /// The character's outfit index; 0 without a character.
   int Level() const;
   float WantedSpeed() const { return wantedSpeed; }
@@ -186,13 +190,10 @@ class Player final : public PlayerBase {
   std::shared_ptr<AudioSfx> stockInvestSfx;
 
   // ---- Run-time state ---------------------------------------------------------------
-  engine::Ref<engine::Rigidbody> body;
   engine::Ref<PlayerBehaviour> behaviour;
   bool inCrash = false;
   bool inGoal = false;
-  bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
-  float unitsPrGoalMoneyLost = 0.0f;
   float reviveTime = -100.0f;
   int _gatesTriggeredCount = 0;
 
@@ -275,6 +276,9 @@ class Player final : public PlayerBase {
   void ApplyStartMoney();
 
   engine::Ref<engine::SplineFollower> follower;
+  engine::Ref<engine::Rigidbody> body;
+  bool willReachWinVehicle = false;
+  float unitsPrGoalMoneyLost = 0.0f;
   float wantedSpeed = 0.0f;
   float speedVelocity = 0.0f;
   float lastRedLossTime = 0.0f;
