@@ -22,6 +22,7 @@
 #include "game/player/player_contacts.h"
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
+#include "game/player/player_outfit.h"
 #include "game/player/player_steering.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/run/levels/level_base.h"
@@ -65,6 +66,12 @@ void Player::Awake() {
   follower = Owner().GetComponent<engine::SplineFollower>();
   if (follower) nodePassed = follower->NodePassed().Connect(NodeListener());
 
+  outfit = Owner().GetComponent<PlayerOutfit>();
+  if (outfit) {
+    outfit->Attach({.turnHat = turnHat, .variables = variables});
+  } else {
+    engine::Log::Error("Player on \"{}\" has no PlayerOutfit: the runner has no character model", Owner().Name());
+  }
   SetCharacter(true);
 
   steering = Owner().GetComponent<PlayerSteering>();
@@ -167,7 +174,7 @@ engine::Quat Player::GetRotation() const {
 }
 
 engine::Vec3 Player::GetCharacterPosition() const {
-  return character ? character->Owner().GetTransform().Position() : Owner().GetTransform().Position();
+  return Character() ? Character()->Owner().GetTransform().Position() : Owner().GetTransform().Position();
 }
 
 float Player::GetGoalStackHeight() const {
@@ -182,7 +189,7 @@ engine::SplineSample Player::CurrentSplineSample() const {
   return follower ? follower->CurrentSample() : engine::SplineSample{};
 }
 
-int Player::Level() const { return character ? character->OutfitIndex() : 0; }
+int Player::Level() const { return Character() ? Character()->OutfitIndex() : 0; }
 
 bool Player::Invincible() const {
   const PlayerVars* vars = Vars();

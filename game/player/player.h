@@ -24,7 +24,6 @@
 #include "engine/splines/spline_tracer.h"
 #include "engine/tween/tween_handle.h"
 #include "game/app/main/game_values.h"
-#include "game/framework/animator/animator_snapshot.h"
 #include "game/player/player_base.h"
 #include "game/player/player_jumps.h"
 
@@ -40,6 +39,7 @@ class Character;
 class MoneyPile;
 class PlayerBehaviour;
 class PlayerContacts;
+class PlayerOutfit;
 class PlayerMoney;
 class PlayerSteering;
 class PlayerInvestFeedback;
@@ -53,7 +53,6 @@ class Checkpoint;
 class Goal;
 class Gate;
 class SegmentInvest;
-class CharacterSkin;
 class AudioSfx;
 class LevelBase;
 class RemoteConfig;
@@ -87,8 +86,12 @@ class Player final : public PlayerBase {
   int StackHeight() const;
   engine::SplineSample CurrentSplineSample() const;
   /// The installed character model, or nullptr.
-  ::Character* Character() const { return character.Get(); }
+  ::Character* Character() const;
   bool ReachedGoal() const { return inGoal; }
+  /// Set at the goal: the pile is rich enough for the win-vehicle ride.
+  bool WillReachWinVehicle() const { return willReachWinVehicle; }
+  /// Track units of the goal slide per bill lost; set at the goal.
+  float UnitsPerGoalMoneyLost() const { return unitsPrGoalMoneyLost; }
   /// The character's outfit index; 0 without a character.
   int Level() const;
   float WantedSpeed() const { return wantedSpeed; }
@@ -187,14 +190,10 @@ class Player final : public PlayerBase {
   std::shared_ptr<AudioSfx> stockInvestSfx;
 
   // ---- Run-time state ---------------------------------------------------------------
-  engine::Ref<engine::Rigidbody> body;
   engine::Ref<PlayerBehaviour> behaviour;
-  engine::Ref<::Character> character;
   bool inCrash = false;
   bool inGoal = false;
-  bool willReachWinVehicle = false;
   bool hasHitObstacle = false;
-  float unitsPrGoalMoneyLost = 0.0f;
   float reviveTime = -100.0f;
   int _gatesTriggeredCount = 0;
 
@@ -273,12 +272,13 @@ class Player final : public PlayerBase {
   void StartGoalSlide();
 
   // Character model (player_character.cpp).
-  std::shared_ptr<CharacterSkin> CurrentSkin() const;
-  engine::Routine SynchronizeNextFrame(Utils::Extensions::AnimatorSnapshot snapshot);
   void LinkAnimator();
   void ApplyStartMoney();
 
   engine::Ref<engine::SplineFollower> follower;
+  engine::Ref<engine::Rigidbody> body;
+  bool willReachWinVehicle = false;
+  float unitsPrGoalMoneyLost = 0.0f;
   float wantedSpeed = 0.0f;
   float speedVelocity = 0.0f;
   float lastRedLossTime = 0.0f;
@@ -295,4 +295,5 @@ class Player final : public PlayerBase {
   engine::Ref<PlayerMoney> money;
   engine::Ref<PlayerContacts> contacts;
   engine::Ref<PlayerJumps> jumps;
+  engine::Ref<PlayerOutfit> outfit;
 };

@@ -1,70 +1,14 @@
-#include "engine/scene/runtime.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/app/tuning/variables.h"
-#include "game/framework/animator/animator_state_names.h"
 #include "game/framework/animator/scene_linked_smb.h"
-#include "game/meta/items/character_skin.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_outfit.h"
 
-using Utils::Extensions::AnimatorSnapshot;
-using Utils::Extensions::AnimatorStateNames;
-
-std::shared_ptr<CharacterSkin> Player::CurrentSkin() const {
-  const PlayerVars* vars = Vars();
-  if (!vars) return nullptr;
-  const SaveGameManager* save = SaveGameManager::Instance();
-  const bool female = save && save->IsFemale();
-  return std::dynamic_pointer_cast<CharacterSkin>(female ? vars->femaleSkins : vars->maleSkins);
-}
+::Character* Player::Character() const { return outfit ? outfit->Model() : nullptr; }
 
 bool Player::SetCharacter(bool synchronize) {
-  const std::shared_ptr<CharacterSkin> skin = CurrentSkin();
-  if (!skin || !skin->SkinModel() || !turnHat) {
-    // No skin to install: a model authored under the runner serves.
-    if (!character) character = Owner().GetComponentInChildren<::Character>();
-    return false;
-  }
-
-  engine::Transform& hat = turnHat->GetTransform();
-  engine::Vec3 position = hat.Position();
-  engine::Quat rotation = hat.Rotation();
-  std::optional<AnimatorSnapshot> snapshot;
-  if (::Character* old = character.Get()) {
-    position = old->Owner().GetTransform().Position();
-    rotation = old->Owner().GetTransform().Rotation();
-    const AnimatorStateNames* names = old->Animator() ? old->Animator()->Owner().GetComponent<AnimatorStateNames>() : nullptr;
-    if (Owner().ActiveInHierarchy() && names) snapshot = names->FetchDataFromAnimator();
-    GetRuntime().Destroy(old->Owner());
-  }
-
-  engine::InstantiateParams params;
-  params.parent = turnHat.Get();
-  params.worldPose = true;
-  params.position = position;
-  params.rotation = rotation;
-  engine::SceneObject& model = GetRuntime().Instantiate(*skin->SkinModel(), params);
-  character = model.GetComponent<::Character>();
-  if (!character) {
-    engine::Log::Error("Character skin model '{}' has no Character", model.Name());
-    return false;
-  }
-  character->SetOutFitByWealth(moneyPile ? moneyPile->GetStackWealth() : Earnings());
-  character->GoAnimated();
-  character->SetSkin(skin);
-  character->RefreshHat();
-
-  if (snapshot && synchronize) engine::StartRoutine(*this, SynchronizeNextFrame(std::move(*snapshot)));
-  return true;
-}
-
-engine::Routine Player::SynchronizeNextFrame(AnimatorSnapshot snapshot) {
-  co_await engine::NextFrame();
-  engine::Animator* animator = character ? character->Animator() : nullptr;
-  AnimatorStateNames* names = animator ? animator->Owner().GetComponent<AnimatorStateNames>() : nullptr;
-  // Started on the new model, so it stops with it.
-  if (names) engine::StartRoutine(*names, names->SynchronizeAnimator(std::move(snapshot), *animator));
+  return outfit && outfit->Install(synchronize, moneyPile ? moneyPile->GetStackWealth() : Earnings());
 }
 
 void Player::RefreshCharacter(bool synchronize) {
@@ -74,7 +18,7 @@ void Player::RefreshCharacter(bool synchronize) {
 }
 
 void Player::LinkAnimator() {
-  engine::Animator* animator = character ? character->Animator() : nullptr;
+  engine::Animator* animator = Character() ? Character()->Animator() : nullptr;
   if (animator) SceneLinkedSMB<Player>::Initialise(*animator, *this);
 }
 
@@ -97,17 +41,17 @@ void Player::OnStartMoneyBought(int startMoney) {
   }
   if (earnings) earnings->Set(static_cast<float>(wealth));
   if (moneyPile) moneyPile->SetMoney(static_cast<float>(wealth));
-  if (character) character->SetOutFit(character->GetOutfitIndex(static_cast<float>(wealth)));
+  if (Character()) Character()->SetOutFit(Character()->GetOutfitIndex(static_cast<float>(wealth)));
 }
 
 void Player::OnShopOpened() {
   RefreshCharacter(false);
-  if (character) character->PlayReady();
+  if (Character()) Character()->PlayReady();
 }
 
 void Player::OnShopClosed() {
   RefreshCharacter(false);
-  if (engine::Animator* animator = character ? character->Animator() : nullptr) animator->SetTrigger("idle");
+  if (engine::Animator* animator = Character() ? Character()->Animator() : nullptr) animator->SetTrigger("idle");
 }
 
 void Player::OnShopTabChanged() { RefreshCharacter(true); }

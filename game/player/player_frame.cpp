@@ -25,13 +25,13 @@ constexpr float PILE_BEHIND_HIPS = 0.19f;
 }  // namespace
 
 void Player::Update() {
-  if (!character || !follower) return;
+  if (!Character() || !follower) return;
   if (behaviour) behaviour->OnUpdate();
 
   float move = steering ? steering->Move() : 0.0f;
   const GameState state = State();
   if (state == GameState::Start || state == GameState::Revived) {
-    if (moneyPile && character->GetOutfitIndex(moneyPile->GetStackWealth()) > character->OutfitIndex() && behaviour) {
+    if (moneyPile && Character()->GetOutfitIndex(moneyPile->GetStackWealth()) > Character()->OutfitIndex() && behaviour) {
       behaviour->UpdateOutfit(InstantDowngrade());
     }
   } else if (state == GameState::Ingame) {
@@ -65,7 +65,7 @@ void Player::UpdateSpeed() {
   const float speed = engine::SmoothDamp(follower->FollowSpeed(), target, speedVelocity, smoothTime,
                                          GetRuntime().GetClock().DeltaTime());
   follower->SetFollowSpeed(speed);
-  if (!(jumps && jumps->Landing())) character->SetWalkSpeed(speed);
+  if (!(jumps && jumps->Landing())) Character()->SetWalkSpeed(speed);
 }
 
 void Player::CheckRedFloor() {
@@ -84,8 +84,8 @@ void Player::CheckRedFloor() {
 
 void Player::CheckOutfit() {
   if (!moneyPile || !behaviour || RunEnded()) return;
-  const int wanted = character->GetOutfitIndex(moneyPile->GetStackWealth());
-  const int current = character->OutfitIndex();
+  const int wanted = Character()->GetOutfitIndex(moneyPile->GetStackWealth());
+  const int current = Character()->OutfitIndex();
   // Downgrades wait for the pile to finish shrinking unless an investment loss asked for an instant one.
   const bool instantDowngrade = InstantDowngrade();
   if (wanted > current || (wanted < current && (!moneyPile->IsStacking() || instantDowngrade))) {
@@ -118,7 +118,7 @@ void Player::GoalSlide() {
   if (moneyPile && travelled > lastGoalMoneyLost + unitsPrGoalMoneyLost) {
     lastGoalMoneyLost += unitsPrGoalMoneyLost;
     moneyPile->LoseGoalMoney();
-    character->Owner().GetTransform().SetLocalPosition(moneyPile->GetLocalPosition(moneyPile->Count()));
+    Character()->Owner().GetTransform().SetLocalPosition(moneyPile->GetLocalPosition(moneyPile->Count()));
     if (moneyPile->Count() == 0) OnGameDone();
   }
   if (RunEnded()) return;
@@ -131,7 +131,7 @@ void Player::GoalSlide() {
 
 void Player::PileFollowsCharacter(float move) {
   if (!moneyPile) return;
-  if (const engine::SceneObject* hips = character->Hips()) {
+  if (const engine::SceneObject* hips = Character()->Hips()) {
     moneyPile->Owner().GetTransform().SetPosition(hips->GetTransform().Position() - Forward() * PILE_BEHIND_HIPS);
   }
   moneyPile->SetLastPlayerMove(move);

@@ -46,14 +46,14 @@ void Player::OnObstacle(ObstacleBase& obstacle) {
       [self] {
         if (self) self->OnObstacleDone();
       });
-  if (character) character->PlayStandAndLoose();
+  if (Character()) Character()->PlayStandAndLoose();
   PushBack();
 }
 
 void Player::OnObstacleDone() {
   // The runner died while the obstacle held it: it stays down.
   if (State() != GameState::Ingame) return;
-  if (character) character->Walk();
+  if (Character()) Character()->Walk();
   // The raw tuned speed: the remote multiplier returns only with the next speed change.
   if (const PlayerVars* vars = Vars()) ResumeMovement(vars->speed, true);
 }
@@ -63,7 +63,7 @@ void Player::OnEnemy(Enemy& enemy) {
   Shake("gold_digger");
   enemy.Triggered(-SplineForward());
   if (money) money->Lose(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
-  if (character) character->PlayStandAndLoose();
+  if (Character()) Character()->PlayStandAndLoose();
   PushBack();
   const engine::Ref<Player> self(this);
   engine::Tweens::Of(GetRuntime())
@@ -77,7 +77,7 @@ void Player::OnEnemy(Enemy& enemy) {
 
 void Player::OnEnemyDone() {
   if (State() != GameState::Ingame) return;
-  if (character) character->Walk();
+  if (Character()) Character()->Walk();
   if (const PlayerVars* vars = Vars()) ResumeMovement(vars->Speed(), true);
 }
 
@@ -141,7 +141,7 @@ PlayerJumps::Runner Player::JumpingRunner() {
           [self](float height) {
             if (self) self->SetJumpHeight(height);
           },
-      .character = [self]() -> ::Character* { return self ? self->character.Get() : nullptr; },
+      .character = [self]() -> ::Character* { return self ? self->Character() : nullptr; },
   };
 }
 
@@ -162,7 +162,7 @@ void Player::StartCrash() {
   PlaySound("crash_slide");
   inCrash = true;
   SetBothSpeeds(CrashSpeed());
-  if (character) character->PlayCrashSlide();
+  if (Character()) Character()->PlayCrashSlide();
   RunEvents::Of(GetRuntime()).crashStarted.Invoke();
   Jump();
 }
@@ -171,7 +171,7 @@ void Player::EndCrash() {
   StopSound("crash_slide");
   inCrash = false;
   SetBothSpeeds(CrashSpeed());
-  if (character) character->Walk();
+  if (Character()) Character()->Walk();
   Jump();
   RunEvents::Of(GetRuntime()).crashEnded.Invoke();
 }

@@ -45,13 +45,13 @@ void Player::CollideWithGoalStep(engine::Collider& step) {
   if (const PlayerVars* vars = Vars())
     Spawn(vars->fxMoneyLoseGoalStep, stepTransform.Position(), stepTransform.Rotation());
   // The runner ran into a step higher than its pile: it bounces back off it.
-  if (!character || GetCharacterPosition().y >= step.Bounds().max.y) return;
+  if (!Character() || GetCharacterPosition().y >= step.Bounds().max.y) return;
   if (moneyPile) moneyPile->Owner().SetActive(false);
   const engine::Vec3 splineForward = SplineForward();
   OnGameDone();
   if (follower) follower->SetEnabled(false);
   Owner().GetTransform().SetPosition(GetCharacterPosition());
-  character->Owner().GetTransform().SetLocalPosition(engine::Vec3{0.0f});
+  Character()->Owner().GetTransform().SetLocalPosition(engine::Vec3{0.0f});
   SetCapsuleLocalPosition(engine::Vec3{0.0f});
   if (body) {
     body->SetKinematic(false);

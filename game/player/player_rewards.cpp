@@ -17,7 +17,7 @@ bool Player::InstantDowngrade() const { return money && money->InstantDowngrade(
 
 void Player::HandlePrizeWithAnimation(int value, const std::string& id) {
   if (money) money->TakePrize(value, id, UpdateMethod::Fast);
-  engine::Animator* animator = character ? character->Animator() : nullptr;
+  engine::Animator* animator = Character() ? Character()->Animator() : nullptr;
   if (!animator) return;
   animator->Play(value > 0 ? "win" : "loose");
   SetAnimatorLayerWeight(0.0f, 1.0f);
@@ -30,16 +30,16 @@ void Player::OnStockCompleted(StockResult result) {
 
 void Player::HandleInvestOutcome(float percent) {
   if (money) money->ApplyInvestOutcome(percent);
-  if (character) character->PlayWalkAndReact(percent > 0.0f);
+  if (Character()) Character()->PlayWalkAndReact(percent > 0.0f);
 }
 
 void Player::DoneStockCelebrate() { SetAnimatorLayerWeight(1.0f, 0.0f); }
 
 void Player::SetAnimatorLayerWeight(float from, float to) {
-  engine::Animator* animator = character ? character->Animator() : nullptr;
+  engine::Animator* animator = Character() ? Character()->Animator() : nullptr;
   if (!animator) return;
   const engine::Ref<engine::Animator> target(animator);
-  const int layer = character->UPPER_BODY_LAYER;
+  const int layer = Character()->UPPER_BODY_LAYER;
   engine::Tweens::Of(GetRuntime())
       .Value(
           from, to, LAYER_FADE_SECONDS,

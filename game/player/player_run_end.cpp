@@ -37,8 +37,8 @@ void Player::OnGoal() {
     StartClimb();
     return;
   }
-  if (moneyPile && character && character->Hips()) {
-    moneyPile->Owner().GetTransform().SetParent(&character->Hips()->GetTransform());
+  if (moneyPile && Character() && Character()->Hips()) {
+    moneyPile->Owner().GetTransform().SetParent(&Character()->Hips()->GetTransform());
   }
   OnGameDone();
 }
@@ -46,7 +46,7 @@ void Player::OnGoal() {
 void Player::StartClimb() {
   SetInputAllowed(false);
   if (turnHat) moneyPile->Owner().GetTransform().SetParent(&turnHat->GetTransform());
-  if (character) character->PlayCrouch();
+  if (Character()) Character()->PlayCrouch();
   wantedSpeed = 0.0f;
 
   engine::Tweens& tweens = engine::Tweens::Of(GetRuntime());
@@ -58,10 +58,10 @@ void Player::StartClimb() {
   climb.Insert(0.0f, tweens.LocalMove(pile, engine::Vec3{0.0f}, 0.25f))
       .Insert(0.0f, tweens.LocalRotate(pile, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f}, 0.25f))
       .InsertCallback(0.1f, [self] {
-        if (self && self->character) self->character->PlayClimb();
+        if (::Character* character = self ? self->Character() : nullptr) character->PlayClimb();
       });
-  if (character) {
-    climb.Insert(0.4f, tweens.LocalMove(character->Owner(), moneyPile->GetLocalPosition(moneyPile->Count()), 0.4f));
+  if (Character()) {
+    climb.Insert(0.4f, tweens.LocalMove(Character()->Owner(), moneyPile->GetLocalPosition(moneyPile->Count()), 0.4f));
   }
 }
 
@@ -83,11 +83,11 @@ void Player::StartGoalSlide() {
 }
 
 float Player::OutfitNormalizedWealth() const {
-  if (!character) return 0.0f;
+  if (!Character()) return 0.0f;
   const float wealth = Earnings();
-  int index = character->GetOutfitIndex(wealth);
+  int index = Character()->GetOutfitIndex(wealth);
   if (Remote().UseFourStepsForGoal() && index == 3) index = 4;
-  const PelkoBase::MinMax range = character->GetWealthSizeOnLevel(index);
+  const PelkoBase::MinMax range = Character()->GetWealthSizeOnLevel(index);
   if (range.max <= range.min) return static_cast<float>(index);
   const float share = (std::min(range.max - 1.0f, wealth) - range.min) / (range.max - range.min);
   return static_cast<float>(index) + std::clamp(share, 0.0f, 1.0f);
@@ -100,11 +100,11 @@ void Player::OnGameDone() {
   if (fxMoneyLoseGoal) fxMoneyLoseGoal->SetActive(false);
   if (!willReachWinVehicle) {
     SetState(GameState::GameDone);
-    if (!character) return;
+    if (!Character()) return;
     if (inGoal && dynamic_cast<PlayerBehaviourBonus*>(behaviour.Get())) {
-      character->BonusGoalIdle();
+      Character()->BonusGoalIdle();
     } else {
-      character->CelebrateWin();
+      Character()->CelebrateWin();
     }
     return;
   }
@@ -124,7 +124,7 @@ void Player::OnKill(const std::string& killedBy) {
   SetState(GameState::Dead);
   if (follower) follower->SetEnabled(false);
   if (capsule) capsule->SetEnabled(false);
-  if (character) character->GoRagdoll(Forward() * RAGDOLL_PUSH);
+  if (Character()) Character()->GoRagdoll(Forward() * RAGDOLL_PUSH);
   Shake("game_over");
   RunEvents::Of(GetRuntime()).runnerKilled.Invoke(killedBy);
 }
@@ -132,7 +132,7 @@ void Player::OnKill(const std::string& killedBy) {
 void Player::Revive() {
   CancelJump();
   SetState(GameState::Revived);
-  if (character) character->GoAnimated();
+  if (Character()) Character()->GoAnimated();
   if (follower) {
     follower->SetEnabled(true);
     follower->SetMotionOffset(engine::Vec2{0.0f});
@@ -146,7 +146,7 @@ void Player::Revive() {
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxRevive, transform.Position(), transform.Rotation());
   wantedSpeed = 0.0f;
-  if (character) character->PlayReady();
+  if (Character()) Character()->PlayReady();
   if (money) money->Set(REVIVE_MONEY, UpdateMethod::Normal);
   hasHitObstacle = false;
   runEnded = false;
@@ -154,11 +154,11 @@ void Player::Revive() {
 
 void Player::RecieveTrustFund() {
   if (money) money->Set(TRUST_FUND_MONEY, UpdateMethod::Normal);
-  if (character) character->PlayReady();
+  if (Character()) Character()->PlayReady();
   const engine::Transform& transform = Owner().GetTransform();
   if (const PlayerVars* vars = Vars()) Spawn(vars->fxTrustfund, transform.Position(), transform.Rotation());
 }
 
 void Player::OnBonusStarted() {
-  if (character) character->PlayBonusRun();
+  if (Character()) Character()->PlayBonusRun();
 }

@@ -13,7 +13,7 @@ void Player::OnFingerDown(const engine::Finger& /*finger*/) {
       break;
     case GameState::Revived:
       reviveTime = Now();
-      if (character) character->TriggerInvincibilityBlink();
+      if (Character()) Character()->TriggerInvincibilityBlink();
       StartRun();
       break;
     default:
@@ -31,7 +31,7 @@ void Player::StartRun() {
     follower->SetFollowSpeed(wantedSpeed);
     follower->SetFollow(true);
   }
-  if (character) character->Walk();
+  if (Character()) Character()->Walk();
   if (steering) steering->SetFingerDown(true);
   runEnded = false;
 }

@@ -6,6 +6,7 @@
 #include "game/player/player_contacts.h"
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
+#include "game/player/player_outfit.h"
 #include "game/player/player_steering.h"
 #include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/goal/goal.h"
@@ -23,6 +24,7 @@ void RegisterPlayerTypes() {
   registry.Add<PlayerMoney>();
   registry.Add<PlayerContacts>();
   registry.Add<PlayerJumps>();
+  registry.Add<PlayerOutfit>();
   registry.Add<Pickup>();
   registry.Add<Enemy>();
   registry.Add<JumpPad>();

@@ -94,6 +94,7 @@ def runner():
                 {"type": "PlayerSteering"},
                 {"type": "PlayerMoney"},
                 {"type": "PlayerContacts"},
+                {"type": "PlayerOutfit"},
                 {"type": "PlayerJumps", "fields": {"useLand": True, "landStopsMove": False}},
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],

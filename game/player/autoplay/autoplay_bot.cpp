@@ -111,7 +111,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     if (player->ReachedGoal()) goalMoneyTaken_ = true;
     if (state == GameState::Revived && lastState_ != GameState::Revived) ++record.revives;
     if (state == GameState::GameDone) {
-      CloseRecord(player->willReachWinVehicle ? "vehicle" : "goal");
+      CloseRecord(player->WillReachWinVehicle() ? "vehicle" : "goal");
     } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
       engine::Log::Error("Autoplay: level {} did not end within {} s", record.level, MAX_LEVEL_SECONDS);
       CloseRecord("stuck");

@@ -29,6 +29,7 @@
 #include "game/player/player_contacts.h"
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
+#include "game/player/player_outfit.h"
 #include "game/player/player_steering.h"
 #include "tests/game/player/trigger_box.h"
 
@@ -190,6 +191,7 @@ class PlayerFixture : public ::testing::Test {
     money = &runner->AddComponent<PlayerMoney>();
     runner->AddComponent<PlayerContacts>();
     jumps = &runner->AddComponent<PlayerJumps>();
+    runner->AddComponent<PlayerOutfit>();
     runner->SetActive(true);
     player->Init(segmentA);
   }

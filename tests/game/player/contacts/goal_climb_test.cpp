@@ -68,8 +68,8 @@ TEST_F(GoalClimb, ARichRunnerClimbsItsPileAndReachesTheWinVehicle) {
   EXPECT_FALSE(player.Steering()->InputAllowed()) << "climbing";
   RunSeconds(1.0f);
   EXPECT_TRUE(player.Steering()->InputAllowed()) << "sliding down the steps";
-  EXPECT_TRUE(player.willReachWinVehicle);
-  EXPECT_GT(player.unitsPrGoalMoneyLost, 0.0f);
+  EXPECT_TRUE(player.WillReachWinVehicle());
+  EXPECT_GT(player.UnitsPerGoalMoneyLost(), 0.0f);
   RunSeconds(12.0f);
   EXPECT_TRUE(goal->PlayerLevelWin()->IsActivated());
   EXPECT_EQ(goal->PlayerLevelWin()->OutfitIndex(), 4);
@@ -80,7 +80,7 @@ TEST_F(GoalClimb, ARunnerShortOfTheVehicleStopsOnTheStepsWithGameDone) {
   Player& player = RunnerAtTheGoal(90.0f);
   player.OnGoal();
   RunSeconds(1.0f);
-  EXPECT_FALSE(player.willReachWinVehicle);
+  EXPECT_FALSE(player.WillReachWinVehicle());
   RunSeconds(12.0f);
   EXPECT_EQ(player.gameState->Value(), GameState::GameDone);
   EXPECT_FALSE(goal->PlayerLevelWin()->IsActivated());
@@ -91,7 +91,7 @@ TEST_F(GoalClimb, FourBillsOrFewerEndTheLevelAtOnce) {
   ASSERT_LE(player.StackHeight(), 4);
   player.OnGoal();
   EXPECT_EQ(player.gameState->Value(), GameState::GameDone);
-  EXPECT_FALSE(player.willReachWinVehicle);
+  EXPECT_FALSE(player.WillReachWinVehicle());
 }
 
 }  // namespace

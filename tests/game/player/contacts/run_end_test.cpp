@@ -92,7 +92,7 @@ TEST_F(RunEnd, AGoalWithoutTheRunModeEndsTheLevelAtOnceWithTheCelebration) {
   EXPECT_EQ(State(), GameState::GameDone);
   EXPECT_FALSE(Follower().IsFollowing());
   EXPECT_FALSE(goalFx.ActiveSelf());
-  EXPECT_FALSE(player->willReachWinVehicle);
+  EXPECT_FALSE(player->WillReachWinVehicle());
 }
 
 TEST_F(RunEnd, AGoalStepHigherThanTheCharacterEndsTheRunAndBouncesTheRunnerBack) {
@@ -116,10 +116,10 @@ TEST_F(RunEnd, AGoalStepHigherThanTheCharacterEndsTheRunAndBouncesTheRunnerBack)
     player->OnCollisionEnter(collision);
     EXPECT_EQ(State() == GameState::GameDone, c.bounces);
     EXPECT_EQ(pile->Owner().ActiveSelf(), !c.bounces);
-    EXPECT_EQ(player->body->IsKinematic(), !c.bounces);
+    EXPECT_EQ(runner->GetComponent<engine::Rigidbody>()->IsKinematic(), !c.bounces);
   }
   runtime.RunFrames(1, FRAME);
-  EXPECT_LT(player->body->Velocity().z, -1.0f) << "pushed back against the track's direction";
+  EXPECT_LT(runner->GetComponent<engine::Rigidbody>()->Velocity().z, -1.0f) << "pushed back against the track's direction";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(RunnerSetup, InitWithoutASplineIsLoggedAndLeavesTheRunnerWhereItIs) {
   EXPECT_EQ(Follower().Spline(), segmentA);
 }
 
-// The steering, the money, the contacts and the jumps are parts of their own; a runner
+// The steering, the money, the contacts, the jumps and the outfit are parts of their own; a runner
 // built without them says so and still runs, straight down the track and
 // carrying nothing.
 TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
@@ -39,6 +39,7 @@ TEST_F(RunnerSetup, ARunnerWithoutItsPartsIsLoggedAndRunsStraightWithNoMoney) {
   test_support::ExpectErrorLog("has no PlayerSteering");
   test_support::ExpectErrorLog("has no PlayerContacts");
   test_support::ExpectErrorLog("has no PlayerJumps");
+  test_support::ExpectErrorLog("has no PlayerOutfit");
   bare.SetActive(true);
   straight.Init(segmentA);
   EXPECT_EQ(straight.Steering(), nullptr);
