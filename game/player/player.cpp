@@ -61,7 +61,7 @@ void Player::Awake() {
   } else {
     engine::Log::Error("Player on \"{}\" has no PlayerMoney: the runner carries no money", Owner().Name());
   }
-  if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(false);
+  if (engine::TouchInput* touchInput = GlobalTouchInput()) touchInput->SetEnabled(false);
 
   follower = Owner().GetComponent<engine::SplineFollower>();
   if (follower) nodePassed = follower->NodePassed().Connect(NodeListener());
@@ -120,7 +120,7 @@ engine::Routine Player::FirstFrame() {
   ApplyStartMoney();
   // Touch stays off until the level, the cameras and the panels have settled.
   for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame();
-  if (engine::TouchInput* touch = GlobalTouchInput()) touch->SetEnabled(true);
+  if (engine::TouchInput* touchInput = GlobalTouchInput()) touchInput->SetEnabled(true);
   AddTouch();
   SetInputAllowed(true);
 }

@@ -72,9 +72,9 @@ class PlayerFixture : public ::testing::Test {
 
   GameState State() const { return gameState->Value(); }
   float Money() const { return earnings->Value(); }
-  void SetMoney(float money) {
-    earnings->Set(money);
-    pile->SetMoney(money);
+  void SetMoney(float amount) {
+    earnings->Set(amount);
+    pile->SetMoney(amount);
   }
   engine::SplineFollower& Follower() const { return *player->Follower(); }
 

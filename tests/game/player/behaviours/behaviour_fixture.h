@@ -26,10 +26,10 @@ class BehaviourFixture : public player_test::PlayerFixture {
     player->behaviour = behaviour;
   }
 
-  /// Money and pile both at `money`, the outfit shown for it, no effect showing.
-  void Wear(float money) {
-    SetMoney(money);
-    character->SetOutFitByWealth(money);
+  /// Money and pile both at `amount`, the outfit shown for it, no effect showing.
+  void Wear(float amount) {
+    SetMoney(amount);
+    character->SetOutFitByWealth(amount);
     fxUpgrade->SetActive(false);
     fxDowngrade->SetActive(false);
   }

@@ -82,11 +82,11 @@ TEST_F(BonusBehaviour, AMoneyPickupAddsSpeedUpToTheMaximum) {
     float expected;
   } cases[] = {{10.0f, 16.25f}, {36.0f, 40.0f}, {40.0f, 40.0f}};
   StartRunning();
-  engine::Collider& money = Trigger(Layers::MoneyTrigger);
+  engine::Collider& bill = Trigger(Layers::MoneyTrigger);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.speed);
     Follower().SetFollowSpeed(c.speed);
-    EXPECT_FALSE(behaviour->TriggerEntered(money)) << "the runner's own dispatch still runs";
+    EXPECT_FALSE(behaviour->TriggerEntered(bill)) << "the runner's own dispatch still runs";
     EXPECT_FLOAT_EQ(Follower().FollowSpeed(), c.expected);
     EXPECT_FLOAT_EQ(player->WantedSpeed(), c.expected);
   }

@@ -178,8 +178,8 @@ TEST_F(ContactTable, TheBonusStartGateIsTriggered) {
 
 TEST_F(ContactTable, RealPhysicsContactsReachTheDispatch) {
   PickupProbe* probe = nullptr;
-  engine::Collider& money = PickupOn(Layers::MoneyTrigger, 4, &probe);
-  money.Owner().GetTransform().SetPosition({0.0f, 1.0f, 6.0f});
+  engine::Collider& bill = PickupOn(Layers::MoneyTrigger, 4, &probe);
+  bill.Owner().GetTransform().SetPosition({0.0f, 1.0f, 6.0f});
   runtime.RunFrames(60, FRAME);
   EXPECT_EQ(probe->picker, player);
   EXPECT_FLOAT_EQ(Money(), 24.0f);
