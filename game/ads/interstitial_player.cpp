@@ -1,12 +1,11 @@
 #include "game/ads/interstitial_player.h"
 
-#include "game/app/main/main.h"
+#include "game/framework/services/game_services.h"
 
 namespace Ads {
 
-void InterstitialPlayer::ShowInterstitial(const std::string& placement, Callback done) {
-  const Main* main = Main::Instance();
-  PelkoBase::PelkoAds* ads = main ? main->PelkoAds() : nullptr;
+void InterstitialPlayer::ShowInterstitial(engine::Runtime& runtime, const std::string& placement, Callback done) {
+  PelkoBase::PelkoAds* ads = GameServices::Of(runtime).Ads();
   if (ads && ads->CanShowInterstitial()) {
     ads->ShowInterstitial(placement, std::move(done));
     return;

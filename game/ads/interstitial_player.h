@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/reflection.h"
+#include "engine/scene/runtime.h"
 #include "game/framework/core/singleton.h"
 
 namespace Ads {
@@ -17,9 +18,9 @@ class InterstitialPlayer final : public PelkoBase::Singleton<InterstitialPlayer>
 
   static void Describe(engine::TypeBuilder<InterstitialPlayer>& /*t*/) {}
 
-  /// Shows the placement's interstitial when Main's ads facade may show one;
-  /// otherwise (also with no Main or no facade) calls done, when given, at once.
-  static void ShowInterstitial(const std::string& placement, Callback done = {});
+  /// Shows the placement's interstitial when the runtime's ads facade may show
+  /// one; otherwise (also with no facade) calls done, when given, at once.
+  static void ShowInterstitial(engine::Runtime& runtime, const std::string& placement, Callback done = {});
 };
 
 }  // namespace Ads

@@ -2,7 +2,7 @@
 
 #include "game/ads/interstitial_player.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/main/main.h"
+#include "game/framework/services/game_services.h"
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/run_events/run_events.h"
 
@@ -21,7 +21,7 @@ RunAds::RunAds(engine::Runtime& eventsRuntime) : runtime(eventsRuntime) {
 }
 
 void RunAds::ShowBefore(HeldStep& step, const char* placement) {
-  InterstitialPlayer::ShowInterstitial(placement, step.Hold());
+  InterstitialPlayer::ShowInterstitial(runtime, placement, step.Hold());
 }
 
 void RunAds::OnCheckpointReached(HeldStep& pass, bool goalCheckpoint) {
@@ -38,8 +38,7 @@ void RunAds::OnGateReached(HeldStep& pass, int gatesPassed) {
 }
 
 void RunAds::OnRunnerKilled(const std::string& killedBy) {
-  const Main* main = Main::Instance();
-  if (PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr) {
+  if (PelkoBase::PelkoAnalytics* analytics = GameServices::Of(runtime).Analytics()) {
     analytics->TrackDesignEvent("PlayerDeath:" + killedBy, 0.0f);
   }
 }

@@ -31,7 +31,7 @@ class RunAds final {
   void OnFinishLineReached(HeldStep& pass);
   void OnGateReached(HeldStep& pass, int gatesPassed);
   void OnRunnerKilled(const std::string& killedBy);
-  static void ShowBefore(HeldStep& step, const char* placement);
+  void ShowBefore(HeldStep& step, const char* placement);
 
   engine::Runtime& runtime;
   std::vector<engine::ScopedConnection> connections;

@@ -11,7 +11,7 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/main/main.h"
+#include "game/framework/services/game_services.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
 #include "game/player/behaviours/player_behaviour.h"
@@ -210,8 +210,7 @@ engine::Vec3 Player::Forward() const { return Owner().GetTransform().Forward(); 
 engine::Vec3 Player::SplineForward() const { return CurrentSplineSample().forward; }
 
 engine::TouchInput* Player::GlobalTouchInput() {
-  Main* main = Main::Instance();
-  return main ? main->TouchInput() : nullptr;
+  return GameServices::Of(GetRuntime()).TouchInput();
 }
 
 SegmentGoal* Player::GoalSegment() const { return runLevel ? runLevel->GoalSegment() : nullptr; }

@@ -210,7 +210,7 @@ class Player final : public PlayerBase {
   float Now() const;
   engine::Vec3 Forward() const;
   engine::Vec3 SplineForward() const;
-  static engine::TouchInput* GlobalTouchInput();
+  engine::TouchInput* GlobalTouchInput();
   SegmentGoal* GoalSegment() const;
   void Spawn(const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position, engine::Quat rotation);
   void Shake(const std::string& key);

@@ -29,6 +29,7 @@ void Main::OnAwake() {
   // The mediation and analytics implementations replace these with their issues.
   pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
   analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
+  GameServices::Of(GetRuntime()).Provide(*this);
   StartSaveGameManager();
   gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
   if (!gameController) {

@@ -5,7 +5,7 @@
 // the analytics facade, which Main owns for the process.
 //
 // Start-up (the singleton's OnAwake, run once by the instance that wins):
-// creates the facades, hands the save manager its rules (from the tuning
+// creates the facades and provides them to its runtime (GameServices), hands the save manager its rules (from the tuning
 // variables) and the analytics facade and then activates its object (authored
 // inactive, so that its own start-up sees them), and initialises the controller. First frame (Start):
 // enters the run mode, mutes the audio kit when the saved sound switch is off,
@@ -29,25 +29,26 @@
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/core/singleton.h"
 #include "game/framework/modes/game_mode_controller.h"
+#include "game/framework/services/game_services.h"
 #include "game/meta/items/meta_data.h"
 #include "game/player/character/player_colors.h"
 #include "game/run/worlds/world_collection.h"
 
-class Main final : public PelkoBase::Singleton<Main> {
+class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
  public:
   static void Describe(engine::TypeBuilder<Main>& t);
 
   void Start() override;
 
-  engine::TouchInput* TouchInput() const { return touchInput.Get(); }
+  engine::TouchInput* TouchInput() const override { return touchInput.Get(); }
   Variables* GetVariables() const { return variables.get(); }
   TestVariables* GetTestVariables() const { return testVariables.get(); }
   WorldCollection* Worlds() const { return worlds.get(); }
   ::MetaData* MetaData() const { return metaData.get(); }
   RemoteConfig* GetRemoteConfig() const { return remoteConfig.get(); }
   PelkoBase::GameModeController* GameController() const { return gameController.Get(); }
-  PelkoBase::PelkoAds* PelkoAds() const { return pelkoAds.get(); }
-  PelkoBase::PelkoAnalytics* PelkoAnalytics() const { return analytics.get(); }
+  PelkoBase::PelkoAds* PelkoAds() const override { return pelkoAds.get(); }
+  PelkoBase::PelkoAnalytics* PelkoAnalytics() const override { return analytics.get(); }
   ::PlayerColors* PlayerColors() const { return playerColors.get(); }
 
   /// Vibrates the device once (the plain vibration). No code calls it: a

@@ -14,7 +14,6 @@
 #include "engine/splines/spline_follower.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
@@ -79,7 +78,6 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
 void AutoplayBot::FindGame(engine::Runtime& runtime) {
   if (frame_ % SEARCH_INTERVAL != 0) return;
   // The singletons are read from their slots: a scene search each time they are missing would allocate.
-  if (!main_) main_ = SingletonIn<Main>(runtime);
   if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
   if (!player_) player_ = runtime.FindFirst<Player>();
 }
@@ -208,10 +206,10 @@ engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player)
   SteeringFinger::Inputs inputs;
   inputs.offset = follower->MotionOffset().x;
   inputs.timeScale = runtime.GetClock().TimeScale();
-  const RemoteConfig* remote = main_ ? main_->GetRemoteConfig() : nullptr;
+  const RemoteConfig& remote = RemoteConfig::Of(runtime);
   const PlayerSteering* steering = player.Steering();
   inputs.unitsPerInch =
-      (steering ? steering->UnitsPerInch() : 0.0f) * (remote ? remote->ControlsSensitivityMultiplier() : 1.0f);
+      (steering ? steering->UnitsPerInch() : 0.0f) * remote.ControlsSensitivityMultiplier();
   inputs.dpi = fingers.Dpi();
   inputs.screen = fingers.ScreenSize();
   if (state == GameState::Ingame) {

@@ -26,7 +26,6 @@
 #include "game/player/autoplay/steering_finger.h"
 #include "game/player/autoplay/track_reader.h"
 
-class Main;
 class Player;
 class SegmentInvest;
 
@@ -106,7 +105,6 @@ class AutoplayBot final : public engine::app::Bot {
   std::size_t recordsTaken_ = 0;          // records whose summary lines were taken
   std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
 
-  engine::Ref<Main> main_;
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
   engine::Ref<Player> followed_;     // the runner the last record belongs to

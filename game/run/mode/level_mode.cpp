@@ -249,7 +249,7 @@ engine::Routine LevelMode::LoadLevelRoutine(LevelType levelType, bool tryShowRat
     // The old level is freed at the end of this frame, before the new one is built.
     co_await engine::NextFrame();
     if (RemoteConfig::Of(GetRuntime()).InterstitialBeforeMainMenu())
-      Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
+      Ads::InterstitialPlayer::ShowInterstitial(GetRuntime(), "BeforeMainMenu");
   }
   co_await SetupLevel(levelType);
 

@@ -102,7 +102,7 @@ void LevelMode::AfterInterstitial(bool showAd, const char* placement, void (Leve
     return;
   }
   engine::Ref<LevelMode> self(this);
-  Ads::InterstitialPlayer::ShowInterstitial(placement, [self, then] {
+  Ads::InterstitialPlayer::ShowInterstitial(GetRuntime(), placement, [self, then] {
     if (LevelMode* mode = self.Get()) (mode->*then)();
   });
 }

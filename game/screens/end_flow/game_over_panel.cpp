@@ -1,8 +1,8 @@
 #include "game/screens/end_flow/game_over_panel.h"
 
 #include "engine/core/log.h"
-#include "game/app/main/main.h"
 #include "game/framework/run_events/run_events.h"
+#include "game/framework/services/game_services.h"
 #include "game/screens/screen_buttons.h"
 
 void GameOverPanel::Describe(engine::TypeBuilder<GameOverPanel>& t) {
@@ -23,8 +23,7 @@ void GameOverPanel::Awake() {
 void GameOverPanel::Show() {
   choiceMade = false;
   BasePanel::Show();
-  const Main* main = Main::Instance();
-  PelkoBase::PelkoAds* ads = main ? main->PelkoAds() : nullptr;
+  PelkoBase::PelkoAds* ads = GameServices::Of(GetRuntime()).Ads();
   if (ads && ads->IsRewardedVideoReady()) {
     ShowReviveView();
   } else {
@@ -49,8 +48,7 @@ void GameOverPanel::ShowGameOverView() {
 void GameOverPanel::OnReviveClicked() {
   if (choiceMade || gameOverView) return;
   choiceMade = true;
-  const Main* main = Main::Instance();
-  PelkoBase::PelkoAds* ads = main ? main->PelkoAds() : nullptr;
+  PelkoBase::PelkoAds* ads = GameServices::Of(GetRuntime()).Ads();
   if (!ads) {
     OnReviveVideoFailed();
     return;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
-#include "game/app/main/main.h"
+#include "game/framework/services/game_services.h"
 #include "game/track/stocks/segment_invest.h"
 
 std::shared_ptr<StockData> Gate::OnPassed(float x) {
@@ -13,8 +13,7 @@ std::shared_ptr<StockData> Gate::OnPassed(float x) {
   std::shared_ptr<StockData> picked = x <= 0.0f ? segment->Left() : segment->Right();
   Owner().SetActive(false);
 
-  Main* main = Main::Instance();
-  PelkoBase::PelkoAnalytics* analytics = main ? main->PelkoAnalytics() : nullptr;
+  PelkoBase::PelkoAnalytics* analytics = GameServices::Of(GetRuntime()).Analytics();
   if (analytics && picked) {
     analytics->TrackDesignEvent(fmt::format("GatePicked:{0}:{1}", picked->company, levelNumber), 0.0f);
   }

@@ -17,7 +17,7 @@ TEST(InterstitialPlayerTest, ShowsOnlyWhatTheFacadeAllows) {
     run_mode_test::RunModeScene scene;
     scene.ads->available = available;
     int done = 0;
-    Ads::InterstitialPlayer::ShowInterstitial("Gate", [&done] { ++done; });
+    Ads::InterstitialPlayer::ShowInterstitial(scene.runtime, "Gate", [&done] { ++done; });
     EXPECT_EQ(scene.ads->shown, available ? std::vector<std::string>{"Gate"} : std::vector<std::string>{});
     EXPECT_EQ(done, available ? 0 : 1);
     if (available) scene.ads->Close();
@@ -28,8 +28,8 @@ TEST(InterstitialPlayerTest, ShowsOnlyWhatTheFacadeAllows) {
 TEST(InterstitialPlayerTest, WithoutMainTheRequestCompletesAtOnce) {
   engine::Runtime runtime;
   int done = 0;
-  Ads::InterstitialPlayer::ShowInterstitial("LevelFail", [&done] { ++done; });
-  Ads::InterstitialPlayer::ShowInterstitial("BeforeMainMenu");
+  Ads::InterstitialPlayer::ShowInterstitial(runtime, "LevelFail", [&done] { ++done; });
+  Ads::InterstitialPlayer::ShowInterstitial(runtime, "BeforeMainMenu");
   EXPECT_EQ(done, 1);
 }
 
