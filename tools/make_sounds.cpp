@@ -49,21 +49,25 @@ const std::vector<Sound>& Sounds() {
       {"lose", 0.3, {{0.0, 0.3, 520, 180, Wave::Square, 0.25}}},
       {"pile_grow", 0.08, {{0.0, 0.08, 900, 1400, Wave::Triangle, 0.35}}},
       {"pile_shrink", 0.1, {{0.0, 0.1, 700, 300, Wave::Triangle, 0.35}}},
-      {"upgrade", 0.55,
+      {"upgrade",
+       0.55,
        {{0.0, 0.14, 523, 523, Wave::Square, 0.2},
         {0.12, 0.14, 659, 659, Wave::Square, 0.2},
         {0.24, 0.3, 784, 1046, Wave::Square, 0.22}}},
-      {"downgrade", 0.5,
+      {"downgrade",
+       0.5,
        {{0.0, 0.16, 440, 440, Wave::Triangle, 0.35},
         {0.14, 0.16, 370, 370, Wave::Triangle, 0.35},
         {0.28, 0.22, 311, 220, Wave::Triangle, 0.35}}},
       {"stock_invest", 0.25, {{0.0, 0.25, 300, 900, Wave::Sine, 0.45}, {0.0, 0.08, 0, 0, Wave::Noise, 0.12}}},
-      {"stock_win", 0.7,
+      {"stock_win",
+       0.7,
        {{0.0, 0.15, 784, 784, Wave::Square, 0.2},
         {0.13, 0.15, 988, 988, Wave::Square, 0.2},
         {0.26, 0.44, 1175, 1568, Wave::Square, 0.2},
         {0.26, 0.44, 587, 784, Wave::Sine, 0.3}}},
-      {"stock_lose", 0.7,
+      {"stock_lose",
+       0.7,
        {{0.0, 0.25, 392, 370, Wave::Square, 0.2},
         {0.22, 0.25, 349, 330, Wave::Square, 0.2},
         {0.44, 0.26, 294, 220, Wave::Square, 0.2}}},
@@ -71,7 +75,8 @@ const std::vector<Sound>& Sounds() {
       {"crash_slide", 0.6, {{0.0, 0.6, 0, 0, Wave::Noise, 0.22}, {0.0, 0.6, 90, 90, Wave::Triangle, 0.2}}},
       {"player_death", 0.8, {{0.0, 0.2, 0, 0, Wave::Noise, 0.4}, {0.0, 0.8, 330, 60, Wave::Square, 0.25}}},
       {"tax", 0.35, {{0.0, 0.08, 1500, 1500, Wave::Square, 0.15}, {0.1, 0.25, 400, 250, Wave::Triangle, 0.4}}},
-      {"vehicle_reached", 0.9,
+      {"vehicle_reached",
+       0.9,
        {{0.0, 0.2, 523, 523, Wave::Triangle, 0.35},
         {0.18, 0.2, 784, 784, Wave::Triangle, 0.35},
         {0.36, 0.54, 1046, 1046, Wave::Triangle, 0.35},
@@ -116,7 +121,8 @@ std::vector<float> Render(const Sound& sound, bool looped) {
       phase += frequency / kRate;
       // A looped sound keeps its level; the others attack in 5 ms and fade out.
       const double attack = std::min(1.0, t / 0.005);
-      const double envelope = looped ? 1.0 : attack * std::exp(-3.0 * progress) * std::min(1.0, (1.0 - progress) * 20.0);
+      const double envelope =
+          looped ? 1.0 : attack * std::exp(-3.0 * progress) * std::min(1.0, (1.0 - progress) * 20.0);
       samples[static_cast<std::size_t>(first + i)] +=
           static_cast<float>(note.volume * envelope * WaveSample(note.wave, phase, noise));
     }

@@ -34,8 +34,8 @@ void UpdateLoop(benchmark::State& state) {
   for (int i = 0; i < count; ++i) runtime.CreateObject("o").AddComponent<Spinner>();
   runtime.Frame(1.0 / 60.0);  // starts
   for (auto _ : state) runtime.Frame(1.0 / 60.0);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(UpdateLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 ClipCurve Line(std::string path, std::string property, float from, float to, float length) {
   const float slope = (to - from) / length;
-  return {std::move(path), std::move(property), AnimationCurve({{0.0f, from, slope, slope}, {length, to, slope, slope}})};
+  return {std::move(path), std::move(property),
+          AnimationCurve({{0.0f, from, slope, slope}, {length, to, slope, slope}})};
 }
 
 std::shared_ptr<AnimationClip> Clip(float length, std::vector<ClipCurve> curves) {

@@ -15,10 +15,14 @@ namespace {
 
 const char* KindName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -33,7 +37,8 @@ std::shared_ptr<StateMachineBehaviour> CopyBehaviour(const StateMachineBehaviour
   if (!behaviour) return nullptr;
   // Behaviours derive from Asset alone, so every class in the chain starts at the same address.
   void* source = const_cast<StateMachineBehaviour*>(&prototype);
-  type->ForEachField([&](const FieldInfo& field) { field.type->copy(field.address(copy.get()), field.address(source)); });
+  type->ForEachField(
+      [&](const FieldInfo& field) { field.type->copy(field.address(copy.get()), field.address(source)); });
   return behaviour;
 }
 
@@ -201,11 +206,13 @@ int Animator::ParameterIndex(int hash, std::string_view shownName, AnimatorParam
 
 void Animator::SetFloat(std::string_view name, float value) {
   EnsureBound();
-  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Float); i >= 0) parameters_.SetFloat(i, value);
+  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Float); i >= 0)
+    parameters_.SetFloat(i, value);
 }
 void Animator::SetFloat(int hash, float value) {
   EnsureBound();
-  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Float); i >= 0) parameters_.SetFloat(i, value);
+  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Float); i >= 0)
+    parameters_.SetFloat(i, value);
 }
 float Animator::GetFloat(std::string_view name) const {
   const int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Float);
@@ -252,19 +259,23 @@ bool Animator::GetBool(int hash) const {
 
 void Animator::SetTrigger(std::string_view name) {
   EnsureBound();
-  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Trigger); i >= 0) parameters_.SetBool(i, true);
+  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Trigger); i >= 0)
+    parameters_.SetBool(i, true);
 }
 void Animator::SetTrigger(int hash) {
   EnsureBound();
-  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Trigger); i >= 0) parameters_.SetBool(i, true);
+  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Trigger); i >= 0)
+    parameters_.SetBool(i, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
   EnsureBound();
-  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Trigger); i >= 0) parameters_.SetBool(i, false);
+  if (int i = ParameterIndex(NameHash(name), name, AnimatorParameterType::Trigger); i >= 0)
+    parameters_.SetBool(i, false);
 }
 void Animator::ResetTrigger(int hash) {
   EnsureBound();
-  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Trigger); i >= 0) parameters_.SetBool(i, false);
+  if (int i = ParameterIndex(hash, HashName(hash), AnimatorParameterType::Trigger); i >= 0)
+    parameters_.SetBool(i, false);
 }
 
 const std::vector<AnimatorParameter>& Animator::GetParameters() const {

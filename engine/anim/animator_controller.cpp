@@ -4,9 +4,7 @@
 
 namespace engine {
 
-EnumInfo EnumNames<AnimatorParameterType>::Make() {
-  return {{{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"Trigger", 3}}};
-}
+EnumInfo EnumNames<AnimatorParameterType>::Make() { return {{{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"Trigger", 3}}}; }
 
 EnumInfo EnumNames<AnimatorConditionMode>::Make() {
   return {{{"If", 0}, {"IfNot", 1}, {"Greater", 2}, {"Less", 3}, {"Equals", 4}, {"NotEqual", 5}}};

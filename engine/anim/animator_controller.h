@@ -75,8 +75,8 @@ struct AnimatorTransition {
   bool hasExitTime = false;
   float exitTime = 1.0f;  // normalized time of the source state
   float duration = 0.25f;
-  bool fixedDuration = true;  // duration in seconds; otherwise in lengths of the source state
-  float offset = 0.0f;        // normalized time the destination starts at
+  bool fixedDuration = true;        // duration in seconds; otherwise in lengths of the source state
+  float offset = 0.0f;              // normalized time the destination starts at
   bool canTransitionToSelf = true;  // any-state transitions only
 };
 

@@ -16,12 +16,18 @@ bool AnimatorParameters::Holds(const CompiledCondition& condition) const {
   const Value& v = values_[condition.parameter];
   const float number = v.type == AnimatorParameterType::Int ? static_cast<float>(v.integer) : v.number;
   switch (condition.mode) {
-    case AnimatorConditionMode::If: return v.flag;
-    case AnimatorConditionMode::IfNot: return !v.flag;
-    case AnimatorConditionMode::Greater: return number > condition.threshold;
-    case AnimatorConditionMode::Less: return number < condition.threshold;
-    case AnimatorConditionMode::Equals: return v.integer == std::lround(condition.threshold);
-    case AnimatorConditionMode::NotEqual: return v.integer != std::lround(condition.threshold);
+    case AnimatorConditionMode::If:
+      return v.flag;
+    case AnimatorConditionMode::IfNot:
+      return !v.flag;
+    case AnimatorConditionMode::Greater:
+      return number > condition.threshold;
+    case AnimatorConditionMode::Less:
+      return number < condition.threshold;
+    case AnimatorConditionMode::Equals:
+      return v.integer == std::lround(condition.threshold);
+    case AnimatorConditionMode::NotEqual:
+      return v.integer != std::lround(condition.threshold);
   }
   return false;
 }

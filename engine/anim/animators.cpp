@@ -6,9 +6,7 @@
 
 namespace engine {
 
-Animators::Animators(Runtime& runtime) : runtime_(runtime) {
-  runtime.AddFrameSystem(FrameStage::Animation, *this, 10);
-}
+Animators::Animators(Runtime& runtime) : runtime_(runtime) { runtime.AddFrameSystem(FrameStage::Animation, *this, 10); }
 
 Animators::~Animators() { runtime_.RemoveFrameSystem(*this); }
 

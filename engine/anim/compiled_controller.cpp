@@ -11,12 +11,16 @@ namespace {
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
-    case AnimatorConditionMode::If: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::If:
+      return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+    case AnimatorConditionMode::IfNot:
+      return type == AnimatorParameterType::Bool;
     case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less: return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::Less:
+      return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::NotEqual:
+      return type == AnimatorParameterType::Int;
   }
   return false;
 }
@@ -121,8 +125,9 @@ class Compiler {
       if (out_.parameters[parameter].type == AnimatorParameterType::Trigger) t.triggers.push_back(parameter);
     }
     if (!source.hasExitTime && t.conditions.empty()) {
-      Log::Warning("Animator controller {}: transition to \"{}\" has neither an exit time nor conditions and is dropped",
-                   where(), source.destination);
+      Log::Warning(
+          "Animator controller {}: transition to \"{}\" has neither an exit time nor conditions and is dropped",
+          where(), source.destination);
       return;
     }
     t.hasExitTime = source.hasExitTime;

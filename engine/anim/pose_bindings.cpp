@@ -113,13 +113,13 @@ void PoseBindings::BlendLayer(float layerWeight) {
 }
 
 void PoseBindings::Write() {
-  const auto with = [this](Vec3 v, const int (&slots)[3]) {
+  const auto with = [this](Vec3 v, const int(&slots)[3]) {
     for (int axis = 0; axis < 3; ++axis) {
       if (slots[axis] >= 0) v[axis] = slots_[slots[axis]].value;
     }
     return v;
   };
-  const auto any = [](const int (&slots)[3]) { return slots[0] >= 0 || slots[1] >= 0 || slots[2] >= 0; };
+  const auto any = [](const int(&slots)[3]) { return slots[0] >= 0 || slots[1] >= 0 || slots[2] >= 0; };
   // Writing an active flag runs enable hooks, which may destroy or move things: every object is checked as it comes.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     BoundObject& bound = objects_[i];

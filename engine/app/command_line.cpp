@@ -1,8 +1,9 @@
 #include "engine/app/command_line.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace engine::app {
 namespace {

@@ -24,10 +24,17 @@ void ForwardWindowEvent(Runtime& runtime, const SDL_Event& event) {
       runtime.SendApplicationPause(true);
       Preferences::Of(runtime).Save();
       break;
-    case SDL_WINDOWEVENT_RESTORED: runtime.SendApplicationPause(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SendApplicationFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SendApplicationFocus(false); break;
-    default: break;
+    case SDL_WINDOWEVENT_RESTORED:
+      runtime.SendApplicationPause(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      runtime.SendApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      runtime.SendApplicationFocus(false);
+      break;
+    default:
+      break;
   }
 }
 

@@ -32,9 +32,9 @@ float Hermite(const Keyframe& left, const Keyframe& right, float time) {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(), EarlierKey);
-  keys_.erase(std::unique(keys_.begin(), keys_.end(),
-                          [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-              keys_.end());
+  keys_.erase(
+      std::unique(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+      keys_.end());
 }
 
 float AnimationCurve::Evaluate(float time) const {
@@ -42,8 +42,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // The first key after time; it has a predecessor because time is past the first key.
-  const auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                      [](float t, const Keyframe& key) { return t < key.time; });
+  const auto right =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   return Hermite(*(right - 1), *right, time);
 }
 

@@ -16,7 +16,8 @@ void ReleaseIn(void* value, const FieldType& type) {
     case FieldKind::List: {
       const FieldKind element = type.element->kind;
       if (element != FieldKind::AssetRef && element != FieldKind::Record && element != FieldKind::List) break;
-      for (std::size_t i = 0, size = type.listSize(value); i < size; ++i) ReleaseIn(type.listAt(value, i), *type.element);
+      for (std::size_t i = 0, size = type.listSize(value); i < size; ++i)
+        ReleaseIn(type.listAt(value, i), *type.element);
       break;
     }
     default:

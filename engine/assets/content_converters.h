@@ -9,11 +9,10 @@
 //   });
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/assets/content_document.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/json_reader.h"
 

@@ -1,10 +1,10 @@
 #include "engine/assets/curve_gradient_readers.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/assets/field_reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -157,8 +157,8 @@ bool FieldReader::ReadInteger(const FieldInfo& field, const FieldType& type, voi
   }
   if (!InRange(field, static_cast<double>(*v), path)) return false;
   bool fits = false;
-  const bool known = StoreInteger<std::int64_t, int, unsigned, short, unsigned short, char, signed char,
-                                  unsigned char, char16_t, char32_t, wchar_t>(type, address, *v, fits);
+  const bool known = StoreInteger<std::int64_t, int, unsigned, short, unsigned short, char, signed char, unsigned char,
+                                  char16_t, char32_t, wchar_t>(type, address, *v, fits);
   if (!known) {
     Fail(path, fmt::format("integers of the C++ type {} cannot be loaded", type.typeName));
     return false;
@@ -273,10 +273,10 @@ bool FieldReader::ReadReference(const FieldType& type, void* address, const Json
     return true;
   }
   const bool isAsset = type.kind == FieldKind::AssetRef;
-  const bool shaped = value.is_object() && value.size() == 1 &&
-                      (isAsset ? value.contains("asset") && value["asset"].is_string()
-                               : value.contains("ref") ||
-                                     (value.contains("template") && value["template"].is_string()));
+  const bool shaped =
+      value.is_object() && value.size() == 1 &&
+      (isAsset ? value.contains("asset") && value["asset"].is_string()
+               : value.contains("ref") || (value.contains("template") && value["template"].is_string()));
   if (!shaped) {
     Fail(path, isAsset ? "expected {\"asset\": \"resource/path\"} or null, got " + ShortJson(value)
                        : "expected {\"ref\": id}, {\"template\": \"resource/path\"} or null, got " + ShortJson(value));

@@ -16,8 +16,8 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
   if (keys.empty()) return none;
   if (time <= keys.front().time) return get(keys.front());
   if (time >= keys.back().time) return get(keys.back());
-  const auto right = std::lower_bound(keys.begin(), keys.end(), time,
-                                      [](const Key& key, float t) { return key.time < t; });
+  const auto right =
+      std::lower_bound(keys.begin(), keys.end(), time, [](const Key& key, float t) { return key.time < t; });
   if (mode == GradientMode::Fixed || right->time == time) return get(*right);
   // left.time < time < right->time here, so the span is never zero.
   const Key& left = *(right - 1);
@@ -26,8 +26,7 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
 
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-                   GradientMode mode)
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
     : mode_(mode) {
   SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }

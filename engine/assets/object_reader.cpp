@@ -34,8 +34,7 @@ bool ObjectReader::Read(const Json& description, SceneObject& object, const std:
 
   ObjectContent content;
   content.name = name;
-  FieldReader(load_).ReadFields(TypeOf<ObjectContent>(), &content, description, text,
-                                {"id", "components", "children"});
+  FieldReader(load_).ReadFields(TypeOf<ObjectContent>(), &content, description, text, {"id", "components", "children"});
   object.SetName(content.name);
   object.SetLayer(content.layer);
   for (const std::string& tag : content.tags) object.AddTag(tag);
@@ -92,8 +91,8 @@ void ObjectReader::ReadComponent(const Json& description, std::size_t index, Sce
   } else if (type->Category() != TypeCategory::Component) {
     load_.Error(where, fmt::format("type \"{}\" is not a component", content.type));
   } else if (!(component = type->CreateComponent())) {
-    load_.Error(where, fmt::format("type \"{}\" cannot be created (abstract or without a default constructor)",
-                                   content.type));
+    load_.Error(where,
+                fmt::format("type \"{}\" cannot be created (abstract or without a default constructor)", content.type));
   }
   if (!component) {
     if (id) load_.AddFailedId(*id);

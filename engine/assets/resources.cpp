@@ -32,9 +32,8 @@ Resources::~Resources() {
 }
 
 void Resources::InstallSceneSource(Runtime& runtime) {
-  runtime.SetSceneSource([](Runtime& r, Scene& into, const std::string& name) {
-    return Resources::Of(r).LoadScene(name, into);
-  });
+  runtime.SetSceneSource(
+      [](Runtime& r, Scene& into, const std::string& name) { return Resources::Of(r).LoadScene(name, into); });
 }
 
 std::filesystem::path Resources::ResourceFile(const std::string& resourcePath) const {
@@ -49,9 +48,7 @@ std::filesystem::path Resources::SceneFile(const std::string& sceneName) const {
   return contentRoot_ / "Scenes" / (sceneName + ".json");
 }
 
-std::shared_ptr<Asset> Resources::LoadAsset(const std::string& resourcePath) {
-  return AcquireAsset(resourcePath, {});
-}
+std::shared_ptr<Asset> Resources::LoadAsset(const std::string& resourcePath) { return AcquireAsset(resourcePath, {}); }
 
 Ref<SceneObject> Resources::LoadTemplate(const std::string& resourcePath) { return AcquireTemplate(resourcePath, {}); }
 

@@ -126,9 +126,7 @@ class Audio final : public RuntimeService, public FrameSystem {
   /// The group's current volume; 1 for "" and for an unknown group.
   float MixerGroupVolume(std::string_view group) const { return mixer_.Volume(group); }
   /// Moves the mixer to the snapshot over seconds of real time (at once when <= 0); false (logged) when unknown.
-  bool TransitionToSnapshot(std::string_view snapshot, float seconds) {
-    return mixer_.TransitionTo(snapshot, seconds);
-  }
+  bool TransitionToSnapshot(std::string_view snapshot, float seconds) { return mixer_.TransitionTo(snapshot, seconds); }
 
   // ---- Clips -----------------------------------------------------------------
   /// Plays one clip as it is (audio sources). None when the clip cannot be decoded.

@@ -3,11 +3,8 @@
 namespace engine {
 
 EnumInfo EnumNames<AudioLoopMode>::Make() {
-  return {{{"DoNotLoop", 0},
-           {"LoopClip", 1},
-           {"LoopSequence", 2},
-           {"PlaySequenceAndLoopLast", 4},
-           {"IntroLoopOutro", 5}}};
+  return {
+      {{"DoNotLoop", 0}, {"LoopClip", 1}, {"LoopSequence", 2}, {"PlaySequenceAndLoopLast", 4}, {"IntroLoopOutro", 5}}};
 }
 
 void AudioSubItem::Describe(TypeBuilder<AudioSubItem>& t) {

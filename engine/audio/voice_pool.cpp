@@ -162,8 +162,8 @@ bool VoicePool::Advance(Playing& playing) {
 void VoicePool::PlayClip(Playing& playing, std::size_t index, std::size_t offsetFrames) {
   const Voice& voice = playing.voice;
   playing.current = index;
-  const bool loopsItself = index + 1 == voice.sequence.size() && voice.loopFrom == static_cast<int>(index) &&
-                           offsetFrames == 0;
+  const bool loopsItself =
+      index + 1 == voice.sequence.size() && voice.loopFrom == static_cast<int>(index) && offsetFrames == 0;
   ApplyVolume(playing);
   if (!channels_->Play(playing.channel, *voice.sequence[index].pcm, offsetFrames, loopsItself)) {
     Log::Warning("Audio: cannot play \"{}\": {}", voice.item, Mix_GetError());

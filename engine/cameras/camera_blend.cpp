@@ -29,14 +29,30 @@ float CameraBlend::Weight(float progress) const {
   const float rest = 1.0f - t;
   float weight = t;
   switch (style) {
-    case CameraBlendStyle::Cut: weight = 1.0f; break;
-    case CameraBlendStyle::EaseInOut: weight = t * t * (3.0f - 2.0f * t); break;
-    case CameraBlendStyle::EaseIn: weight = t * t; break;
-    case CameraBlendStyle::EaseOut: weight = 1.0f - rest * rest; break;
-    case CameraBlendStyle::HardIn: weight = t * t * t; break;
-    case CameraBlendStyle::HardOut: weight = 1.0f - rest * rest * rest; break;
-    case CameraBlendStyle::Linear: weight = t; break;
-    case CameraBlendStyle::Custom: weight = customCurve.Evaluate(t); break;
+    case CameraBlendStyle::Cut:
+      weight = 1.0f;
+      break;
+    case CameraBlendStyle::EaseInOut:
+      weight = t * t * (3.0f - 2.0f * t);
+      break;
+    case CameraBlendStyle::EaseIn:
+      weight = t * t;
+      break;
+    case CameraBlendStyle::EaseOut:
+      weight = 1.0f - rest * rest;
+      break;
+    case CameraBlendStyle::HardIn:
+      weight = t * t * t;
+      break;
+    case CameraBlendStyle::HardOut:
+      weight = 1.0f - rest * rest * rest;
+      break;
+    case CameraBlendStyle::Linear:
+      weight = t;
+      break;
+    case CameraBlendStyle::Custom:
+      weight = customCurve.Evaluate(t);
+      break;
   }
   return std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 1.0f;
 }

@@ -15,7 +15,7 @@ enum class CameraBlendStyle {
   HardIn,     // slow start, fast end
   HardOut,    // fast start, slow end
   Linear,
-  Custom,     // customCurve
+  Custom,  // customCurve
 };
 
 template <>

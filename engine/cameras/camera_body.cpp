@@ -2,9 +2,7 @@
 
 namespace engine {
 
-EnumInfo EnumNames<CameraBodyKind>::Make() {
-  return {{{"None", 0}, {"Transposer", 1}, {"OrbitalTransposer", 2}}};
-}
+EnumInfo EnumNames<CameraBodyKind>::Make() { return {{{"None", 0}, {"Transposer", 1}, {"OrbitalTransposer", 2}}}; }
 
 EnumInfo EnumNames<TransposerBinding>::Make() {
   return {{{"LockToTarget", 0}, {"LockToTargetWithWorldUp", 1}, {"WorldSpace", 2}}};

@@ -16,7 +16,7 @@ struct CameraImpulse {
   Vec3 velocity{0.0f, -1.0f, 0.0f};
   ImpulseSignal signal;
   double startTime = 0.0;
-  float impactRadius = 100.0f;        // full strength within this distance of the origin
+  float impactRadius = 100.0f;         // full strength within this distance of the origin
   float dissipationDistance = 100.0f;  // beyond it the strength falls linearly to 0 over this distance
 };
 

@@ -1,15 +1,14 @@
 #include "engine/core/date_time.h"
 
-#include <ctime>
 #include <fmt/format.h>
+
+#include <ctime>
 
 namespace engine {
 
 using namespace std::chrono;
 
-year_month_day DateTime::LocalDate() const {
-  return year_month_day{floor<days>(utc + utcOffset)};
-}
+year_month_day DateTime::LocalDate() const { return year_month_day{floor<days>(utc + utcOffset)}; }
 
 std::string DateTime::ToIso8601() const {
   const auto local = utc + utcOffset;
@@ -18,10 +17,9 @@ std::string DateTime::ToIso8601() const {
   const hh_mm_ss<milliseconds> tod{local - day};
   const int offset = static_cast<int>(utcOffset.count());
   const int absOffset = offset < 0 ? -offset : offset;
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}{}{:02}:{:02}",
-                     static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                     static_cast<unsigned>(ymd.day()), tod.hours().count(), tod.minutes().count(),
-                     tod.seconds().count(), tod.subseconds().count(), offset < 0 ? '-' : '+',
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}{}{:02}:{:02}", static_cast<int>(ymd.year()),
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), tod.hours().count(),
+                     tod.minutes().count(), tod.seconds().count(), tod.subseconds().count(), offset < 0 ? '-' : '+',
                      absOffset / 60, absOffset % 60);
 }
 

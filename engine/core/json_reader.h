@@ -7,10 +7,9 @@
 // parser is iterative, but copying, dumping and our own readers walk a document
 // recursively, so an unbounded document would overflow the stack afterwards.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -18,9 +18,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : ptr_(object), life_(object ? AsObject(object)->LifeBlockOf() : nullptr) {
-    detail::Retain(life_);
-  }
+  Ref(T* object) : ptr_(object), life_(object ? AsObject(object)->LifeBlockOf() : nullptr) { detail::Retain(life_); }
   Ref(T& object) : Ref(&object) {}
   Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { detail::Retain(life_); }
   Ref(Ref&& other) noexcept : ptr_(other.ptr_), life_(other.life_) {

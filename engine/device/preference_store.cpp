@@ -25,8 +25,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
   const auto text = ReadWholeFile(path_);
   if (!text) return;
   const nlohmann::json doc = ParseJson(*text);
-  const bool valid = !doc.is_discarded() && doc.is_object() &&
-                     (!doc.contains("ints") || doc["ints"].is_object()) &&
+  const bool valid = !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
                      (!doc.contains("floats") || doc["floats"].is_object()) &&
                      (!doc.contains("strings") || doc["strings"].is_object());
   if (!valid) {
@@ -71,7 +70,7 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                               : fallback;
+                                                                                : fallback;
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
@@ -91,9 +90,8 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
   if (!dirty_) return true;
-  nlohmann::json doc = {{"ints", nlohmann::json::object()},
-                        {"floats", nlohmann::json::object()},
-                        {"strings", nlohmann::json::object()}};
+  nlohmann::json doc = {
+      {"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}, {"strings", nlohmann::json::object()}};
   for (const auto& [key, value] : values_) {
     std::visit(
         [&, &key = key](const auto& v) {  // named: clang 14 cannot capture a structured binding

@@ -76,8 +76,7 @@ void Fingers::ApplyQueued() {
       Tracked fresh;
       fresh.finger.index = LowestFreeIndex();
       fresh.finger.source = event.source;
-      fresh.finger.screenPosition = fresh.finger.lastScreenPosition = fresh.finger.startScreenPosition =
-          event.position;
+      fresh.finger.screenPosition = fresh.finger.lastScreenPosition = fresh.finger.startScreenPosition = event.position;
       fresh.finger.startTime = runtime_.GetClock().RealTime();
       fresh.finger.wentDown = true;
       fingers_.push_back(fresh);

@@ -7,9 +7,7 @@
 namespace engine {
 
 // SDL window coordinates run top-down; screen space runs bottom-up.
-Vec2 Fingers::FromWindowPoint(float x, float y) const {
-  return {x, static_cast<float>(screenSize_.y) - y};
-}
+Vec2 Fingers::FromWindowPoint(float x, float y) const { return {x, static_cast<float>(screenSize_.y) - y}; }
 
 bool Fingers::HandleSdlEvent(const SDL_Event& event) {
   switch (event.type) {
@@ -18,8 +16,8 @@ bool Fingers::HandleSdlEvent(const SDL_Event& event) {
     case SDL_FINGERUP: {
       const SDL_TouchFingerEvent& touch = event.tfinger;
       if (touch.touchId == SDL_MOUSE_TOUCHID) return false;
-      const Vec2 at = FromWindowPoint(touch.x * static_cast<float>(screenSize_.x),
-                                      touch.y * static_cast<float>(screenSize_.y));
+      const Vec2 at =
+          FromWindowPoint(touch.x * static_cast<float>(screenSize_.x), touch.y * static_cast<float>(screenSize_.y));
       if (event.type == SDL_FINGERDOWN) Press(touch.fingerId, at);
       if (event.type == SDL_FINGERMOTION) Move(touch.fingerId, at);
       if (event.type == SDL_FINGERUP) Release(touch.fingerId, at);

@@ -17,9 +17,15 @@ void ScriptedFingers::Step(FrameStage /*stage*/) {
   for (; fed < steps_.size() && steps_[fed].frame <= frame_; ++fed) {
     const ScriptStep& step = steps_[fed];
     switch (step.kind) {
-      case Kind::Down: fingers_.Press(step.finger, step.position); break;
-      case Kind::Move: fingers_.Move(step.finger, step.position); break;
-      case Kind::Up: fingers_.Release(step.finger, step.position); break;
+      case Kind::Down:
+        fingers_.Press(step.finger, step.position);
+        break;
+      case Kind::Move:
+        fingers_.Move(step.finger, step.position);
+        break;
+      case Kind::Up:
+        fingers_.Release(step.finger, step.position);
+        break;
     }
   }
   steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(fed));

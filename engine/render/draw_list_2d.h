@@ -41,8 +41,7 @@ class DrawList2D {
 
   /// Appends a quad (corners in order top-left, top-right, bottom-right, bottom-left),
   /// merged into the last command when texture and clip match.
-  void AddQuad(const Vertex2D (&corners)[4], std::shared_ptr<const Texture> texture,
-               const PixelRect* clip = nullptr) {
+  void AddQuad(const Vertex2D (&corners)[4], std::shared_ptr<const Texture> texture, const PixelRect* clip = nullptr) {
     DrawCommand2D& command = CommandFor(std::move(texture), clip);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + 4);

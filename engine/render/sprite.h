@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/texture.h"
 #include "engine/render/path_texture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 

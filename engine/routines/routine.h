@@ -34,14 +34,14 @@ struct NestedAwaiter;
 }
 
 enum class WaitKind : std::uint8_t {
-  None,          // runnable
-  Frames,        // until frame number `untilFrame`
-  ScaledTime,    // until scaled time `untilTime`, and not before the next frame
-  RealTime,      // until real time `untilTime`, and not before the next frame
-  Until,         // until `condition()` is true (checked from the next frame)
-  While,         // while `condition()` is true (checked from the next frame)
-  EndOfFrame,    // the end of this frame
-  Routine,       // until routine `awaited` has ended
+  None,        // runnable
+  Frames,      // until frame number `untilFrame`
+  ScaledTime,  // until scaled time `untilTime`, and not before the next frame
+  RealTime,    // until real time `untilTime`, and not before the next frame
+  Until,       // until `condition()` is true (checked from the next frame)
+  While,       // while `condition()` is true (checked from the next frame)
+  EndOfFrame,  // the end of this frame
+  Routine,     // until routine `awaited` has ended
 };
 
 struct RoutineHandle {

@@ -95,13 +95,20 @@ bool Routines::Ready(const Entry& entry, FrameStage stage) const {
   if (wait.kind == WaitKind::Routine) return !IsRunning(RoutineHandle{wait.awaited});
   if (clock.FrameCount() <= entry.waitFrame) return false;  // never in the frame the wait began
   switch (wait.kind) {
-    case WaitKind::None: return true;
-    case WaitKind::Frames: return clock.FrameCount() >= wait.untilFrame;
-    case WaitKind::ScaledTime: return clock.Time() >= wait.untilTime;
-    case WaitKind::RealTime: return clock.RealTime() >= wait.untilTime;
-    case WaitKind::Until: return wait.condition();
-    case WaitKind::While: return !wait.condition();
-    default: return false;
+    case WaitKind::None:
+      return true;
+    case WaitKind::Frames:
+      return clock.FrameCount() >= wait.untilFrame;
+    case WaitKind::ScaledTime:
+      return clock.Time() >= wait.untilTime;
+    case WaitKind::RealTime:
+      return clock.RealTime() >= wait.untilTime;
+    case WaitKind::Until:
+      return wait.condition();
+    case WaitKind::While:
+      return !wait.condition();
+    default:
+      return false;
   }
 }
 
@@ -110,10 +117,17 @@ void Routines::BeginWait(Entry& entry) {
   const Clock& clock = runtime_.GetClock();
   entry.waitFrame = clock.FrameCount();
   switch (wait.kind) {
-    case WaitKind::Frames: wait.untilFrame += clock.FrameCount(); break;
-    case WaitKind::ScaledTime: wait.untilTime += clock.Time(); break;
-    case WaitKind::RealTime: wait.untilTime += clock.RealTime(); break;
-    default: break;
+    case WaitKind::Frames:
+      wait.untilFrame += clock.FrameCount();
+      break;
+    case WaitKind::ScaledTime:
+      wait.untilTime += clock.Time();
+      break;
+    case WaitKind::RealTime:
+      wait.untilTime += clock.RealTime();
+      break;
+    default:
+      break;
   }
 }
 

@@ -71,8 +71,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 void TypeRegistry::Add(const TypeInfo& type) {
   auto [it, inserted] = byName_.emplace(type.Name(), &type);
   if (!inserted && it->second != &type) {
-    Log::Error("Type name \"{}\" is registered twice ({} and {})", type.Name(),
-               Demangle(it->second->CppType().name()), Demangle(type.CppType().name()));
+    Log::Error("Type name \"{}\" is registered twice ({} and {})", type.Name(), Demangle(it->second->CppType().name()),
+               Demangle(type.CppType().name()));
     return;
   }
   byType_.emplace(type.CppType(), &type);

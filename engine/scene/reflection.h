@@ -191,15 +191,21 @@ const FieldType& FieldTypeOf();
 
 namespace detail {
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+  T::Describe(b);
+};
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
-struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Target = T; };
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+  using Target = T;
+};
 template <class T>
 struct IsAssetPtr : std::false_type {};
 template <class T>
@@ -207,7 +213,9 @@ struct IsAssetPtr<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
+struct IsVector<std::vector<T, A>> : std::true_type {
+  using Element = T;
+};
 
 template <auto Member>
 struct MemberTraits;

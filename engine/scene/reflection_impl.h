@@ -76,9 +76,7 @@ const FieldType& FieldTypeOf() {
       t.kind = std::is_same_v<Target, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef;
       if constexpr (!std::is_same_v<Target, SceneObject>) t.targetOf = &TypeOf<Target>;
       t.getRef = [](const void* ref) -> Object* { return static_cast<const T*>(ref)->Get(); };
-      t.setRef = [](void* ref, Object* object) {
-        *static_cast<T*>(ref) = T(dynamic_cast<Target*>(object));
-      };
+      t.setRef = [](void* ref, Object* object) { *static_cast<T*>(ref) = T(dynamic_cast<Target*>(object)); };
     } else if constexpr (detail::IsAssetPtr<T>::value) {
       using Target = typename detail::IsSharedPtr<T>::Target;
       t.kind = FieldKind::AssetRef;

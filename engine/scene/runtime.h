@@ -30,7 +30,7 @@ enum class FrameStage {
   Animation,    // tweens, animators, spline followers (in service order)
   Cameras,      // virtual-camera brains
   Render,
-  EndOfFrame,   // end-of-frame routines
+  EndOfFrame,  // end-of-frame routines
 };
 
 /// A service that steps at some frame stages. Order within a stage: ascending

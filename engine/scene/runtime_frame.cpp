@@ -1,27 +1,26 @@
 // The frame, in the order every headless and windowed run follows.
 
-#include "engine/scene/runtime.h"
-
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 
 namespace engine {
 
 void Runtime::Frame(double realDelta) {
   inFrame_ = true;
-  clock_.BeginFrame(realDelta);                     // advance clocks
-  RunFixedSteps();                                  // per step: FixedUpdate, physics step, contact callbacks
-  RunStage(FrameStage::Input);                      // finger events
-  RunPendingStarts();                               // Start of components enabled since the last pass
-  RunHookList(update_, kHookUpdate);                // Update
-  RunStage(FrameStage::AfterUpdate);                // routines waiting on frames, times or conditions
-  RunStage(FrameStage::Animation);                  // tweens, animators, spline followers
-  RunHookList(lateUpdate_, kHookLateUpdate);        // LateUpdate
-  RunStage(FrameStage::Cameras);                    // virtual cameras
-  RunStage(FrameStage::Render);                     // render
-  RunStage(FrameStage::EndOfFrame);                 // end-of-frame routines
-  ProcessDestroyQueue();                            // deferred destroys
+  clock_.BeginFrame(realDelta);               // advance clocks
+  RunFixedSteps();                            // per step: FixedUpdate, physics step, contact callbacks
+  RunStage(FrameStage::Input);                // finger events
+  RunPendingStarts();                         // Start of components enabled since the last pass
+  RunHookList(update_, kHookUpdate);          // Update
+  RunStage(FrameStage::AfterUpdate);          // routines waiting on frames, times or conditions
+  RunStage(FrameStage::Animation);            // tweens, animators, spline followers
+  RunHookList(lateUpdate_, kHookLateUpdate);  // LateUpdate
+  RunStage(FrameStage::Cameras);              // virtual cameras
+  RunStage(FrameStage::Render);               // render
+  RunStage(FrameStage::EndOfFrame);           // end-of-frame routines
+  ProcessDestroyQueue();                      // deferred destroys
   inFrame_ = false;
-  ProcessSceneLoad();                               // a scene load asked for during the frame
+  ProcessSceneLoad();  // a scene load asked for during the frame
 }
 
 void Runtime::RunFrames(int count, double delta) {
@@ -77,9 +76,15 @@ void Runtime::RunHookList(HookList& list, std::uint32_t hook) {
     Component* component = list.items[i];
     if (!component || !component->started_ || !component->IsAlive()) continue;
     switch (hook) {
-      case kHookUpdate: component->Update(); break;
-      case kHookLateUpdate: component->LateUpdate(); break;
-      case kHookFixedUpdate: component->FixedUpdate(); break;
+      case kHookUpdate:
+        component->Update();
+        break;
+      case kHookLateUpdate:
+        component->LateUpdate();
+        break;
+      case kHookFixedUpdate:
+        component->FixedUpdate();
+        break;
     }
   }
   if (!list.dirty) return;

@@ -1,9 +1,8 @@
 // Activation, enabling and destruction of objects and components: the hook
 // calls of component.h happen here and only here.
 
-#include "engine/scene/runtime.h"
-
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 
 namespace engine {
 

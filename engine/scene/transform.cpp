@@ -1,8 +1,7 @@
 #include "engine/scene/transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -154,6 +153,5 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   }
   runtime.RefreshActive(owner_);
 }
-
 
 }  // namespace engine

@@ -46,43 +46,70 @@ float Eased(Ease ease, float t) {
   if (!(t > 0.0f)) return 0.0f;  // also NaN
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return InPower(t, 2);
-    case Ease::OutQuad: return OutPower(t, 2);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
-    case Ease::OutCubic: return OutPower(t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
-    case Ease::OutQuart: return OutPower(t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
-    case Ease::OutQuint: return OutPower(t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
-    case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return InPower(t, 2);
+    case Ease::OutQuad:
+      return OutPower(t, 2);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return InPower(t, 3);
+    case Ease::OutCubic:
+      return OutPower(t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return InPower(t, 4);
+    case Ease::OutQuart:
+      return OutPower(t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return InPower(t, 5);
+    case Ease::OutQuint:
+      return OutPower(t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
+    case Ease::InExpo:
+      return std::exp2(10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
       return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                       : (std::sqrt(1.0f - Pow(-2.0f * t + 2.0f, 2)) + 1.0f) / 2.0f;
-    case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
-    case Ease::OutBack: return 1.0f + (kBack + 1.0f) * Pow(t - 1.0f, 3) + kBack * Pow(t - 1.0f, 2);
+    case Ease::InBack:
+      return (kBack + 1.0f) * t * t * t - kBack * t * t;
+    case Ease::OutBack:
+      return 1.0f + (kBack + 1.0f) * Pow(t - 1.0f, 3) + kBack * Pow(t - 1.0f, 2);
     case Ease::InOutBack:
-      return t < 0.5f ? (Pow(2.0f * t, 2) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
-                      : (Pow(2.0f * t - 2.0f, 2) * ((kBackInOut + 1.0f) * (2.0f * t - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
-    case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
-    case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
+      return t < 0.5f
+                 ? (Pow(2.0f * t, 2) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
+                 : (Pow(2.0f * t - 2.0f, 2) * ((kBackInOut + 1.0f) * (2.0f * t - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
+    case Ease::InElastic:
+      return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
+    case Ease::OutElastic:
+      return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
     case Ease::InOutElastic:
       return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
                       : (std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f + 1.0f;
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace engine {
 namespace {
 
@@ -37,9 +36,7 @@ float ProgressAt(const TweenNode& node, double x, std::int64_t completed, bool f
 
 }  // namespace
 
-Tweens::Tweens(Runtime& runtime) : runtime_(runtime) {
-  runtime.AddFrameSystem(FrameStage::Animation, *this, 0);
-}
+Tweens::Tweens(Runtime& runtime) : runtime_(runtime) { runtime.AddFrameSystem(FrameStage::Animation, *this, 0); }
 
 Tweens::~Tweens() { runtime_.RemoveFrameSystem(*this); }
 

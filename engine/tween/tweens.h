@@ -129,7 +129,7 @@ class Tweens final : public RuntimeService, public FrameSystem {
   detail::TweenNodePool nodes_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> playing_;  // slots stepped on their own, in creation order
-  bool compactNeeded_ = false;           // some playing slot has ended or joined a sequence
+  bool compactNeeded_ = false;          // some playing slot has ended or joined a sequence
 };
 
 template <class V>
@@ -141,7 +141,8 @@ TweenHandle Tweens::Value(V from, V to, float duration, std::type_identity_t<std
 
 template <class V>
 TweenHandle Tweens::To(std::type_identity_t<std::function<V()>> getter,
-                       std::type_identity_t<std::function<void(V)>> setter, V to, float duration, TweenOptions options) {
+                       std::type_identity_t<std::function<void(V)>> setter, V to, float duration,
+                       TweenOptions options) {
   return Create(duration, std::move(options), nullptr,
                 std::make_unique<detail::GetterTrack<V>>(std::move(getter), std::move(setter), to));
 }

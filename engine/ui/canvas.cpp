@@ -109,9 +109,7 @@ void Canvas::Paint(DrawList2D& list) {
   });
 }
 
-Vec2 Canvas::ScreenToCanvasPoint(Vec2 screen) const {
-  return (screen - Vec2(appliedScreen_) * 0.5f) / appliedScale_;
-}
+Vec2 Canvas::ScreenToCanvasPoint(Vec2 screen) const { return (screen - Vec2(appliedScreen_) * 0.5f) / appliedScale_; }
 
 Vec2 Canvas::CanvasToScreenPoint(Vec2 canvasPoint) const {
   return canvasPoint * appliedScale_ + Vec2(appliedScreen_) * 0.5f;

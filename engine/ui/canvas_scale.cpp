@@ -5,13 +5,9 @@
 
 namespace engine {
 
-EnumInfo EnumNames<CanvasScaleMode>::Make() {
-  return {{{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}}};
-}
+EnumInfo EnumNames<CanvasScaleMode>::Make() { return {{{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}}}; }
 
-EnumInfo EnumNames<ScreenMatchMode>::Make() {
-  return {{{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}}};
-}
+EnumInfo EnumNames<ScreenMatchMode>::Make() { return {{{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}}}; }
 
 float CanvasScaleFactor(const CanvasScaleSettings& settings, IVec2 screenPixels) {
   if (settings.scaleMode == CanvasScaleMode::ConstantPixelSize) {
@@ -22,8 +18,10 @@ float CanvasScaleFactor(const CanvasScaleSettings& settings, IVec2 screenPixels)
   const float byWidth = static_cast<float>(screenPixels.x) / reference.x;
   const float byHeight = static_cast<float>(screenPixels.y) / reference.y;
   switch (settings.screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
-    case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }

@@ -86,8 +86,7 @@ float Font::Advance(char32_t character, float size) const {
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
   if (!info_) return 0.0f;
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), GlyphIndex(left), GlyphIndex(right))) *
-         Scale(size);
+  return static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), GlyphIndex(left), GlyphIndex(right))) * Scale(size);
 }
 
 FontAtlas& Font::AtlasFor(int pixelSize) {

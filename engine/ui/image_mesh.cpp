@@ -87,10 +87,14 @@ Vec2 EdgePoint(const UiRect& rect, float angle) {
 
 float StartAngle(FillOrigin origin) {
   switch (origin) {
-    case FillOrigin::Right: return 0.0f;
-    case FillOrigin::Top: return 0.5f * PI;
-    case FillOrigin::Left: return PI;
-    case FillOrigin::Bottom: return 1.5f * PI;
+    case FillOrigin::Right:
+      return 0.0f;
+    case FillOrigin::Top:
+      return 0.5f * PI;
+    case FillOrigin::Left:
+      return PI;
+    case FillOrigin::Bottom:
+      return 1.5f * PI;
   }
   return 0.0f;
 }
@@ -104,7 +108,8 @@ void Radial(const ImageShape& shape, float amount, const UiRect& rect, const UvM
   // Angles along the sweep: its start, the corners it passes (kept in order), its end.
   float stops[6] = {0.0f};
   std::size_t count = 1;
-  for (const Vec2 corner : {Vec2(half.x, half.y), Vec2(-half.x, half.y), Vec2(-half.x, -half.y), Vec2(half.x, -half.y)}) {
+  for (const Vec2 corner :
+       {Vec2(half.x, half.y), Vec2(-half.x, half.y), Vec2(-half.x, -half.y), Vec2(half.x, -half.y)}) {
     float along = std::fmod((std::atan2(corner.y, corner.x) - start) * direction, 2.0f * PI);
     if (along < 0.0f) along += 2.0f * PI;
     if (!(along > 0.0f && along < sweep)) continue;
@@ -156,9 +161,15 @@ void BuildImageQuads(const ImageShape& shape, const UiRect& rect, Vec4 uvRect, s
   if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
   const UvMap map{rect, uvRect};
   switch (shape.type) {
-    case ImageType::Simple: out.push_back(Box(rect.min, rect.Max(), map)); return;
-    case ImageType::Sliced: Sliced(shape, rect, uvRect, out); return;
-    case ImageType::Filled: Filled(shape, rect, map, out); return;
+    case ImageType::Simple:
+      out.push_back(Box(rect.min, rect.Max(), map));
+      return;
+    case ImageType::Sliced:
+      Sliced(shape, rect, uvRect, out);
+      return;
+    case ImageType::Filled:
+      Filled(shape, rect, map, out);
+      return;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/number_format.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace engine {
 namespace {

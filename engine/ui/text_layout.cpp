@@ -8,8 +8,15 @@
 namespace engine {
 
 EnumInfo EnumNames<TextAnchor>::Make() {
-  return {{{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-           {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}};
+  return {{{"UpperLeft", 0},
+           {"UpperCenter", 1},
+           {"UpperRight", 2},
+           {"MiddleLeft", 3},
+           {"MiddleCenter", 4},
+           {"MiddleRight", 5},
+           {"LowerLeft", 6},
+           {"LowerCenter", 7},
+           {"LowerRight", 8}}};
 }
 
 Vec2 AnchorFractions(TextAnchor anchor) {

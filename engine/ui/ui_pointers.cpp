@@ -57,8 +57,7 @@ void UiPointers::Route(UiSystem& ui, const Fingers& fingers) {
     if (!pointer) continue;
 
     ScrollList* scroll = pointer->scroll.Get();
-    if (scroll && !pointer->dragging &&
-        glm::length(finger.screenPosition - pointer->start) > dragThreshold) {
+    if (scroll && !pointer->dragging && glm::length(finger.screenPosition - pointer->start) > dragThreshold) {
       pointer->dragging = true;
       if (Selectable* pressed = pointer->pressed.Get()) pressed->SetPressState(false, false);
       pointer->pressed.Reset();

@@ -60,16 +60,28 @@ class UiRegistry {
 };
 
 template <>
-inline std::vector<Graphic*>& UiRegistry::ListOf<Graphic>(UiParts& parts) { return parts.graphics; }
+inline std::vector<Graphic*>& UiRegistry::ListOf<Graphic>(UiParts& parts) {
+  return parts.graphics;
+}
 template <>
-inline std::vector<Selectable*>& UiRegistry::ListOf<Selectable>(UiParts& parts) { return parts.selectables; }
+inline std::vector<Selectable*>& UiRegistry::ListOf<Selectable>(UiParts& parts) {
+  return parts.selectables;
+}
 template <>
-inline std::vector<CanvasGroup*>& UiRegistry::ListOf<CanvasGroup>(UiParts& parts) { return parts.groups; }
+inline std::vector<CanvasGroup*>& UiRegistry::ListOf<CanvasGroup>(UiParts& parts) {
+  return parts.groups;
+}
 template <>
-inline std::vector<RectClip*>& UiRegistry::ListOf<RectClip>(UiParts& parts) { return parts.clips; }
+inline std::vector<RectClip*>& UiRegistry::ListOf<RectClip>(UiParts& parts) {
+  return parts.clips;
+}
 template <>
-inline std::vector<LayoutGroup*>& UiRegistry::ListOf<LayoutGroup>(UiParts& parts) { return parts.layouts; }
+inline std::vector<LayoutGroup*>& UiRegistry::ListOf<LayoutGroup>(UiParts& parts) {
+  return parts.layouts;
+}
 template <>
-inline std::vector<ScrollList*>& UiRegistry::ListOf<ScrollList>(UiParts& parts) { return parts.scrollLists; }
+inline std::vector<ScrollList*>& UiRegistry::ListOf<ScrollList>(UiParts& parts) {
+  return parts.scrollLists;
+}
 
 }  // namespace engine

@@ -68,19 +68,18 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
   const std::vector<Canvas*> canvases = Canvases();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Graphic* top = nullptr;
-    WalkUiTree(registry_, (*it)->Owner(), UiNodeState{},
-               [&](SceneObject&, const UiNodeState& state, const UiParts* parts) {
-                 // Both flags only narrow further down, so the whole subtree can be skipped.
-                 if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(screen))) return false;
-                 if (!parts) return true;
-                 for (Graphic* graphic : parts->graphics) {
-                   if (graphic->IsAlive() && graphic->raycastTarget &&
-                       graphic->Rect().ContainsScreenPointAsLaidOut(screen)) {
-                     top = graphic;
-                   }
-                 }
-                 return true;
-               });
+    WalkUiTree(
+        registry_, (*it)->Owner(), UiNodeState{}, [&](SceneObject&, const UiNodeState& state, const UiParts* parts) {
+          // Both flags only narrow further down, so the whole subtree can be skipped.
+          if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(screen))) return false;
+          if (!parts) return true;
+          for (Graphic* graphic : parts->graphics) {
+            if (graphic->IsAlive() && graphic->raycastTarget && graphic->Rect().ContainsScreenPointAsLaidOut(screen)) {
+              top = graphic;
+            }
+          }
+          return true;
+        });
     if (top) return top;
   }
   return nullptr;

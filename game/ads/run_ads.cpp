@@ -2,9 +2,9 @@
 
 #include "game/ads/interstitial_player.h"
 #include "game/app/config/remote_config.h"
-#include "game/framework/services/game_services.h"
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/run_events/run_events.h"
+#include "game/framework/services/game_services.h"
 
 namespace Ads {
 

@@ -11,9 +11,9 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/config/remote_config.h"
-#include "game/framework/services/game_services.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
+#include "game/framework/services/game_services.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pickup_feedback.h"
@@ -209,9 +209,7 @@ engine::Vec3 Player::Forward() const { return Owner().GetTransform().Forward(); 
 
 engine::Vec3 Player::SplineForward() const { return CurrentSplineSample().forward; }
 
-engine::TouchInput* Player::GlobalTouchInput() {
-  return GameServices::Of(GetRuntime()).TouchInput();
-}
+engine::TouchInput* Player::GlobalTouchInput() { return GameServices::Of(GetRuntime()).TouchInput(); }
 
 SegmentGoal* Player::GoalSegment() const { return runLevel ? runLevel->GoalSegment() : nullptr; }
 

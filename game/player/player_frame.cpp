@@ -3,6 +3,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
@@ -13,7 +14,6 @@
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
-#include "game/app/config/remote_config.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -31,7 +31,8 @@ void Player::Update() {
   float move = steering ? steering->Move() : 0.0f;
   const GameState state = State();
   if (state == GameState::Start || state == GameState::Revived) {
-    if (moneyPile && Character()->GetOutfitIndex(moneyPile->GetStackWealth()) > Character()->OutfitIndex() && behaviour) {
+    if (moneyPile && Character()->GetOutfitIndex(moneyPile->GetStackWealth()) > Character()->OutfitIndex() &&
+        behaviour) {
       behaviour->UpdateOutfit(InstantDowngrade());
     }
   } else if (state == GameState::Ingame) {
@@ -72,9 +73,9 @@ void Player::CheckRedFloor() {
   const PlayerVars* vars = Vars();
   if (Invincible() || InJump() || RunEnded() || Now() <= lastRedLossTime + vars->timePrRedLoss) return;
   const engine::SplineSample sample = CurrentSplineSample();
-  const auto hit = engine::PhysicsWorld::Of(GetRuntime()).SphereCast(
-      Owner().GetTransform().Position() + sample.up, RED_FLOOR_RADIUS, -sample.up, RED_FLOOR_DISTANCE,
-      engine::LayerBit(Layers::RedFloor));
+  const auto hit = engine::PhysicsWorld::Of(GetRuntime())
+                       .SphereCast(Owner().GetTransform().Position() + sample.up, RED_FLOOR_RADIUS, -sample.up,
+                                   RED_FLOOR_DISTANCE, engine::LayerBit(Layers::RedFloor));
   if (!hit) return;
   lastRedLossTime = Now();
   if (money) money->TakePrize(-1, "RedFloor", UpdateMethod::Normal);
@@ -102,9 +103,9 @@ void Player::CheckBankruptcy() {
 
 void Player::GoalSlide() {
   const engine::Vec3 characterPosition = GetCharacterPosition();
-  const auto hit = engine::PhysicsWorld::Of(GetRuntime()).Raycast(
-      characterPosition + engine::kUp, -engine::kUp, GOAL_RAY_DISTANCE,
-      engine::LayerBit(Layers::GoalFloorTrigger) | engine::LayerBit(Layers::Default));
+  const auto hit = engine::PhysicsWorld::Of(GetRuntime())
+                       .Raycast(characterPosition + engine::kUp, -engine::kUp, GOAL_RAY_DISTANCE,
+                                engine::LayerBit(Layers::GoalFloorTrigger) | engine::LayerBit(Layers::Default));
   if (hit) {
     if (capsule) capsule->Owner().GetTransform().SetPosition(hit->point + engine::Vec3{0.0f, 0.03f, 0.0f});
     fxMoneyLoseGoal->GetTransform().SetPosition(hit->point);
@@ -154,8 +155,9 @@ const std::string& Player::IslandTag() {
 }
 
 bool Player::CheckGrounded(const std::string& tag, engine::LayerMask mask) {
-  const int count = engine::PhysicsWorld::Of(GetRuntime()).RaycastAll(
-      GetCharacterPosition() + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, _hits, mask, engine::QueryTriggers::Ignore);
+  const int count = engine::PhysicsWorld::Of(GetRuntime())
+                        .RaycastAll(GetCharacterPosition() + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, _hits,
+                                    mask, engine::QueryTriggers::Ignore);
   if (count == 0) return false;
   if (tag.empty()) return true;
   for (int i = 0; i < count; ++i) {

@@ -67,12 +67,11 @@ void Player::OnEnemy(Enemy& enemy) {
   PushBack();
   const engine::Ref<Player> self(this);
   engine::Tweens::Of(GetRuntime())
-      .DelayedCall(
-          ENEMY_PAUSE_REAL_SECONDS,
-          [self] {
-            if (self) self->OnEnemyDone();
-          },
-          {.time = engine::TweenTime::Real, .target = this});
+      .DelayedCall(ENEMY_PAUSE_REAL_SECONDS,
+                   [self] {
+                     if (self) self->OnEnemyDone();
+                   },
+                   {.time = engine::TweenTime::Real, .target = this});
 }
 
 void Player::OnEnemyDone() {
@@ -88,12 +87,11 @@ void Player::PushBack() {
   const double to = spline->Travel(from, -PUSH_BACK_UNITS).percent;
   const engine::Ref<engine::SplineFollower> target = follower;
   engine::Tweens::Of(GetRuntime())
-      .Value(
-          static_cast<float>(from), static_cast<float>(to), PUSH_BACK_SECONDS,
-          [target](float percent) {
-            if (target) target->SetPercent(percent);
-          },
-          {.ease = engine::Ease::OutQuart, .target = this});
+      .Value(static_cast<float>(from), static_cast<float>(to), PUSH_BACK_SECONDS,
+             [target](float percent) {
+               if (target) target->SetPercent(percent);
+             },
+             {.ease = engine::Ease::OutQuart, .target = this});
 }
 
 // ---- Jumps ----------------------------------------------------------------------------

@@ -41,12 +41,11 @@ void Player::SetAnimatorLayerWeight(float from, float to) {
   const engine::Ref<engine::Animator> target(animator);
   const int layer = Character()->UPPER_BODY_LAYER;
   engine::Tweens::Of(GetRuntime())
-      .Value(
-          from, to, LAYER_FADE_SECONDS,
-          [target, layer](float weight) {
-            if (target) target->SetLayerWeight(layer, weight);
-          },
-          {.target = animator});
+      .Value(from, to, LAYER_FADE_SECONDS,
+             [target, layer](float weight) {
+               if (target) target->SetLayerWeight(layer, weight);
+             },
+             {.target = animator});
 }
 
 void Player::PayTax(float tax) { engine::StartRoutine(*this, TaxRoutine(tax)); }

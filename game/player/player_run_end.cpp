@@ -6,7 +6,9 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/tween/tweens.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/behaviours/player_behaviour.h"
 #include "game/player/behaviours/player_behaviour_bonus.h"
 #include "game/player/character/character.h"
@@ -14,8 +16,6 @@
 #include "game/player/player.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
-#include "game/app/config/remote_config.h"
-#include "game/framework/run_events/run_events.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -52,9 +52,10 @@ void Player::StartClimb() {
   engine::Tweens& tweens = engine::Tweens::Of(GetRuntime());
   engine::SceneObject& pile = moneyPile->Owner();
   const engine::Ref<Player> self(this);
-  engine::SequenceBuilder climb = tweens.Sequence({.ease = engine::Ease::InOutSine, .target = this, .onComplete = [self] {
-    if (self) self->StartGoalSlide();
-  }});
+  engine::SequenceBuilder climb =
+      tweens.Sequence({.ease = engine::Ease::InOutSine, .target = this, .onComplete = [self] {
+                         if (self) self->StartGoalSlide();
+                       }});
   climb.Insert(0.0f, tweens.LocalMove(pile, engine::Vec3{0.0f}, 0.25f))
       .Insert(0.0f, tweens.LocalRotate(pile, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f}, 0.25f))
       .InsertCallback(0.1f, [self] {

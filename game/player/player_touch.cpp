@@ -1,10 +1,10 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/splines/spline_follower.h"
+#include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
-#include "game/app/config/remote_config.h"
 
 void Player::OnFingerDown(const engine::Finger& /*finger*/) {
   switch (State()) {

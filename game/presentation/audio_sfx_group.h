@@ -11,9 +11,7 @@
 
 class AudioSfxGroup final : public SfxVariantGroup {
  public:
-  static void Describe(engine::TypeBuilder<AudioSfxGroup>& t) {
-    t.Field<&AudioSfxGroup::soundFxs>("soundFxs");
-  }
+  static void Describe(engine::TypeBuilder<AudioSfxGroup>& t) { t.Field<&AudioSfxGroup::soundFxs>("soundFxs"); }
 
   std::vector<std::shared_ptr<AudioSfx>> soundFxs;
 

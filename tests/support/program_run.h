@@ -58,8 +58,8 @@ inline ProgramRun RunMoneyrun(const std::string& arguments, const ProgramSetup& 
   const std::string command =
       fmt::format("{}SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER={} {}timeout -k 10 {} {} {} --data-dir {} >{} 2>{}",
                   setup.workingFolder.empty() ? "" : fmt::format("cd {} && ", setup.workingFolder), setup.audioDriver,
-                  setup.checkLeaks ? "" : "ASAN_OPTIONS=detect_leaks=0 ", setup.timeLimitSeconds, MONEYRUN_BINARY, arguments, data.string(), (scratch / "out.txt").string(),
-                  (scratch / "err.txt").string());
+                  setup.checkLeaks ? "" : "ASAN_OPTIONS=detect_leaks=0 ", setup.timeLimitSeconds, MONEYRUN_BINARY,
+                  arguments, data.string(), (scratch / "out.txt").string(), (scratch / "err.txt").string());
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(scratch / "out.txt"),
           ReadWholeFile(scratch / "err.txt")};

@@ -17,7 +17,8 @@ class TempDir {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     std::replace(name.begin(), name.end(), '/', '_');
-    path_ = std::filesystem::temp_directory_path() / ("moneyrun-" + name + "-" + std::to_string(std::random_device{}()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("moneyrun-" + name + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {

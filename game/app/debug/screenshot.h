@@ -67,7 +67,7 @@ class Screenshot final : public engine::Component {
   int pc_height = PC_HEIGHT;
   int enlarge = 1;
   engine::TextureFormat texFormat = engine::TextureFormat::RGB24;  // of the files written: no alpha
-  std::string screenshotKey = "F8";  // a key name as the platform's keyboard names it
+  std::string screenshotKey = "F8";                                // a key name as the platform's keyboard names it
   std::vector<IosResolution> iosResolutions = {
       {"iPhone-5.5", 2208, 1242}, {"iPhone-6.5", 2688, 1242}, {"iPadPro-12.9", 2732, 2048}};
   IosResolution iconResolution{"Icon", 2048, 2048};

@@ -35,7 +35,8 @@ engine::Routine LoadingScreen::LoadingSequence() {
 
   co_await WaitForReadiness();
 
-  const std::shared_ptr<engine::SceneLoadOperation> load = engine::SceneLoader::Of(GetRuntime()).LoadSceneAsync(MAIN_SCENE);
+  const std::shared_ptr<engine::SceneLoadOperation> load =
+      engine::SceneLoader::Of(GetRuntime()).LoadSceneAsync(MAIN_SCENE);
   while (load->Progress() < engine::SceneLoader::HELD_PROGRESS) {
     if (loadFill) loadFill->SetFillAmount(load->Progress() / engine::SceneLoader::HELD_PROGRESS);
     co_await engine::NextFrame();
@@ -59,8 +60,9 @@ engine::Routine LoadingScreen::WaitForReadiness() {
   double waited = 0.0;
   while (network.IsReachable() && !ready()) {
     if (waited >= READINESS_LIMIT) {
-      engine::Log::Warning("LoadingScreen: the SDK or the remote configuration is not ready after {} s; loading goes on",
-                           READINESS_LIMIT);
+      engine::Log::Warning(
+          "LoadingScreen: the SDK or the remote configuration is not ready after {} s; loading goes on",
+          READINESS_LIMIT);
       break;
     }
     co_await engine::NextFrame();

@@ -19,7 +19,12 @@ enum class GameState : std::int32_t {
 template <>
 struct engine::EnumNames<GameState> {
   static EnumInfo Make() {
-    return {{{"Start", 0}, {"Ingame", 1}, {"GameDone", 10}, {"GameOver", 20}, {"Dead", 21}, {"Revived", 22},
+    return {{{"Start", 0},
+             {"Ingame", 1},
+             {"GameDone", 10},
+             {"GameOver", 20},
+             {"Dead", 21},
+             {"Revived", 22},
              {"CityBuilder", 30}}};
   }
 };

@@ -5,8 +5,8 @@
 #if MONEYRUN_DEV_TOOLS
 #include "game/app/debug/vesk_console_options.h"
 #endif
-#include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/app/main/start_level_option.h"
+#include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
 #include "game/run/mode/level_mode.h"
 

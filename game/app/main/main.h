@@ -5,13 +5,11 @@
 // the analytics facade, which Main owns for the process.
 //
 // Start-up (the singleton's OnAwake, run once by the instance that wins):
-// creates the facades and provides them to its runtime (GameServices), hands the save manager its rules (from the tuning
-// variables) and the analytics facade and then activates its object (authored
-// inactive, so that its own start-up sees them), and initialises the controller. First frame (Start):
-// enters the run mode, mutes the audio kit when the saved sound switch is off,
-// asks for the banner; in development builds it first hands the console the
-// world names. Components that run before Main must not rely on its
-// facades.
+// creates the facades and provides them to its runtime (GameServices), hands the save manager its rules (from the
+// tuning variables) and the analytics facade and then activates its object (authored inactive, so that its own start-up
+// sees them), and initialises the controller. First frame (Start): enters the run mode, mutes the audio kit when the
+// saved sound switch is off, asks for the banner; in development builds it first hands the console the world names.
+// Components that run before Main must not rely on its facades.
 
 #include <memory>
 

@@ -30,7 +30,7 @@ class StockData final : public engine::Asset {
 
   static constexpr float MIN_PERCENT = -100.0f;
 
-  std::string company;                // shown on the boards and sent in the gate's design event
-  std::string logo;                   // texture path of the company logo
-  PelkoBase::MinMax percentChange;    // percent the board may draw; 20 means +20 %
+  std::string company;              // shown on the boards and sent in the gate's design event
+  std::string logo;                 // texture path of the company logo
+  PelkoBase::MinMax percentChange;  // percent the board may draw; 20 means +20 %
 };

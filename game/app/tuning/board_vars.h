@@ -25,9 +25,9 @@ struct BoardVars {
   engine::Ref<engine::SceneObject> defaultTemplate;  // kept for the authoring tools
   engine::Ref<engine::SceneObject> brightTemplate;   // board of a stock gate
   engine::Ref<engine::SceneObject> choiceBoard;      // board of a choice gate
-  int pointCount = 24;         // points of a stock graph (at least 2)
-  float graphLengthX = 4.0f;   // horizontal length of a graph
-  int percentPerUnitY = 50;    // percent change per vertical unit (at least 1)
+  int pointCount = 24;                               // points of a stock graph (at least 2)
+  float graphLengthX = 4.0f;                         // horizontal length of a graph
+  int percentPerUnitY = 50;                          // percent change per vertical unit (at least 1)
   engine::AnimationCurve levelToGraphDuration;
   engine::Color negative{0.86f, 0.18f, 0.2f, 1.0f};  // result 0 or below
   engine::Color positive{0.18f, 0.78f, 0.33f, 1.0f};

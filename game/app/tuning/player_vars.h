@@ -21,9 +21,9 @@ struct PlayerVars {
   /// speed times the remote base-speed multiplier, read anew at every call.
   float Speed() const;
 
-  engine::Ref<engine::SceneObject> playerTemplate;  // content: "template"; the runner of a normal level
+  engine::Ref<engine::SceneObject> playerTemplate;           // content: "template"; the runner of a normal level
   std::vector<engine::Ref<engine::SceneObject>> characters;  // kept for the authoring tools
-  std::shared_ptr<engine::Asset> maleSkins;    // gallery lists of the meta-systems kit
+  std::shared_ptr<engine::Asset> maleSkins;                  // gallery lists of the meta-systems kit
   std::shared_ptr<engine::Asset> femaleSkins;
   std::shared_ptr<engine::Asset> hats;
   float startOffset = 2.0f;

@@ -35,10 +35,17 @@ AnimatorSnapshot AnimatorStateNames::FetchDataFromAnimator() const {
   for (const engine::AnimatorParameter& p : snapshot.parameters) {
     std::optional<AnimatorSnapshot::ParameterValue> value;
     switch (p.type) {
-      case engine::AnimatorParameterType::Bool: value = animator->GetBool(p.name); break;
-      case engine::AnimatorParameterType::Int: value = animator->GetInteger(p.name); break;
-      case engine::AnimatorParameterType::Float: value = animator->GetFloat(p.name); break;
-      case engine::AnimatorParameterType::Trigger: break;
+      case engine::AnimatorParameterType::Bool:
+        value = animator->GetBool(p.name);
+        break;
+      case engine::AnimatorParameterType::Int:
+        value = animator->GetInteger(p.name);
+        break;
+      case engine::AnimatorParameterType::Float:
+        value = animator->GetFloat(p.name);
+        break;
+      case engine::AnimatorParameterType::Trigger:
+        break;
     }
     snapshot.values[p.name] = value;
   }
@@ -60,11 +67,13 @@ engine::Routine AnimatorStateNames::SynchronizeAnimator(AnimatorSnapshot data, e
       case engine::AnimatorParameterType::Float:
         if (const float* f = std::get_if<float>(&value)) dest.SetFloat(p.name, *f);
         break;
-      case engine::AnimatorParameterType::Trigger: break;
+      case engine::AnimatorParameterType::Trigger:
+        break;
     }
   }
   for (int i = 0; i < static_cast<int>(data.stateHashes.size()); ++i) {
-    const auto layer = std::find_if(layersData.begin(), layersData.end(), [i](const LayerData& l) { return l.index == i; });
+    const auto layer =
+        std::find_if(layersData.begin(), layersData.end(), [i](const LayerData& l) { return l.index == i; });
     if (layer == layersData.end()) {
       engine::Log::Warning("Cannot find layer with index {0}", i);
       continue;

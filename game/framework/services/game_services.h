@@ -29,7 +29,7 @@ class GameServices final : public engine::RuntimeService {
   static GameServices& Of(engine::Runtime& runtime) { return runtime.Service<GameServices>(); }
 
   template <class T>
-    requires std::derived_from<T, engine::Component> && std::derived_from<T, GameFacades>
+  requires std::derived_from<T, engine::Component> && std::derived_from<T, GameFacades>
   void Provide(T& owner) {
     provider = engine::Ref<engine::Component>(&owner);
     facades = &owner;

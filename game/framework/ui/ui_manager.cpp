@@ -21,7 +21,8 @@ void UiManager::OnAwake() {
   panelTemplates = {};
   panels = {};
   overlays = {};
-  if (!content) engine::Log::Error("UiManager \"{}\" has no content root; screens go under its own object", Owner().Name());
+  if (!content)
+    engine::Log::Error("UiManager \"{}\" has no content root; screens go under its own object", Owner().Name());
   if (!uiElements) return;
   for (std::size_t i = 0; i < uiElements->panels.size(); ++i) {
     BasePanel* panelTemplate = uiElements->panels[i].Get();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/bounds.h"
+#include "engine/core/math.h"
 #include "game/framework/utils/rect.h"
 
 namespace PelkoBase::RectExtensions {

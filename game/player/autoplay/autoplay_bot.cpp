@@ -208,8 +208,7 @@ engine::app::BotTouch AutoplayBot::Run(engine::Runtime& runtime, Player& player)
   inputs.timeScale = runtime.GetClock().TimeScale();
   const RemoteConfig& remote = RemoteConfig::Of(runtime);
   const PlayerSteering* steering = player.Steering();
-  inputs.unitsPerInch =
-      (steering ? steering->UnitsPerInch() : 0.0f) * remote.ControlsSensitivityMultiplier();
+  inputs.unitsPerInch = (steering ? steering->UnitsPerInch() : 0.0f) * remote.ControlsSensitivityMultiplier();
   inputs.dpi = fingers.Dpi();
   inputs.screen = fingers.ScreenSize();
   if (state == GameState::Ingame) {

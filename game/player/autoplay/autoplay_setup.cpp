@@ -2,7 +2,10 @@
 
 std::vector<engine::app::GameFlag> AutoplayFlags() {
   return {
-      {.name = "gate", .choices = GatePolicyNames(), .help = "which door of a stock gate the bot takes", .autoplay = true},
+      {.name = "gate",
+       .choices = GatePolicyNames(),
+       .help = "which door of a stock gate the bot takes",
+       .autoplay = true},
       {.name = "revive",
        .choices = {"yes", "no"},
        .help = "whether the bot takes a revive when one is offered",

@@ -57,7 +57,8 @@ void Character::SetOutFit(int index) {
   if (outfits.empty()) return;
   currentOutFitIndex = std::clamp(index, 0, OutfitCount() - 1);
   for (int i = 0; i < OutfitCount(); ++i) {
-    if (i != currentOutFitIndex && outfits[static_cast<std::size_t>(i)]) outfits[static_cast<std::size_t>(i)]->SetOutfit(false);
+    if (i != currentOutFitIndex && outfits[static_cast<std::size_t>(i)])
+      outfits[static_cast<std::size_t>(i)]->SetOutfit(false);
   }
   Outfit* worn = CurrentOutfit();
   if (worn) {
@@ -165,12 +166,11 @@ void Character::PlayWalkAndReact(bool win) {
   tweens.Kill(layerFade);
   const int layer = UPPER_BODY_LAYER;
   engine::Ref<engine::Animator> target = model;
-  layerFade = tweens.Value<float>(
-      0.0f, 1.0f, REACT_FADE_SECONDS,
-      [target, layer](float weight) {
-        if (target && layer < target->LayerCount()) target->SetLayerWeight(layer, weight);
-      },
-      {.target = model});
+  layerFade = tweens.Value<float>(0.0f, 1.0f, REACT_FADE_SECONDS,
+                                  [target, layer](float weight) {
+                                    if (target && layer < target->LayerCount()) target->SetLayerWeight(layer, weight);
+                                  },
+                                  {.target = model});
 }
 
 bool Character::IsLanding() const {

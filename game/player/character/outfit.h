@@ -22,7 +22,7 @@ class Outfit final : public engine::Component {
   }
 
   std::shared_ptr<EarningsLevelData> earningsLevel;
-  int walkAnimation = 0;  // the animator's "walk_style" for this tier
+  int walkAnimation = 0;                                   // the animator's "walk_style" for this tier
   std::vector<engine::Ref<engine::SceneObject>> parts;     // empty entries allowed
   std::vector<engine::Ref<engine::SceneObject>> hatParts;  // shown only without a gallery hat
 

@@ -4,8 +4,8 @@
 
 #include "game/player/pile/money_effect.h"
 
-void EffectPool::Spawn(engine::Runtime& runtime, const engine::Ref<engine::SceneObject>& effect,
-                       engine::Vec3 position, engine::Quat rotation) {
+void EffectPool::Spawn(engine::Runtime& runtime, const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position,
+                       engine::Quat rotation) {
   const engine::SceneObject* original = effect.Get();
   if (!original) return;
   if (original != source.Get()) {
@@ -19,7 +19,8 @@ void EffectPool::Spawn(engine::Runtime& runtime, const engine::Ref<engine::Scene
     object->SetActive(true);
     return;
   }
-  engine::SceneObject& spawned = runtime.Instantiate(*original, {.worldPose = true, .position = position, .rotation = rotation});
+  engine::SceneObject& spawned =
+      runtime.Instantiate(*original, {.worldPose = true, .position = position, .rotation = rotation});
   if (MoneyEffect* lifetime = spawned.GetComponent<MoneyEffect>()) lifetime->SetPooled(true);
   copies.emplace_back(&spawned);
 }

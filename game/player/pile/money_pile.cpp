@@ -162,14 +162,13 @@ void MoneyPile::CountDown(float duration) {
   engine::Tweens& tweens = engine::Tweens::Of(GetRuntime());
   tweens.Kill(countDownTween);
   wantedActiveCount = activeCount;
-  countDownTween = tweens.Value<int>(
-      activeCount, 0, duration,
-      [this](int count) {
-        activeCount = count;
-        wantedActiveCount = count;
-        HideFrom(count);
-      },
-      {.ease = engine::Ease::Linear, .target = this});
+  countDownTween = tweens.Value<int>(activeCount, 0, duration,
+                                     [this](int count) {
+                                       activeCount = count;
+                                       wantedActiveCount = count;
+                                       HideFrom(count);
+                                     },
+                                     {.ease = engine::Ease::Linear, .target = this});
 }
 
 // ---- Steps ---------------------------------------------------------------------------
@@ -216,9 +215,11 @@ void MoneyPile::CreateBill() {
   engine::SceneObject* billTemplate = variables ? variables->moneyStack.money.Get() : nullptr;
   engine::Transform& pile = Owner().GetTransform();
   engine::SceneObject& object =
-      billTemplate ? GetRuntime().Instantiate(*billTemplate, {.parent = &Owner(), .worldPose = true,
-                                                              .position = pile.Position(), .rotation = pile.Rotation()})
-                   : GetRuntime().CreateChild(Owner(), "Money");
+      billTemplate
+          ? GetRuntime().Instantiate(
+                *billTemplate,
+                {.parent = &Owner(), .worldPose = true, .position = pile.Position(), .rotation = pile.Rotation()})
+          : GetRuntime().CreateChild(Owner(), "Money");
   MoneyPlayer* bill = object.GetComponent<MoneyPlayer>();
   if (!bill) bill = &object.AddComponent<MoneyPlayer>();
 
@@ -328,10 +329,9 @@ void MoneyPile::GrowParts(int parts) {
   engine::MeshBatch* first = pileMesh.Get();
   if (!first) return;
   while (static_cast<int>(combinedMoniesParts.size()) < parts) {
-    engine::SceneObject& object =
-        combinedMoniesParts.empty()
-            ? first->Owner()
-            : GetRuntime().Instantiate(first->Owner(), {.parent = first->Owner().Parent()});
+    engine::SceneObject& object = combinedMoniesParts.empty()
+                                      ? first->Owner()
+                                      : GetRuntime().Instantiate(first->Owner(), {.parent = first->Owner().Parent()});
     CombinedPart part;
     part.partObject = &object;
     part.batch = object.GetComponent<engine::MeshBatch>();

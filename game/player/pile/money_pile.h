@@ -41,8 +41,8 @@ class MoneyPile final : public engine::Component {
   static void Describe(engine::TypeBuilder<MoneyPile>& t);
 
   // ---- Authored ----------------------------------------------------------------
-  std::shared_ptr<AudioSfx> growSfx;    // a bill shown by a step
-  std::shared_ptr<AudioSfx> shrinkSfx;  // a bill hidden by a step
+  std::shared_ptr<AudioSfx> growSfx;     // a bill shown by a step
+  std::shared_ptr<AudioSfx> shrinkSfx;   // a bill hidden by a step
   std::shared_ptr<Variables> variables;  // reads moneyStack
   /// The first part's batch (its material draws the merged bills); further parts
   /// are copies of its object under the same parent.
@@ -50,7 +50,7 @@ class MoneyPile final : public engine::Component {
   bool combineMonies = true;
   int pilePartBufferSize = 20;
   engine::Vec3 moneySize{1.2f, 0.15f, 0.95f};  // spacing across, up and back, before scaling
-  PileLayerSize layerSize;                      // bills per layer: columns by rows
+  PileLayerSize layerSize;                     // bills per layer: columns by rows
   float moneyScale = 1.0f;
   /// Bills created together the first time any is needed, so steady play creates none.
   int preallocatedBills = 64;

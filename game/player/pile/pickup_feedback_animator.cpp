@@ -1,8 +1,8 @@
 #include "game/player/pile/pickup_feedback_animator.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"

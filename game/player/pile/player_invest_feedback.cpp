@@ -1,8 +1,8 @@
 #include "game/player/pile/player_invest_feedback.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "game/framework/utils/misc_math.h"
 

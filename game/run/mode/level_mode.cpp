@@ -1,7 +1,8 @@
 #include "game/run/mode/level_mode.h"
 
-#include <chrono>
 #include <fmt/format.h>
+
+#include <chrono>
 #include <string>
 
 #include "engine/app/startup.h"
@@ -120,7 +121,8 @@ void LevelMode::OnEnter() {
   isReady = false;
   isLoading = false;
   const Main* main = Main::Instance();
-  _cam = main && main->mainCamera ? main->mainCamera : engine::Ref<engine::Camera>(engine::Camera::Active(GetRuntime()));
+  _cam =
+      main && main->mainCamera ? main->mainCamera : engine::Ref<engine::Camera>(engine::Camera::Active(GetRuntime()));
 
   if (!cameraSystem) {
     const engine::Ref<engine::SceneObject> rig = !cameraSystemCollection ? engine::Ref<engine::SceneObject>()
@@ -131,7 +133,8 @@ void LevelMode::OnEnter() {
       engine::SceneObject& instance = GetRuntime().Instantiate(*rig, AtOriginUnder(Owner()));
       cameraSystem = engine::Ref<::CameraSystem>(instance.GetComponent<::CameraSystem>());
     }
-    if (!cameraSystem) engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
+    if (!cameraSystem)
+      engine::Log::Warning("LevelMode on \"{}\" has no camera rig; the run is not filmed", Owner().Name());
   }
 
   ListenToRun();
@@ -315,10 +318,9 @@ bool LevelMode::BuildLevel(LevelType levelType) {
   engine::SceneObject& instance = level->Owner();
   if (currentLevelType) currentLevelType->Set(builtType);
 
-  const engine::Ref<engine::SceneObject> runnerFab =
-      !variables ? engine::Ref<engine::SceneObject>()
-      : bonus    ? variables->bonus.behaviourTemplate
-                 : variables->player.playerTemplate;
+  const engine::Ref<engine::SceneObject> runnerFab = !variables ? engine::Ref<engine::SceneObject>()
+                                                     : bonus    ? variables->bonus.behaviourTemplate
+                                                                : variables->player.playerTemplate;
   if (runnerFab) {
     engine::SceneObject& runner = GetRuntime().Instantiate(*runnerFab, AtOriginUnder(instance));
     player = engine::Ref<::Player>(runner.GetComponentInChildren<::Player>());
@@ -365,8 +367,7 @@ void LevelMode::OnVeskHubInitialized() {
 void LevelMode::TrackLoadingDuration() {
   LoadingTimes& times = LoadingTimes::Of(GetRuntime());
   if (!times.fromLoadingScreen) return;
-  const double seconds =
-      std::chrono::duration<double>(times.endLoadingTime.utc - times.startLoadingTime.utc).count();
+  const double seconds = std::chrono::duration<double>(times.endLoadingTime.utc - times.startLoadingTime.utc).count();
   const float rounded = std::stof(fmt::format("{:.2f}", seconds));
   if (PelkoBase::PelkoAnalytics* analytics = Analytics()) analytics->TrackDesignEvent("GameLoadingDuration", rounded);
   times.fromLoadingScreen = false;

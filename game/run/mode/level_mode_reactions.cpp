@@ -116,7 +116,8 @@ void LevelMode::RunEndFlow() {
 
 GameDonePanel* LevelMode::ShowGameDonePanel() {
   GameDonePanel* panel = ShowPanel<GameDonePanel>();
-  if (panel) AddUniqueAutoEventListener(panel->OnNextClicked, engine::Listener<>::Bind(this, &LevelMode::OnNextClicked));
+  if (panel)
+    AddUniqueAutoEventListener(panel->OnNextClicked, engine::Listener<>::Bind(this, &LevelMode::OnNextClicked));
   return panel;
 }
 

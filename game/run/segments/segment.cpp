@@ -97,8 +97,7 @@ void Segment::HideCheckpoint() {
 bool Segment::HasDownWardSlope() const {
   const engine::SplineComputer* computer = spline.Get();
   if (!computer || computer->PointCount() == 0) return false;
-  const float drop =
-      computer->PointWorldPosition(0).y - computer->PointWorldPosition(computer->PointCount() - 1).y;
+  const float drop = computer->PointWorldPosition(0).y - computer->PointWorldPosition(computer->PointCount() - 1).y;
   return drop > DOWNWARD_SLOPE_HEIGHT;
 }
 

@@ -34,9 +34,7 @@ void SegmentGoal::Awake() {
       *track, {.parent = &Owner(), .worldPose = true, .position = spawn.Position(), .rotation = spawn.Rotation()});
 }
 
-::LevelWin* SegmentGoal::LevelWin() const {
-  return finishTrack ? finishTrack->GetComponent<::LevelWin>() : nullptr;
-}
+::LevelWin* SegmentGoal::LevelWin() const { return finishTrack ? finishTrack->GetComponent<::LevelWin>() : nullptr; }
 
 ::PlayerLevelWin* SegmentGoal::PlayerLevelWin() const {
   const ::LevelWin* levelWin = LevelWin();

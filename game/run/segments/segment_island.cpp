@@ -8,9 +8,7 @@
 #include "game/run/segments/segment.h"
 #include "game/track/island/island_platform.h"
 
-void SegmentIsland::Describe(engine::TypeBuilder<SegmentIsland>& t) {
-  t.Field<&SegmentIsland::variables>("variables");
-}
+void SegmentIsland::Describe(engine::TypeBuilder<SegmentIsland>& t) { t.Field<&SegmentIsland::variables>("variables"); }
 
 void SegmentIsland::Awake() {
   ::Segment* segment = Segment();

@@ -46,7 +46,8 @@ void SplineMeshRenderer::Collect(engine::RenderQueue& queue) const {
   const std::uint64_t version = splineMesh->MeshVersion();
   if (!drawn_ || version != drawnVersion_) {
     const engine::MeshData& data = splineMesh->Mesh();
-    drawn_ = data.Empty() ? nullptr : engine::Mesh::FromStreams(data.vertices, data.normals, data.uvs, {}, data.indices);
+    drawn_ =
+        data.Empty() ? nullptr : engine::Mesh::FromStreams(data.vertices, data.normals, data.uvs, {}, data.indices);
     drawnVersion_ = version;
   }
   if (drawn_) queue.AddMesh(*drawn_, *material, GetTransform().LocalToWorld(), sortingOrder);

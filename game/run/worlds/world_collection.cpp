@@ -1,8 +1,8 @@
 #include "game/run/worlds/world_collection.h"
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/app/config/remote_config.h"

@@ -57,9 +57,7 @@ engine::Quat FlatLook(engine::Vec3 forward) {
 
 }  // namespace
 
-void WorldEnvironment::Describe(engine::TypeBuilder<WorldEnvironment>& t) {
-  t.Field<&WorldEnvironment::end>("end");
-}
+void WorldEnvironment::Describe(engine::TypeBuilder<WorldEnvironment>& t) { t.Field<&WorldEnvironment::end>("end"); }
 
 bool WorldEnvironment::IsValidStrip() const {
   const std::string& name = Owner().Name();
@@ -103,8 +101,8 @@ engine::SplineComputer* WorldEnvironment::PositionElements(engine::SplineCompute
       continue;
     }
     const engine::SplineSample sample = spline->Evaluate(position);
-    const engine::Vec3 world = sample.position + sample.Right() * decoration.localPosition.x +
-                               sample.up * decoration.localPosition.y;
+    const engine::Vec3 world =
+        sample.position + sample.Right() * decoration.localPosition.x + sample.up * decoration.localPosition.y;
     decoration.object->GetTransform().SetPose(world, decoration.localRotation * FlatLook(sample.forward));
     if (isIsland && isIsland(*spline)) decoration.object->SetActive(false);
     last = decoration.localPosition.z;

@@ -55,8 +55,13 @@ void GameOverPanel::OnReviveClicked() {
   }
   engine::Ref<GameOverPanel> self(this);
   ads->ShowRewardVideo(
-      REVIVE_PLACEMENT, [self] { if (self) self->OnReviveVideoDone(); },
-      [self] { if (self) self->OnReviveVideoFailed(); });
+      REVIVE_PLACEMENT,
+      [self] {
+        if (self) self->OnReviveVideoDone();
+      },
+      [self] {
+        if (self) self->OnReviveVideoFailed();
+      });
 }
 
 void GameOverPanel::OnReviveVideoDone() { RunEvents::Of(GetRuntime()).reviveChosen.Invoke(); }

@@ -26,7 +26,7 @@ class GameOverPanel final : public PelkoBase::BasePanel {
   void OnRetryButton();
   bool InGameOverView() const { return gameOverView; }
 
-  engine::Ref<engine::SceneObject> reviveView;  // "REVIVE" and "NO THANKS"
+  engine::Ref<engine::SceneObject> reviveView;        // "REVIVE" and "NO THANKS"
   engine::Ref<engine::SceneObject> gameOverViewRoot;  // "RETRY"
   engine::Ref<engine::Button> reviveButton;
   engine::Ref<engine::Button> noThanksButton;

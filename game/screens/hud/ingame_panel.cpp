@@ -1,7 +1,8 @@
 #include "game/screens/hud/ingame_panel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 void IngamePanel::Describe(engine::TypeBuilder<IngamePanel>& t) {
   t.Base<PelkoBase::BasePanel>();

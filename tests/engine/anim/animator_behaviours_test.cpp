@@ -14,13 +14,13 @@ class AnimBehaviours : public AnimFixture {
   std::shared_ptr<AnimatorController> ThreeStates() {
     AnimatorTransition back = On("A", {{"back"}});
     back.canTransitionToSelf = false;
-    AnimatorLayer layer = Layer("Base", {State("A", nullptr, {On("B", {{"go"}}, 0.5f), On("C", {{"jump"}})}),
-                                         State("B"), State("C")});
+    AnimatorLayer layer =
+        Layer("Base", {State("A", nullptr, {On("B", {{"go"}}, 0.5f), On("C", {{"jump"}})}), State("B"), State("C")});
     layer.anyStateTransitions = {back};
-    auto controller = Controller({Parameter("go", AnimatorParameterType::Trigger),
-                                  Parameter("jump", AnimatorParameterType::Trigger),
-                                  Parameter("back", AnimatorParameterType::Trigger)},
-                                 {layer});
+    auto controller =
+        Controller({Parameter("go", AnimatorParameterType::Trigger), Parameter("jump", AnimatorParameterType::Trigger),
+                    Parameter("back", AnimatorParameterType::Trigger)},
+                   {layer});
     Probe(*controller, log);
     return controller;
   }
@@ -29,7 +29,7 @@ class AnimBehaviours : public AnimFixture {
 struct CallScenario {
   const char* name;
   std::vector<std::function<void(Animator&)>> before;  // per frame; empty entries do nothing
-  std::vector<CallLog> expected;                        // per frame
+  std::vector<CallLog> expected;                       // per frame
 };
 
 TEST_F(AnimBehaviours, AreCalledInTheOrderStatesStartPlayAndStop) {
@@ -69,8 +69,8 @@ TEST_F(AnimBehaviours, AreCalledInTheOrderStatesStartPlayAndStop) {
 TEST_F(AnimBehaviours, SeeTheLayerAsItStandsInThatFrame) {
   struct Recorder final : public StateMachineBehaviour {
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override {
-      seen.push_back({state.IsName("A"), animator.IsInTransition(layer),
-                      animator.GetNextAnimatorStateInfo(layer).IsName("B")});
+      seen.push_back(
+          {state.IsName("A"), animator.IsInTransition(layer), animator.GetNextAnimatorStateInfo(layer).IsName("B")});
     }
     struct Seen {
       bool isA, inTransition, nextIsB;

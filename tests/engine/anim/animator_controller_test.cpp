@@ -41,8 +41,9 @@ TEST_F(AnimController, FaultyTransitionsAreLoggedOnceAndDropped) {
     SCOPED_TRACE(c.name);
     if (c.level == LogLevel::Error) test_support::ExpectErrorLog(c.message);
     test_support::ClearLog();
-    auto controller = Controller({Parameter("b", AnimatorParameterType::Bool), Parameter("f", AnimatorParameterType::Float)},
-                                 {Layer("Base", {State("A", nullptr, {c.transition}), State("B")})});
+    auto controller =
+        Controller({Parameter("b", AnimatorParameterType::Bool), Parameter("f", AnimatorParameterType::Float)},
+                   {Layer("Base", {State("A", nullptr, {c.transition}), State("B")})});
     auto compiled = controller->Compiled();
     EXPECT_TRUE(compiled->layers[0].states[0].transitions.empty());
     EXPECT_EQ(test_support::CountLog(c.level, c.message), 1);

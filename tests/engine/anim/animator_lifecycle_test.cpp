@@ -9,8 +9,9 @@ namespace {
 class AnimLifecycle : public AnimFixture {
  protected:
   std::shared_ptr<AnimatorController> Countdown() {
-    auto controller = Controller({Parameter("speedy", AnimatorParameterType::Bool)},
-                                 {Layer("Base", {State("Count", Clip(1.0f, false, {Linear("", "localPosition.x", {{0, 0}, {1, 1}})}))})});
+    auto controller = Controller(
+        {Parameter("speedy", AnimatorParameterType::Bool)},
+        {Layer("Base", {State("Count", Clip(1.0f, false, {Linear("", "localPosition.x", {{0, 0}, {1, 1}})}))})});
     Probe(*controller, log);
     return controller;
   }

@@ -31,13 +31,15 @@ class ColorSink final : public Component, public AnimatedPropertySink {
 TEST_F(AnimPose, CurvesDriveTheTransformsActiveFlagsAndSinksOfTheTree) {
   ColorSink& sink = child.AddComponent<ColorSink>();
   SceneObject& grandchild = runtime.CreateChild(child, "grandchild");
-  Animate(Controller({}, {Layer("Base", {State("Play", Clip(1.0f, false, {
-                                                              Linear("", "localPosition.x", {{0, 0}, {1, 4}}),
-                                                              Linear("child", "localEulerAngles.y", {{0, 0}, {1, 90}}),
-                                                              Linear("child", "localScale.z", {{0, 1}, {1, 3}}),
-                                                              Linear("child", "color.a", {{0, 1}, {1, 0}}),
-                                                              Linear("child/grandchild", "active", {{0, 1}, {1, 0}}),
-                                                          }))})}));
+  Animate(
+      Controller({}, {Layer("Base", {State("Play", Clip(1.0f, false,
+                                                        {
+                                                            Linear("", "localPosition.x", {{0, 0}, {1, 4}}),
+                                                            Linear("child", "localEulerAngles.y", {{0, 0}, {1, 90}}),
+                                                            Linear("child", "localScale.z", {{0, 1}, {1, 3}}),
+                                                            Linear("child", "color.a", {{0, 1}, {1, 0}}),
+                                                            Linear("child/grandchild", "active", {{0, 1}, {1, 0}}),
+                                                        }))})}));
   Frames(1);
   EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().x, 1.0f);
   EXPECT_NEAR(child.GetTransform().LocalEulerAngles().y, 22.5f, 1e-3f);
@@ -52,7 +54,8 @@ TEST_F(AnimPose, CurvesDriveTheTransformsActiveFlagsAndSinksOfTheTree) {
 }
 
 TEST_F(AnimPose, AxesNoClipAnimatesAreLeftToOthers) {
-  Animate(Controller({}, {Layer("Base", {State("Bob", Clip(1.0f, true, {Linear("", "localPosition.y", {{0, 0}, {1, 1}})}))})}));
+  Animate(Controller(
+      {}, {Layer("Base", {State("Bob", Clip(1.0f, true, {Linear("", "localPosition.y", {{0, 0}, {1, 1}})}))})}));
   for (int i = 1; i <= 2; ++i) {
     object.GetTransform().SetLocalPosition({static_cast<float>(i), object.GetTransform().LocalPosition().y, 7.0f});
     Frames(1);
@@ -62,8 +65,9 @@ TEST_F(AnimPose, AxesNoClipAnimatesAreLeftToOthers) {
 
 TEST_F(AnimPose, PropertiesTheStateDoesNotAnimateReturnToRest) {
   child.GetTransform().SetLocalPosition({0, 3, 0});
-  Animator& a = Animate(Controller({}, {Layer("Base", {State("Up", Clip(1.0f, true, {Linear("child", "localPosition.y", {{0, 10}})})),
-                                                       State("Still")})}));
+  Animator& a = Animate(Controller(
+      {}, {Layer("Base",
+                 {State("Up", Clip(1.0f, true, {Linear("child", "localPosition.y", {{0, 10}})})), State("Still")})}));
   Frames(1);
   EXPECT_FLOAT_EQ(child.GetTransform().LocalPosition().y, 10.0f);
   a.Play("Still");
@@ -92,8 +96,9 @@ TEST_F(AnimPose, TransitionsAndLayersBlendByTheirShare) {
     Animator& a = holder.AddComponent<Animator>();
     auto controller = Controller(
         {Parameter("go", AnimatorParameterType::Trigger)},
-        {Layer("Base", {State("A", Clip(1.0f, true, {Linear("", "localPosition.x", {{0, 0}}),
-                                                    Linear("", "localPosition.y", {{0, 4}})}),
+        {Layer("Base", {State("A",
+                              Clip(1.0f, true,
+                                   {Linear("", "localPosition.x", {{0, 0}}), Linear("", "localPosition.y", {{0, 4}})}),
                               {On("B", {{"go"}}, 1.0f)}),
                         State("B", Clip(1.0f, true, {Linear("", "localPosition.x", {{0, 8}})}))}),
          Layer("Upper", {State("Lift", Clip(1.0f, true, {Linear("", "localPosition.x", {{0, 20}})}))}, c.upperWeight)});
@@ -101,8 +106,8 @@ TEST_F(AnimPose, TransitionsAndLayersBlendByTheirShare) {
     Frames(1);
     if (c.transitionProgress > 0.0f) {
       a.SetTrigger("go");
-      Frames(1);                               // the transition starts
-      Frames(2);                               // 0.5 s of 1 s
+      Frames(1);                                                       // the transition starts
+      Frames(2);                                                       // 0.5 s of 1 s
       EXPECT_FLOAT_EQ(holder.GetTransform().LocalPosition().y, 2.0f);  // A's share only, over the rest value 0
     }
     EXPECT_FLOAT_EQ(holder.GetTransform().LocalPosition().x, c.expected);
@@ -111,9 +116,10 @@ TEST_F(AnimPose, TransitionsAndLayersBlendByTheirShare) {
 }
 
 TEST_F(AnimPose, AMissingObjectOrPropertyIsAWarningAndTheRestStillPlays) {
-  Animate(Controller({}, {Layer("Base", {State("Play", Clip(1.0f, true, {Linear("nobody", "localPosition.x", {{0, 1}}),
-                                                                         Linear("child", "glow", {{0, 1}}),
-                                                                         Linear("child", "localPosition.x", {{0, 5}})}))})}));
+  Animate(Controller({}, {Layer("Base", {State("Play", Clip(1.0f, true,
+                                                            {Linear("nobody", "localPosition.x", {{0, 1}}),
+                                                             Linear("child", "glow", {{0, 1}}),
+                                                             Linear("child", "localPosition.x", {{0, 5}})}))})}));
   Frames(1);
   EXPECT_EQ(test_support::CountLog(LogLevel::Warning, "\"nobody\", which is not below it"), 1);
   EXPECT_EQ(test_support::CountLog(LogLevel::Warning, "animates \"glow\""), 1);
@@ -121,8 +127,9 @@ TEST_F(AnimPose, AMissingObjectOrPropertyIsAWarningAndTheRestStillPlays) {
 }
 
 TEST_F(AnimPose, ADestroyedChildIsSkipped) {
-  Animate(Controller({}, {Layer("Base", {State("Play", Clip(1.0f, true, {Linear("child", "localPosition.x", {{0, 0}, {1, 1}}),
-                                                                         Linear("", "localPosition.x", {{0, 0}, {1, 1}})}))})}));
+  Animate(Controller({}, {Layer("Base", {State("Play", Clip(1.0f, true,
+                                                            {Linear("child", "localPosition.x", {{0, 0}, {1, 1}}),
+                                                             Linear("", "localPosition.x", {{0, 0}, {1, 1}})}))})}));
   Frames(1);
   runtime.Destroy(child);
   Frames(2);  // the child's memory is gone after the first of these frames
@@ -148,7 +155,8 @@ AnimationEvent Event(float time, std::string function) {
 TEST_F(AnimClipEvents, FireWhenTheClipPlaysPastThemOncePerLoop) {
   EventProbe& first = object.AddComponent<EventProbe>();
   EventProbe& second = object.AddComponent<EventProbe>();
-  Animate(Controller({}, {Layer("Base", {State("Loop", Clip(1.0f, true, {}, {Event(0.5f, "half"), Event(0.0f, "start")}))})}));
+  Animate(Controller(
+      {}, {Layer("Base", {State("Loop", Clip(1.0f, true, {}, {Event(0.5f, "half"), Event(0.0f, "start")}))})}));
   Frames(6);
   const std::vector<std::string> expected{"start@1", "half@2", "start@4", "half@6"};
   EXPECT_EQ(first.received, expected);
@@ -169,9 +177,10 @@ TEST_F(AnimClipEvents, ALongStepFiresEveryLoopItCrossesAndAClipThatEndsFiresOnce
 
 TEST_F(AnimClipEvents, BothStatesOfATransitionSendTheirs) {
   EventProbe& probe = object.AddComponent<EventProbe>();
-  Animator& a = Animate(Controller({Parameter("go", AnimatorParameterType::Trigger)},
-                                   {Layer("Base", {State("A", Clip(1.0f, true, {}, {Event(0.5f, "a")}), {On("B", {{"go"}}, 1.0f)}),
-                                                   State("B", Clip(1.0f, true, {}, {Event(0.25f, "b")}))})}));
+  Animator& a = Animate(
+      Controller({Parameter("go", AnimatorParameterType::Trigger)},
+                 {Layer("Base", {State("A", Clip(1.0f, true, {}, {Event(0.5f, "a")}), {On("B", {{"go"}}, 1.0f)}),
+                                 State("B", Clip(1.0f, true, {}, {Event(0.25f, "b")}))})}));
   Frames(1);
   a.SetTrigger("go");
   Frames(1);  // A at 0.5: "a"; B starts at 0

@@ -12,9 +12,9 @@ class AnimTransitions : public AnimFixture {
   /// A (a 1 s loop) goes to B when the transition's conditions hold.
   Animator& AToB(std::vector<AnimatorParameter> parameters, AnimatorTransition transition,
                  std::vector<AnimatorTransition> fromB = {}) {
-    return Animate(Controller(std::move(parameters),
-                              {Layer("Base", {State("A", Clip(1.0f, true), {std::move(transition)}),
-                                              State("B", Clip(2.0f, true), std::move(fromB))})}));
+    return Animate(
+        Controller(std::move(parameters), {Layer("Base", {State("A", Clip(1.0f, true), {std::move(transition)}),
+                                                          State("B", Clip(2.0f, true), std::move(fromB))})}));
   }
   bool InB(const Animator& a) const {
     return a.GetCurrentAnimatorStateInfo(0).IsName("B") || a.GetNextAnimatorStateInfo(0).IsName("B");
@@ -38,7 +38,12 @@ TEST_F(AnimTransitions, FollowTheirConditions) {
       {"bool clear", T::Bool, M::If, 0, [](Animator&) {}, false},
       {"bool not set", T::Bool, M::IfNot, 0, [](Animator&) {}, true},
       {"trigger", T::Trigger, M::If, 0, [](Animator& a) { a.SetTrigger("p"); }, true},
-      {"trigger reset", T::Trigger, M::If, 0, [](Animator& a) { a.SetTrigger("p"); a.ResetTrigger("p"); }, false},
+      {"trigger reset", T::Trigger, M::If, 0,
+       [](Animator& a) {
+         a.SetTrigger("p");
+         a.ResetTrigger("p");
+       },
+       false},
       {"float above", T::Float, M::Greater, 0.5f, [](Animator& a) { a.SetFloat("p", 0.6f); }, true},
       {"float at the threshold", T::Float, M::Greater, 0.5f, [](Animator& a) { a.SetFloat("p", 0.5f); }, false},
       {"float below", T::Float, M::Less, 0.5f, [](Animator& a) { a.SetFloat("p", 0.4f); }, true},
@@ -51,9 +56,9 @@ TEST_F(AnimTransitions, FollowTheirConditions) {
     SCOPED_TRACE(c.name);
     SceneObject& holder = runtime.CreateObject(c.name);
     Animator& a = holder.AddComponent<Animator>();
-    a.SetController(Controller({Parameter("p", c.type)},
-                               {Layer("Base", {State("A", nullptr, {On("B", {{"p", c.mode, c.threshold}})}),
-                                               State("B")})}));
+    a.SetController(
+        Controller({Parameter("p", c.type)},
+                   {Layer("Base", {State("A", nullptr, {On("B", {{"p", c.mode, c.threshold}})}), State("B")})}));
     Frames(1);
     c.set(a);
     Frames(1);
@@ -130,8 +135,8 @@ TEST_F(AnimTransitions, ConsumeTheTriggersTheyTest) {
 }
 
 TEST_F(AnimTransitions, KeepATriggerSetDuringATransitionForTheNextOne) {
-  Animator& a = AToB({Parameter("go", AnimatorParameterType::Trigger)}, On("B", {{"go"}}, 0.5f),
-                     {On("A", {{"go"}}, 0.5f)});
+  Animator& a =
+      AToB({Parameter("go", AnimatorParameterType::Trigger)}, On("B", {{"go"}}, 0.5f), {On("A", {{"go"}}, 0.5f)});
   a.SetTrigger("go");
   Frames(1);
   EXPECT_TRUE(a.IsInTransition(0));

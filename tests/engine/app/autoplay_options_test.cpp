@@ -34,8 +34,9 @@ TEST(AutoplayOptionsTest, WithoutAutoplayThereAreNoBotSettings) {
 }
 
 TEST(AutoplayOptionsTest, ANumberFlagIsReadWithOrWithoutAutoplay) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--level", "12"},
-                                               std::vector<std::string>{"--autoplay", "--level", "1", "--level", "12"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--level", "12"},
+        std::vector<std::string>{"--autoplay", "--level", "1", "--level", "12"}}) {
     const auto result = ParseCommandLine(args, FLAGS);
     ASSERT_TRUE(result.options) << result.error;
     EXPECT_EQ(result.options->gameSettings.at("level"), "12") << "the last one counts";

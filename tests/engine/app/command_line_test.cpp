@@ -7,9 +7,26 @@ namespace {
 using engine::app::ParseCommandLine;
 
 TEST(CommandLineTest, AcceptsEveryFlagWithItsValue) {
-  const auto result = ParseCommandLine({"--headless", "--content", "c", "--data-dir", "d", "--frames", "10", "--dt",
-                                        "0.02", "--seed", "7", "--now", "2026-12-27T10:00:00+01:00", "--window",
-                                        "720x1280", "--scene", "Main", "--screenshot", "s.png", "--remote-config",
+  const auto result = ParseCommandLine({"--headless",
+                                        "--content",
+                                        "c",
+                                        "--data-dir",
+                                        "d",
+                                        "--frames",
+                                        "10",
+                                        "--dt",
+                                        "0.02",
+                                        "--seed",
+                                        "7",
+                                        "--now",
+                                        "2026-12-27T10:00:00+01:00",
+                                        "--window",
+                                        "720x1280",
+                                        "--scene",
+                                        "Main",
+                                        "--screenshot",
+                                        "s.png",
+                                        "--remote-config",
                                         "remote.json"});
   ASSERT_TRUE(result.options) << result.error;
   const auto& o = *result.options;
@@ -40,10 +57,9 @@ TEST(CommandLineTest, DefaultsArePortraitAndSixtyHertz) {
 
 TEST(CommandLineTest, UsageErrors) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},          {"--frames"},         {"--frames", "-1"},    {"--frames", "ten"},
-      {"--dt", "0"},        {"--dt", "nan"},      {"--dt", "2"},         {"--window", "540"},
-      {"--window", "0x10"}, {"--now", "today"},   {"--seed", "-3"},      {"--content", ""},
-      {"--remote-config"},  {"--remote-config", ""},
+      {"--bogus"},      {"--frames"},      {"--frames", "-1"},  {"--frames", "ten"},     {"--dt", "0"},
+      {"--dt", "nan"},  {"--dt", "2"},     {"--window", "540"}, {"--window", "0x10"},    {"--now", "today"},
+      {"--seed", "-3"}, {"--content", ""}, {"--remote-config"}, {"--remote-config", ""},
   };
   for (const auto& args : bad) {
     const auto result = ParseCommandLine(args);

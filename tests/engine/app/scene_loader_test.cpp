@@ -44,7 +44,8 @@ class SceneLoaderTest : public ::testing::Test {
 
 TEST_F(SceneLoaderTest, PreparesStepByStepHoldsAtNineTenthsAndSwitchesWhenAllowed) {
   // Three distinct references (one named twice): file + 3 steps, then held.
-  std::ofstream(content_ / "Scenes" / "Next.json") << R"({"scene": [{"name": "Root", "components": [{"type": "LoaderUser",
+  std::ofstream(content_ / "Scenes" / "Next.json")
+      << R"({"scene": [{"name": "Root", "components": [{"type": "LoaderUser",
       "fields": {"values": [{"asset": "Loader/A"}, {"asset": "Loader/A"}, {"asset": "Loader/B"}],
                  "piece": {"template": "Loader/Piece"}}}]}]})";
   const auto load = engine::SceneLoader::Of(runtime_).LoadSceneAsync("Next");

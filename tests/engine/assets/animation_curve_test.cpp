@@ -33,26 +33,24 @@ const float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssetsCurveEvaluate,
-    testing::Values(
-        EvaluateCase{"NoKeys", {}, 0.5f, 0.0f},
-        EvaluateCase{"OneKeyBefore", {{1, 5, 3, 3}}, -10.0f, 5.0f},
-        EvaluateCase{"OneKeyOn", {{1, 5, 3, 3}}, 1.0f, 5.0f},
-        EvaluateCase{"OneKeyAfter", {{1, 5, 3, 3}}, 10.0f, 5.0f},
-        EvaluateCase{"BeforeFirstKeyHoldsItsValue", {{0, 2, 9, 9}, {1, 4, 9, 9}}, -1.0f, 2.0f},
-        EvaluateCase{"AfterLastKeyHoldsItsValue", {{0, 2, 9, 9}, {1, 4, 9, 9}}, 3.0f, 4.0f},
-        EvaluateCase{"OnAKey", {{0, 0}, {1, 7}, {2, 0}}, 1.0f, 7.0f},
-        // Flat tangents: the smoothstep 3s^2 - 2s^3.
-        EvaluateCase{"FlatTangentsMidpoint", {{0, 0}, {1, 1}}, 0.5f, 0.5f},
-        EvaluateCase{"FlatTangentsQuarter", {{0, 0}, {1, 1}}, 0.25f, 0.15625f},
-        // Tangents equal to the chord's slope make a straight line, also on a longer segment.
-        EvaluateCase{"LinearTangents", {{0, 0, 1, 1}, {4, 4, 1, 1}}, 1.0f, 1.0f},
-        EvaluateCase{"LinearTangentsScaledTime", {{2, 10, -2, -2}, {4, 6, -2, -2}}, 3.5f, 7.0f},
-        // Only the left key's out tangent and the right key's in tangent shape a segment.
-        EvaluateCase{"OutTangentBulges", {{0, 0, 99, 2}, {1, 0, 0, 99}}, 0.5f, 0.25f},
-        EvaluateCase{"InTangentBulges", {{0, 0, 99, 0}, {1, 0, -2, 99}}, 0.5f, 0.25f},
-        EvaluateCase{"SecondSegment", {{0, 0, 1, 1}, {1, 1, 1, 1}, {3, 0, 0, 0}}, 2.0f, 0.75f},
-        EvaluateCase{"InfiniteTangentIsAStep", {{0, 1, 0, kInfinity}, {1, 3, 0, 0}}, 0.99f, 1.0f},
-        EvaluateCase{"UnsortedKeysAreSorted", {{1, 1, 1, 1}, {0, 0, 1, 1}}, 0.5f, 0.5f}),
+    testing::Values(EvaluateCase{"NoKeys", {}, 0.5f, 0.0f}, EvaluateCase{"OneKeyBefore", {{1, 5, 3, 3}}, -10.0f, 5.0f},
+                    EvaluateCase{"OneKeyOn", {{1, 5, 3, 3}}, 1.0f, 5.0f},
+                    EvaluateCase{"OneKeyAfter", {{1, 5, 3, 3}}, 10.0f, 5.0f},
+                    EvaluateCase{"BeforeFirstKeyHoldsItsValue", {{0, 2, 9, 9}, {1, 4, 9, 9}}, -1.0f, 2.0f},
+                    EvaluateCase{"AfterLastKeyHoldsItsValue", {{0, 2, 9, 9}, {1, 4, 9, 9}}, 3.0f, 4.0f},
+                    EvaluateCase{"OnAKey", {{0, 0}, {1, 7}, {2, 0}}, 1.0f, 7.0f},
+                    // Flat tangents: the smoothstep 3s^2 - 2s^3.
+                    EvaluateCase{"FlatTangentsMidpoint", {{0, 0}, {1, 1}}, 0.5f, 0.5f},
+                    EvaluateCase{"FlatTangentsQuarter", {{0, 0}, {1, 1}}, 0.25f, 0.15625f},
+                    // Tangents equal to the chord's slope make a straight line, also on a longer segment.
+                    EvaluateCase{"LinearTangents", {{0, 0, 1, 1}, {4, 4, 1, 1}}, 1.0f, 1.0f},
+                    EvaluateCase{"LinearTangentsScaledTime", {{2, 10, -2, -2}, {4, 6, -2, -2}}, 3.5f, 7.0f},
+                    // Only the left key's out tangent and the right key's in tangent shape a segment.
+                    EvaluateCase{"OutTangentBulges", {{0, 0, 99, 2}, {1, 0, 0, 99}}, 0.5f, 0.25f},
+                    EvaluateCase{"InTangentBulges", {{0, 0, 99, 0}, {1, 0, -2, 99}}, 0.5f, 0.25f},
+                    EvaluateCase{"SecondSegment", {{0, 0, 1, 1}, {1, 1, 1, 1}, {3, 0, 0, 0}}, 2.0f, 0.75f},
+                    EvaluateCase{"InfiniteTangentIsAStep", {{0, 1, 0, kInfinity}, {1, 3, 0, 0}}, 0.99f, 1.0f},
+                    EvaluateCase{"UnsortedKeysAreSorted", {{1, 1, 1, 1}, {0, 0, 1, 1}}, 0.5f, 0.5f}),
     [](const testing::TestParamInfo<EvaluateCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(AssetsCurveKeys, ConstructorDropsKeysAtATakenTime) {

@@ -1,8 +1,7 @@
-#include "engine/assets/animation_curve.h"
-#include "engine/assets/content_converters.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/animation_curve.h"
+#include "engine/assets/content_converters.h"
 #include "tests/engine/assets/content_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -49,7 +48,8 @@ class AssetsConverters : public ContentTest {
 
 TEST_F(AssetsConverters, ALibraryAddsAReaderForItsType) {
   Write("Resources/S.json", R"({"asset": "Shape", "fields": {"span": [1, 2], "spans": [[3, 4], "x", [5, 6]]}})");
-  test_support::ExpectErrorLog(FileName("Resources/S.json") + R"(: field "spans[1]" of Shape: expected [from, to], got "x")");
+  test_support::ExpectErrorLog(FileName("Resources/S.json") +
+                               R"(: field "spans[1]" of Shape: expected [from, to], got "x")");
   const auto shape = resources_.Load<Shape>("S");
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->span.to, 2.0f);
@@ -60,8 +60,9 @@ TEST_F(AssetsConverters, ALibraryAddsAReaderForItsType) {
 
 TEST_F(AssetsConverters, ATypeWithoutAReaderIsAContentError) {
   Write("Resources/S.json", R"({"asset": "Shape", "fields": {"opaque": 3, "span": [1, 2]}})");
-  test_support::ExpectErrorLog(FileName("Resources/S.json") +
-                               R"(: field "opaque" of Shape: no content reader for the C++ type assets_test::(anonymous namespace)::Opaque)");
+  test_support::ExpectErrorLog(
+      FileName("Resources/S.json") +
+      R"(: field "opaque" of Shape: no content reader for the C++ type assets_test::(anonymous namespace)::Opaque)");
   const auto shape = resources_.Load<Shape>("S");
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->span.from, 1.0f);
@@ -70,8 +71,8 @@ TEST_F(AssetsConverters, ATypeWithoutAReaderIsAContentError) {
 TEST(AssetsConvertersDirect, AFailedReadLeavesTheValueUntouched) {
   engine::AnimationCurve curve({{0, 5}});
   std::string error;
-  EXPECT_FALSE(engine::Converters().Read(typeid(engine::AnimationCurve), engine::Json::parse(R"([[0, 1], "x"])"), &curve,
-                                         error));
+  EXPECT_FALSE(engine::Converters().Read(typeid(engine::AnimationCurve), engine::Json::parse(R"([[0, 1], "x"])"),
+                                         &curve, error));
   EXPECT_EQ(error, R"(key 1: expected [time, value] or [time, value, inTangent, outTangent], got "x")");
   EXPECT_EQ(curve.Keys(), (std::vector<engine::Keyframe>{{0, 5}}));
 }
@@ -83,8 +84,8 @@ TEST(AssetsConvertersDirect, CurveKeysWithoutTangentsAreSmoothed) {
                                         engine::Json::parse("[[0, 0], [1, 1, 9, 9], [2, 0]]"), &curve, error));
   // Two keys given as [time, value] make a straight line...
   engine::AnimationCurve line;
-  ASSERT_TRUE(engine::Converters().Read(typeid(engine::AnimationCurve), engine::Json::parse("[[0, 0], [2, 4]]"), &line,
-                                        error));
+  ASSERT_TRUE(
+      engine::Converters().Read(typeid(engine::AnimationCurve), engine::Json::parse("[[0, 0], [2, 4]]"), &line, error));
   EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1.0f);
   // ...while given tangents are kept.
   EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 9.0f);

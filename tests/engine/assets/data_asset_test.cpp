@@ -77,7 +77,8 @@ TEST_F(AssetsDataAsset, ReadsAnEnumByNumberToo) {
 
 TEST_F(AssetsDataAsset, FieldsThatAreNotAnObjectLeaveTheDefaults) {
   Write("Resources/T.json", R"({"asset": "Tuning", "fields": [1]})");
-  test_support::ExpectErrorLog(FileName("Resources/T.json") + ": Tuning: the fields must be an object of name: value, got [1]");
+  test_support::ExpectErrorLog(FileName("Resources/T.json") +
+                               ": Tuning: the fields must be an object of name: value, got [1]");
   const auto t = resources_.Load<Tuning>("T");
   ASSERT_TRUE(t);
   EXPECT_EQ(t->count, 1);

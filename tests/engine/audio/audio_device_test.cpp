@@ -59,7 +59,9 @@ TEST_F(AudioDevice, DiskDriverWritesThePlayedClip) {
   const std::vector<Case> cases = {
       {"stereo 44.1 kHz at full volume", {.seconds = 0.30, .frequency = 440, .amplitude = 0.5}, 1.0f, 0.0f},
       {"mono 22.05 kHz converted by the device",
-       {.seconds = 0.20, .frequency = 300, .amplitude = 0.5, .sampleRate = 22050, .channels = 1}, 1.0f, 0.0f},
+       {.seconds = 0.20, .frequency = 300, .amplitude = 0.5, .sampleRate = 22050, .channels = 1},
+       1.0f,
+       0.0f},
       {"half volume", {.seconds = 0.20, .frequency = 440, .amplitude = 0.5}, 0.5f, 0.0f},
       {"random pitch resamples the clip", {.seconds = 0.30, .frequency = 440, .amplitude = 0.5}, 1.0f, 0.5f},
   };
@@ -118,8 +120,7 @@ TEST_F(AudioDevice, ASilentKitNeverTouchesTheAudioSystemAndKeepsTheClipsTime) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "another runtime of this process holds the audio system";
   engine::Audio& audio = StartSilent();
   EXPECT_FALSE(audio.HasDevice());
-  audio.NewCategory("sfx").AddItem(
-      {.name = "beep", .subItems = {{.clip = ToneClip("beep.wav", {.seconds = 0.25})}}});
+  audio.NewCategory("sfx").AddItem({.name = "beep", .subItems = {{.clip = ToneClip("beep.wav", {.seconds = 0.25})}}});
   const engine::AudioHandle beep = audio.Play("beep");
   ASSERT_TRUE(beep);
   Runtime().RunFrames(14);  // 0.233 s

@@ -314,7 +314,8 @@ TEST_P(AudioKit, LoopModesDecideWhenASoundEnds) {
   const Tone shortTone{.seconds = 0.05};
   auto item = [&](const std::string& name, AudioLoopMode mode, int clips) {
     AudioItem made{.name = name, .loopMode = mode, .subItems = {}};
-    for (int i = 0; i < clips; ++i) made.subItems.push_back({.clip = ToneClip(name + std::to_string(i) + ".wav", shortTone)});
+    for (int i = 0; i < clips; ++i)
+      made.subItems.push_back({.clip = ToneClip(name + std::to_string(i) + ".wav", shortTone)});
     sfx.AddItem(made);
   };
   item("once", AudioLoopMode::DoNotLoop, 2);
@@ -361,4 +362,3 @@ TEST_F(AudioKitOnDevice, RuntimesSideBySideKeepToTheirOwnChannels) {
 }
 
 }  // namespace
-

@@ -48,7 +48,8 @@ inline std::string WriteTone(const std::filesystem::path& path, const Tone& tone
     const double t = static_cast<double>(i) / tone.sampleRate;
     const auto v = static_cast<std::int16_t>(
         std::lround(tone.amplitude * 32767.0 * std::sin(2.0 * std::numbers::pi * tone.frequency * t)));
-    for (int c = 0; c < tone.channels; ++c) samples[i * static_cast<std::size_t>(tone.channels) + static_cast<std::size_t>(c)] = v;
+    for (int c = 0; c < tone.channels; ++c)
+      samples[i * static_cast<std::size_t>(tone.channels) + static_cast<std::size_t>(c)] = v;
   }
   WriteWav(path, samples, tone.sampleRate, tone.channels);
   return path.string();

@@ -27,11 +27,7 @@ TEST(CamerasBrainTable, Selection) {
   };
   const std::vector<Case> cases = {
       {"highest priority wins", [](CameraWorld&, Shots&) {}, "b"},
-      {"equal priority: the one activated last",
-       [](CameraWorld&, Shots& s) {
-         s["c"]->priority = 20;
-       },
-       "c"},
+      {"equal priority: the one activated last", [](CameraWorld&, Shots& s) { s["c"]->priority = 20; }, "c"},
       {"reactivating makes it the latest",
        [](CameraWorld&, Shots& s) {
          s["a"]->priority = 20;

@@ -41,7 +41,8 @@ TEST_F(CamerasImpulse, ShakeDecaysAndLeavesNoTrace) {
   Frames(1);
   EXPECT_EQ(engine::CameraImpulses::Of(runtime).ActiveCount(), 0u) << "a finished impulse is dropped";
   EXPECT_TRUE(Near(shot->State().position, Vec3(0.0f, 3.0f, 0.0f)));
-  EXPECT_TRUE(Near(shot->GetTransform().Position(), Vec3(0.0f, 3.0f, 0.0f))) << "the shake never moves the camera object";
+  EXPECT_TRUE(Near(shot->GetTransform().Position(), Vec3(0.0f, 3.0f, 0.0f)))
+      << "the shake never moves the camera object";
 }
 
 TEST_F(CamerasImpulse, ShakeFreezesAtTimeScaleZero) {

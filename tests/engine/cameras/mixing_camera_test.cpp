@@ -81,8 +81,11 @@ TEST_F(CamerasMixing, InvalidatingTheMixReachesEveryChild) {
   engine::SceneObject& target = Target("runner", Vec3(0.0f));
   for (VirtualCamera* child : {low, high}) {
     child->follow = engine::Ref<engine::SceneObject>(&target);
-    child->body = {.kind = engine::CameraBodyKind::Transposer, .binding = engine::TransposerBinding::WorldSpace,
-                   .followOffset = {0.0f, 5.0f, -10.0f}, .damping = Vec3(10.0f), .heading = 0.0f};
+    child->body = {.kind = engine::CameraBodyKind::Transposer,
+                   .binding = engine::TransposerBinding::WorldSpace,
+                   .followOffset = {0.0f, 5.0f, -10.0f},
+                   .damping = Vec3(10.0f),
+                   .heading = 0.0f};
   }
   mix->SetWeight(0, 1.0f);
   Frames(1);

@@ -79,7 +79,8 @@ TEST_F(CamerasBody, DampingTakesNoStepAtTimeScaleZero) {
 
   shot.InvalidatePreviousState();
   Frames(1);
-  EXPECT_TRUE(Near(shot.State().position, Vec3(10.0f, 5.0f, -7.0f))) << "an invalid state still snaps with no time passing";
+  EXPECT_TRUE(Near(shot.State().position, Vec3(10.0f, 5.0f, -7.0f)))
+      << "an invalid state still snaps with no time passing";
 
   for (float dt : {0.0f, -1.0f, NAN, INFINITY}) {
     EXPECT_EQ(engine::DampFraction(1.0f, dt), 0.0f) << dt;
@@ -98,14 +99,26 @@ TEST_F(CamerasBody, BindingsPlaceTheOffsetInTheirFrame) {
   // The target sits at the origin, turned 90 degrees to the right and pitched down 30.
   const std::vector<Case> cases = {
       {"world axes", CameraBodyKind::Transposer, TransposerBinding::WorldSpace, 0.0f, {0.0f, 0.0f, -10.0f}},
-      {"target heading only", CameraBodyKind::Transposer, TransposerBinding::LockToTargetWithWorldUp, 0.0f,
+      {"target heading only",
+       CameraBodyKind::Transposer,
+       TransposerBinding::LockToTargetWithWorldUp,
+       0.0f,
        {-10.0f, 0.0f, 0.0f}},
-      {"full target rotation", CameraBodyKind::Transposer, TransposerBinding::LockToTarget, 0.0f,
+      {"full target rotation",
+       CameraBodyKind::Transposer,
+       TransposerBinding::LockToTarget,
+       0.0f,
        {-10.0f * std::cos(glm::radians(30.0f)), 10.0f * std::sin(glm::radians(30.0f)), 0.0f}},
-      {"orbit turned 90 degrees", CameraBodyKind::OrbitalTransposer, TransposerBinding::WorldSpace, 90.0f,
+      {"orbit turned 90 degrees",
+       CameraBodyKind::OrbitalTransposer,
+       TransposerBinding::WorldSpace,
+       90.0f,
        {-10.0f, 0.0f, 0.0f}},
-      {"orbit on the target heading", CameraBodyKind::OrbitalTransposer, TransposerBinding::LockToTargetWithWorldUp,
-       -90.0f, {0.0f, 0.0f, -10.0f}},
+      {"orbit on the target heading",
+       CameraBodyKind::OrbitalTransposer,
+       TransposerBinding::LockToTargetWithWorldUp,
+       -90.0f,
+       {0.0f, 0.0f, -10.0f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +127,10 @@ TEST_F(CamerasBody, BindingsPlaceTheOffsetInTheirFrame) {
     target.GetTransform().SetRotation(engine::EulerDegrees({30.0f, 90.0f, 0.0f}));
     VirtualCamera& shot = world.Shot("shot", 10, Vec3(0.0f));
     shot.follow = engine::Ref<engine::SceneObject>(&target);
-    shot.body = {.kind = c.kind, .binding = c.binding, .followOffset = {0.0f, 0.0f, -10.0f}, .damping = Vec3(1.0f),
+    shot.body = {.kind = c.kind,
+                 .binding = c.binding,
+                 .followOffset = {0.0f, 0.0f, -10.0f},
+                 .damping = Vec3(1.0f),
                  .heading = c.heading};
     world.Frames(1);
     EXPECT_TRUE(Near(shot.State().position, c.expected));

@@ -54,7 +54,8 @@ TEST(SmoothDamp, AStepOfNoTimeHoldsTheValueAndItsVelocity) {
 TEST(SmoothDamp, TheSpeedLimitCapsTheStep) {
   float velocity = 0.0f;
   float value = 0.0f;
-  for (int frame = 0; frame < 60; ++frame) value = engine::SmoothDamp(value, 100.0f, velocity, 0.1f, 1.0f / 60.0f, 5.0f);
+  for (int frame = 0; frame < 60; ++frame)
+    value = engine::SmoothDamp(value, 100.0f, velocity, 0.1f, 1.0f / 60.0f, 5.0f);
   EXPECT_LE(value, 5.0f * 1.0f + 1e-3f);
   EXPECT_GT(value, 3.0f);
 }

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "tests/support/log_capture.h"
-
 #include "tests/engine/core/event_recorder.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

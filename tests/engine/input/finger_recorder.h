@@ -1,14 +1,12 @@
 #pragma once
 // Writes every finger event it hears as "<phase><index>@x,y" for sequence checks.
 
-#include <string>
-#include <vector>
-
-#include <utility>
-
 #include <fmt/format.h>
-
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/input/finger.h"

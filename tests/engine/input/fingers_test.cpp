@@ -29,7 +29,9 @@ TEST_F(InputFingers, UpdatesCarryThePreviousFramePositionAndDelta) {
   std::vector<Seen> seen;
   struct Probe : engine::Object {
     std::vector<Seen>* out;
-    void OnUpdate(const engine::Finger& f) { out->push_back({f.lastScreenPosition, f.screenPosition, f.startScreenPosition}); }
+    void OnUpdate(const engine::Finger& f) {
+      out->push_back({f.lastScreenPosition, f.screenPosition, f.startScreenPosition});
+    }
   } probe;
   probe.out = &seen;
   fingers.onFingerUpdate.AddListener(engine::Listener<const engine::Finger&>::Bind(&probe, &Probe::OnUpdate));
@@ -89,9 +91,12 @@ TEST(InputDpi, UnusableReportsFallBack) {
     float expected;
   };
   const Case cases[] = {
-      {0.0f, engine::Fingers::FALLBACK_DPI},   {-96.0f, engine::Fingers::FALLBACK_DPI},
-      {std::nanf(""), engine::Fingers::FALLBACK_DPI}, {5.0f, engine::Fingers::FALLBACK_DPI},
-      {1e6f, engine::Fingers::FALLBACK_DPI},  {96.0f, 96.0f},
+      {0.0f, engine::Fingers::FALLBACK_DPI},
+      {-96.0f, engine::Fingers::FALLBACK_DPI},
+      {std::nanf(""), engine::Fingers::FALLBACK_DPI},
+      {5.0f, engine::Fingers::FALLBACK_DPI},
+      {1e6f, engine::Fingers::FALLBACK_DPI},
+      {96.0f, 96.0f},
       {420.0f, 420.0f},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::Fingers::UsableDpi(c.reported), c.expected) << c.reported;

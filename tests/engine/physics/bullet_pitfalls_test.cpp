@@ -109,44 +109,44 @@ TEST_P(PhysicsQueryTriggersTest, IgnoreSkipsTriggersAndCollideReportsThem) {
 
 const Vec3 kAhead(0.0f, 0.0f, 1.0f);
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, PhysicsQueryTriggersTest,
-    testing::Values(TriggerQuery{"Raycast",
-                                 [](engine::PhysicsWorld& w, QueryTriggers triggers) {
-                                   auto hit = w.Raycast(Vec3(0.0f), kAhead, 10.0f, engine::kAllLayers, triggers);
-                                   return hit ? hit->collider : nullptr;
-                                 }},
-                    TriggerQuery{"RaycastAll",
-                                 [](engine::PhysicsWorld& w, QueryTriggers triggers) {
-                                   std::array<RaycastHit, 4> hits;
-                                   return w.RaycastAll(Vec3(0.0f), kAhead, 10.0f, hits, engine::kAllLayers,
-                                                       triggers) > 0
-                                              ? hits[0].collider
-                                              : nullptr;
-                                 }},
-                    TriggerQuery{"SphereCast",
-                                 [](engine::PhysicsWorld& w, QueryTriggers triggers) {
-                                   auto hit =
-                                       w.SphereCast(Vec3(0.0f), 0.2f, kAhead, 10.0f, engine::kAllLayers, triggers);
-                                   return hit ? hit->collider : nullptr;
-                                 }},
-                    TriggerQuery{"BoxCast",
-                                 [](engine::PhysicsWorld& w, QueryTriggers triggers) {
-                                   auto hit = w.BoxCast(Vec3(0.0f), Vec3(0.2f), kAhead, engine::IdentityQuat(), 10.0f,
-                                                        engine::kAllLayers, triggers);
-                                   return hit ? hit->collider : nullptr;
-                                 }},
-                    TriggerQuery{"OverlapSphere",
-                                 [](engine::PhysicsWorld& w, QueryTriggers triggers) {
-                                   std::array<engine::Collider*, 4> found{};
-                                   // Reaches into both; the trigger joined first.
-                                   return w.OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.0f, found, engine::kAllLayers,
-                                                          triggers) >
-                                                  0
-                                              ? found[0]
-                                              : nullptr;
-                                 }}),
-    [](const testing::TestParamInfo<TriggerQuery>& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Queries, PhysicsQueryTriggersTest,
+                         testing::Values(TriggerQuery{"Raycast",
+                                                      [](engine::PhysicsWorld& w, QueryTriggers triggers) {
+                                                        auto hit = w.Raycast(Vec3(0.0f), kAhead, 10.0f,
+                                                                             engine::kAllLayers, triggers);
+                                                        return hit ? hit->collider : nullptr;
+                                                      }},
+                                         TriggerQuery{"RaycastAll",
+                                                      [](engine::PhysicsWorld& w, QueryTriggers triggers) {
+                                                        std::array<RaycastHit, 4> hits;
+                                                        return w.RaycastAll(Vec3(0.0f), kAhead, 10.0f, hits,
+                                                                            engine::kAllLayers, triggers) > 0
+                                                                   ? hits[0].collider
+                                                                   : nullptr;
+                                                      }},
+                                         TriggerQuery{"SphereCast",
+                                                      [](engine::PhysicsWorld& w, QueryTriggers triggers) {
+                                                        auto hit = w.SphereCast(Vec3(0.0f), 0.2f, kAhead, 10.0f,
+                                                                                engine::kAllLayers, triggers);
+                                                        return hit ? hit->collider : nullptr;
+                                                      }},
+                                         TriggerQuery{"BoxCast",
+                                                      [](engine::PhysicsWorld& w, QueryTriggers triggers) {
+                                                        auto hit = w.BoxCast(Vec3(0.0f), Vec3(0.2f), kAhead,
+                                                                             engine::IdentityQuat(), 10.0f,
+                                                                             engine::kAllLayers, triggers);
+                                                        return hit ? hit->collider : nullptr;
+                                                      }},
+                                         TriggerQuery{"OverlapSphere",
+                                                      [](engine::PhysicsWorld& w, QueryTriggers triggers) {
+                                                        std::array<engine::Collider*, 4> found{};
+                                                        // Reaches into both; the trigger joined first.
+                                                        return w.OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.0f, found,
+                                                                               engine::kAllLayers, triggers) > 0
+                                                                   ? found[0]
+                                                                   : nullptr;
+                                                      }}),
+                         [](const testing::TestParamInfo<TriggerQuery>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(PhysicsPitfallsTest, CheckSphereIgnoresTriggersWhenAsked) {
   engine::SceneObject& trigger = Object("trigger", Vec3(0.0f));

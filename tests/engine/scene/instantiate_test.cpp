@@ -56,7 +56,7 @@ TEST_F(InstantiateTest, ClonesTreeFieldsAndRemapsInternalReferences) {
   EXPECT_EQ(m->partner.Get(), cloneArm.GetComponent<Mover>());
   EXPECT_EQ(m->waypoints[0].Get(), &cloneArm);
   EXPECT_EQ(m->waypoints[1].Get(), &outside);  // outside the tree: kept
-  EXPECT_EQ(m->notDescribed, 0);              // undescribed fields get their defaults
+  EXPECT_EQ(m->notDescribed, 0);               // undescribed fields get their defaults
   EXPECT_EQ(cloneArm.GetComponent<Mover>()->target.Get(), &outside);
   EXPECT_EQ(cloneArm.Layer(), 5);
   EXPECT_TRUE(cloneArm.HasTag("limb"));

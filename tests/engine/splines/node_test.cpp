@@ -1,9 +1,10 @@
+#include "engine/splines/node.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/scene/runtime.h"
-#include "engine/splines/node.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "tests/engine/splines/spline_test_support.h"

@@ -1,3 +1,5 @@
+#include "engine/splines/spline_computer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/runtime.h"
-#include "engine/splines/spline_computer.h"
 #include "tests/engine/splines/spline_test_support.h"
 #include "tests/support/log_capture.h"
 

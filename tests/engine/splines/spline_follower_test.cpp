@@ -1,3 +1,5 @@
+#include "engine/splines/spline_follower.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
-#include "engine/splines/spline_follower.h"
 #include "engine/splines/splines.h"
 #include "tests/engine/splines/spline_test_support.h"
 #include "tests/support/log_capture.h"

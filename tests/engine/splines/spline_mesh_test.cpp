@@ -1,3 +1,5 @@
+#include "engine/splines/spline_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
-#include "engine/splines/spline_mesh.h"
 #include "tests/engine/splines/spline_test_support.h"
 #include "tests/support/log_capture.h"
 

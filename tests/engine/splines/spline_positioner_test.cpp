@@ -1,10 +1,11 @@
+#include "engine/splines/spline_positioner.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
-#include "engine/splines/spline_positioner.h"
 #include "tests/engine/splines/spline_test_support.h"
 
 namespace {

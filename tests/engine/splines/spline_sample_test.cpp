@@ -1,10 +1,11 @@
+#include "engine/splines/spline_sample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "engine/splines/sample_table.h"
-#include "engine/splines/spline_sample.h"
 #include "tests/support/log_capture.h"
 
 namespace {

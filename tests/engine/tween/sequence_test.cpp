@@ -12,12 +12,11 @@ namespace {
 
 class TweenSequence : public TweenFixture {
  protected:
-  void Log(const std::string& what) {
-    events.push_back(what + "@" + std::to_string(runtime.GetClock().FrameCount()));
-  }
+  void Log(const std::string& what) { events.push_back(what + "@" + std::to_string(runtime.GetClock().FrameCount())); }
   TweenHandle Linear(float& value, float duration, TweenOptions options = {}) {
     options.ease = Ease::Linear;
-    return tweens.Value(0.0f, 1.0f, duration, [&value](float v) { value = v; }, std::move(options));
+    return tweens.Value(
+        0.0f, 1.0f, duration, [&value](float v) { value = v; }, std::move(options));
   }
 
   std::vector<std::string> events;
@@ -86,9 +85,9 @@ TEST_F(TweenSequence, RestartLoopsReplayTweensAndCallbacks) {
 TEST_F(TweenSequence, YoyoLoopsPlayTheTimelineBack) {
   float a = -1.0f;
   int callbacks = 0;
-  tweens.Sequence({.loops = 2, .loopType = LoopType::Yoyo})
-      .Append(Linear(a, 1.0f))
-      .InsertCallback(0.5f, [&] { ++callbacks; });
+  tweens.Sequence({.loops = 2, .loopType = LoopType::Yoyo}).Append(Linear(a, 1.0f)).InsertCallback(0.5f, [&] {
+    ++callbacks;
+  });
   Frames(1, 0.75);
   EXPECT_FLOAT_EQ(a, 0.75f);
   Frames(1, 0.75);
@@ -152,11 +151,13 @@ TEST_F(TweenSequence, RefusesWhatItCannotPlay) {
       {"an endless tween", "endless", [&] { tweens.Sequence().Append(Linear(v, 1.0f, {.loops = -1})); }},
       {"a sequence that has played", "Sequence not changed",
        [&] { SequenceBuilder(tweens, playedSequence).Append(Linear(v, 1.0f)); }},
-      {"itself", "Tween not added", [&] {
+      {"itself", "Tween not added",
+       [&] {
          SequenceBuilder s = tweens.Sequence();
          s.Append(s.Handle());
        }},
-      {"a tween of another sequence", "Tween not added", [&] {
+      {"a tween of another sequence", "Tween not added",
+       [&] {
          const TweenHandle shared = Linear(v, 1.0f);
          tweens.Sequence().Append(shared);
          tweens.Sequence().Append(shared);

@@ -28,20 +28,49 @@ struct ShortcutCase {
 TEST_F(TweenShortcuts, TransformTweensStartFromThePoseTheyFind) {
   const TweenOptions linear{.ease = Ease::Linear};
   const ShortcutCase cases[] = {
-      {"local move", [&](Tweens& t, SceneObject& o) { t.LocalMove(o, {4, 0, 2}, 1.0f, linear); },
-       [](const Transform& t) { return t.LocalPosition(); }, {2, 0, 2}, {4, 0, 2}},
-      {"local move y", [&](Tweens& t, SceneObject& o) { t.LocalMoveAxis(o, Axis::Y, 4.0f, 1.0f, linear); },
-       [](const Transform& t) { return t.LocalPosition(); }, {0, 2, 2}, {0, 4, 2}},
-      {"world move", [&](Tweens& t, SceneObject& o) { t.Move(o, {10, 0, 4}, 1.0f, linear); },
-       [](const Transform& t) { return t.Position(); }, {11, 0, 2}, {10, 0, 4}},
-      {"world move z", [&](Tweens& t, SceneObject& o) { t.MoveAxis(o, Axis::Z, 4.0f, 1.0f, linear); },
-       [](const Transform& t) { return t.Position(); }, {12, 0, 2}, {12, 0, 4}},
-      {"scale", [&](Tweens& t, SceneObject& o) { t.Scale(o, {3, 3, 3}, 1.0f, linear); },
-       [](const Transform& t) { return t.LocalScale(); }, {2, 2, 2}, {3, 3, 3}},
-      {"scale y", [&](Tweens& t, SceneObject& o) { t.ScaleAxis(o, Axis::Y, 0.0f, 1.0f, linear); },
-       [](const Transform& t) { return t.LocalScale(); }, {1, 0.5f, 1}, {1, 0, 1}},
-      {"local rotate", [&](Tweens& t, SceneObject& o) { t.LocalRotate(o, EulerDegrees({0, 90, 0}), 1.0f, linear); },
-       [](const Transform& t) { return t.LocalEulerAngles(); }, {0, 45, 0}, {0, 90, 0}},
+      {"local move",
+       [&](Tweens& t, SceneObject& o) {
+         t.LocalMove(o, {4, 0, 2}, 1.0f, linear);
+       },
+       [](const Transform& t) { return t.LocalPosition(); },
+       {2, 0, 2},
+       {4, 0, 2}},
+      {"local move y",
+       [&](Tweens& t, SceneObject& o) { t.LocalMoveAxis(o, Axis::Y, 4.0f, 1.0f, linear); },
+       [](const Transform& t) { return t.LocalPosition(); },
+       {0, 2, 2},
+       {0, 4, 2}},
+      {"world move",
+       [&](Tweens& t, SceneObject& o) {
+         t.Move(o, {10, 0, 4}, 1.0f, linear);
+       },
+       [](const Transform& t) { return t.Position(); },
+       {11, 0, 2},
+       {10, 0, 4}},
+      {"world move z",
+       [&](Tweens& t, SceneObject& o) { t.MoveAxis(o, Axis::Z, 4.0f, 1.0f, linear); },
+       [](const Transform& t) { return t.Position(); },
+       {12, 0, 2},
+       {12, 0, 4}},
+      {"scale",
+       [&](Tweens& t, SceneObject& o) {
+         t.Scale(o, {3, 3, 3}, 1.0f, linear);
+       },
+       [](const Transform& t) { return t.LocalScale(); },
+       {2, 2, 2},
+       {3, 3, 3}},
+      {"scale y",
+       [&](Tweens& t, SceneObject& o) { t.ScaleAxis(o, Axis::Y, 0.0f, 1.0f, linear); },
+       [](const Transform& t) { return t.LocalScale(); },
+       {1, 0.5f, 1},
+       {1, 0, 1}},
+      {"local rotate",
+       [&](Tweens& t, SceneObject& o) {
+         t.LocalRotate(o, EulerDegrees({0, 90, 0}), 1.0f, linear);
+       },
+       [](const Transform& t) { return t.LocalEulerAngles(); },
+       {0, 45, 0},
+       {0, 90, 0}},
   };
   for (const ShortcutCase& c : cases) {
     SCOPED_TRACE(c.name);

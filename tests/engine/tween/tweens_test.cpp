@@ -36,8 +36,8 @@ class TweenStarter final : public Component {
   void Update() override {
     if (started) return;
     started = true;
-    Tweens::Of(GetRuntime()).Value(0.0f, 1.0f, 1.0f, [this](float v) { values.push_back(v); },
-                                   {.ease = Ease::Linear, .target = this});
+    Tweens::Of(GetRuntime())
+        .Value(0.0f, 1.0f, 1.0f, [this](float v) { values.push_back(v); }, {.ease = Ease::Linear, .target = this});
   }
   bool started = false;
   std::vector<float> values;
@@ -94,13 +94,12 @@ TEST_F(TweenPlayback, LoopsCarryTheirLeftoverTime) {
 
 TEST_F(TweenPlayback, DelayPlaysOnceAndItsOvershootStartsTheTween) {
   float value = -1.0f;
-  tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; },
-               {.ease = Ease::Linear, .delay = 0.5f, .loops = 2});
+  tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }, {.ease = Ease::Linear, .delay = 0.5f, .loops = 2});
   Frames(1, 0.25);
   EXPECT_FLOAT_EQ(value, -1.0f);  // still waiting
   Frames(1, 0.5);
   EXPECT_FLOAT_EQ(value, 0.25f);
-  Frames(1, 1.0);                  // into the second loop, with no second delay
+  Frames(1, 1.0);  // into the second loop, with no second delay
   EXPECT_FLOAT_EQ(value, 0.25f);
   Frames(1, 0.75);
   EXPECT_FLOAT_EQ(value, 1.0f);
@@ -110,10 +109,9 @@ TEST_F(TweenPlayback, DelayPlaysOnceAndItsOvershootStartsTheTween) {
 TEST_F(TweenPlayback, EndlessTweensNeverComplete) {
   int loopsCompleted = 0;
   bool completed = false;
-  const TweenHandle tween = tweens.Value(0.0f, 1.0f, 0.5f, [](float) {},
-                                         {.loops = -1,
-                                          .onLoopComplete = [&] { ++loopsCompleted; },
-                                          .onComplete = [&] { completed = true; }});
+  const TweenHandle tween =
+      tweens.Value(0.0f, 1.0f, 0.5f, [](float) {},
+                   {.loops = -1, .onLoopComplete = [&] { ++loopsCompleted; }, .onComplete = [&] { completed = true; }});
   Frames(100, 0.25);
   EXPECT_TRUE(tweens.IsActive(tween));
   EXPECT_EQ(loopsCompleted, 50);
@@ -262,11 +260,13 @@ TEST_F(TweenKill, TargetDestroyedMidTweenEndsItSilently) {
   const TweenOptions counting{.onUpdate = [&] { ++callbacks; }, .onComplete = [&] { ++callbacks; }};
   const TweenHandle move = tweens.LocalMove(object, {4, 0, 0}, 1.0f, counting);
   const TweenHandle fade = tweens.Fade(probe, 0.0f, 1.0f, counting);
-  const TweenHandle owned = tweens.Value(0.0f, 1.0f, 1.0f, [](float) {}, [&] {
-    TweenOptions o = counting;
-    o.target = &probe;
-    return o;
-  }());
+  const TweenHandle owned = tweens.Value(
+      0.0f, 1.0f, 1.0f, [](float) {},
+      [&] {
+        TweenOptions o = counting;
+        o.target = &probe;
+        return o;
+      }());
   Frames(2, 0.25);
   const int before = callbacks;
   const int writes = probe.writes;

@@ -69,7 +69,8 @@ TEST_F(UiButton, WhatAFingerDoesDecidesTheClick) {
       {"tap", [=](auto& s) { s.Tap(1, c); }, 1},
       {"down outside, up on it", [=](auto& s) { s.Down(1, o).Wait().Move(1, c).Wait().Up(1); }, 0},
       {"down on it, up outside", [=](auto& s) { s.Down(1, c).Wait().Move(1, o).Wait().Up(1); }, 0},
-      {"off and back before lifting", [=](auto& s) { s.Down(1, c).Wait().Move(1, o).Wait().Move(1, c).Wait().Up(1); }, 1},
+      {"off and back before lifting", [=](auto& s) { s.Down(1, c).Wait().Move(1, o).Wait().Move(1, c).Wait().Up(1); },
+       1},
       {"two fingers on it, one click", [=](auto& s) { s.Down(1, c).Down(2, c).Wait().Up(1).Up(2); }, 1},
       {"press and release in one frame", [=](auto& s) { s.Down(1, c).Up(1); }, 1},
   };

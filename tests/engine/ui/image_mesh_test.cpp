@@ -37,7 +37,7 @@ bool Covers(const std::vector<UiQuad>& quads, Vec2 point) {
     for (int t = 0; t < 2; ++t) {
       const Vec2 a = q.corners[0], b = q.corners[t + 1], c = q.corners[t + 2 > 3 ? 3 : t + 2];
       const float d1 = Cross(b - a, point - a), d2 = Cross(c - b, point - b), d3 = Cross(a - c, point - c);
-      const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+      const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
       if (!(negative && positive) && Cross(b - a, c - a) != 0.0f) return true;
     }
   }
@@ -60,10 +60,10 @@ TEST(UiImageMesh, FilledAreaFollowsTheFillAmount) {
     bool clockwise;
   };
   const Case shapes[] = {
-      {FillMethod::Horizontal, FillOrigin::Left, true},  {FillMethod::Horizontal, FillOrigin::Right, true},
-      {FillMethod::Vertical, FillOrigin::Bottom, true},  {FillMethod::Vertical, FillOrigin::Top, true},
-      {FillMethod::Radial360, FillOrigin::Top, true},    {FillMethod::Radial360, FillOrigin::Bottom, false},
-      {FillMethod::Radial360, FillOrigin::Left, true},   {FillMethod::Radial360, FillOrigin::Right, false},
+      {FillMethod::Horizontal, FillOrigin::Left, true}, {FillMethod::Horizontal, FillOrigin::Right, true},
+      {FillMethod::Vertical, FillOrigin::Bottom, true}, {FillMethod::Vertical, FillOrigin::Top, true},
+      {FillMethod::Radial360, FillOrigin::Top, true},   {FillMethod::Radial360, FillOrigin::Bottom, false},
+      {FillMethod::Radial360, FillOrigin::Left, true},  {FillMethod::Radial360, FillOrigin::Right, false},
   };
   // A radial fill's area grows with its angle exactly at each eighth turn on a
   // square (where it meets a corner or an edge's middle); the linear fills at any amount.
@@ -89,16 +89,31 @@ TEST(UiImageMesh, FillsStartAtTheirOrigin) {
     Vec2 outside;
   };
   const Case cases[] = {
-      {"horizontal from the left", {ImageType::Filled, FillMethod::Horizontal, FillOrigin::Left, 0.3f}, {-90, 0}, {90, 0}},
-      {"horizontal from the right", {ImageType::Filled, FillMethod::Horizontal, FillOrigin::Right, 0.3f}, {90, 0}, {-90, 0}},
-      {"vertical from the bottom", {ImageType::Filled, FillMethod::Vertical, FillOrigin::Bottom, 0.3f}, {0, -45}, {0, 45}},
+      {"horizontal from the left",
+       {ImageType::Filled, FillMethod::Horizontal, FillOrigin::Left, 0.3f},
+       {-90, 0},
+       {90, 0}},
+      {"horizontal from the right",
+       {ImageType::Filled, FillMethod::Horizontal, FillOrigin::Right, 0.3f},
+       {90, 0},
+       {-90, 0}},
+      {"vertical from the bottom",
+       {ImageType::Filled, FillMethod::Vertical, FillOrigin::Bottom, 0.3f},
+       {0, -45},
+       {0, 45}},
       {"vertical from the top", {ImageType::Filled, FillMethod::Vertical, FillOrigin::Top, 0.3f}, {0, 45}, {0, -45}},
-      {"radial from the top, clockwise", {ImageType::Filled, FillMethod::Radial360, FillOrigin::Top, 0.25f, true},
-       {40, 40}, {-40, 40}},
+      {"radial from the top, clockwise",
+       {ImageType::Filled, FillMethod::Radial360, FillOrigin::Top, 0.25f, true},
+       {40, 40},
+       {-40, 40}},
       {"radial from the top, counter-clockwise",
-       {ImageType::Filled, FillMethod::Radial360, FillOrigin::Top, 0.25f, false}, {-40, 40}, {40, 40}},
-      {"radial from the right, clockwise", {ImageType::Filled, FillMethod::Radial360, FillOrigin::Right, 0.25f, true},
-       {40, -40}, {40, 40}},
+       {ImageType::Filled, FillMethod::Radial360, FillOrigin::Top, 0.25f, false},
+       {-40, 40},
+       {40, 40}},
+      {"radial from the right, clockwise",
+       {ImageType::Filled, FillMethod::Radial360, FillOrigin::Right, 0.25f, true},
+       {40, -40},
+       {40, 40}},
   };
   for (const Case& c : cases) {
     const std::vector<UiQuad> quads = Build(c.shape);

@@ -21,8 +21,7 @@ class UiScrollList : public ui_test::UiFixture {
  protected:
   engine::Image& viewport = Box("List", {0, 0}, {400, 600});
   engine::ScrollList& list = viewport.Owner().AddComponent<engine::ScrollList>();
-  engine::RectTransform& content =
-      Rect(viewport.Owner(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+  engine::RectTransform& content = Rect(viewport.Owner(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
   engine::Button* firstRow = nullptr;
   Clicks clicks;
 

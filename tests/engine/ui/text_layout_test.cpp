@@ -87,7 +87,8 @@ TEST_F(UiTextLayout, NewlinesBreakWithAndWithoutWrapping) {
     EXPECT_EQ(layout.lines[1].count, 0u);
     EXPECT_EQ(LineText(layout, 2), U"Net worth");
   }
-  const TextLayout unwrapped = engine::LayOutText(font, U("a very long line that never wraps"), {40.0f, 50.0f, false, 1.0f});
+  const TextLayout unwrapped =
+      engine::LayOutText(font, U("a very long line that never wraps"), {40.0f, 50.0f, false, 1.0f});
   EXPECT_EQ(unwrapped.lines.size(), 1u);
   EXPECT_GT(unwrapped.size.x, 50.0f);
 }
@@ -150,12 +151,16 @@ TEST(UiUtf8, DecodesAndReplacesMalformedBytes) {
   };
   const Case cases[] = {
       {"abc", U"abc"},
-      {"\xE2\x82\xAC" "5", U"\u20AC5"},
+      {"\xE2\x82\xAC"
+       "5",
+       U"\u20AC5"},
       {"\xF0\x9F\x92\xB0", U"\U0001F4B0"},
-      {"\xC3", U"\uFFFD"},              // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong
+      {"\xC3", U"\uFFFD"},                      // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-      {"a\xFF" "b", U"a\uFFFDb"},
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.expected);
 }
@@ -179,7 +184,8 @@ TEST(UiFont, AtlasKeepsEarlierGlyphsWhenItGrows) {
   ASSERT_GT(atlas.GetTexture()->Height(), startHeight);
   int covered = 0;
   for (int y = 0; y < first.size.y; ++y) {
-    for (int x = 0; x < first.size.x; ++x) covered += atlas.GetTexture()->Pixel(first.position.x + x, first.position.y + y).a > 0;
+    for (int x = 0; x < first.size.x; ++x)
+      covered += atlas.GetTexture()->Pixel(first.position.x + x, first.position.y + y).a > 0;
   }
   EXPECT_GT(covered, first.size.x * first.size.y / 4);
 }

@@ -46,8 +46,7 @@ class UiFixture : public testing::Test {
     return Rect(canvasObject, name, layout);
   }
   /// A plain image whose rectangle spans min..max in canvas space (origin at the screen centre).
-  engine::Image& Box(engine::SceneObject& parent, const std::string& name, engine::Vec2 centre,
-                     engine::Vec2 size) {
+  engine::Image& Box(engine::SceneObject& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
     engine::RectTransform& rect = Rect(parent, name, {.sizeDelta = size, .anchoredPosition = centre});
     return rect.Owner().AddComponent<engine::Image>();
   }

@@ -48,7 +48,8 @@ inline engine::AnimationCurve Line(float t0, float v0, float t1, float v1) {
 
 /// 0 at both ends, 1 in the middle.
 inline engine::AnimationCurve Hop(float length) {
-  return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {length * 0.5f, 1.0f, 0.0f, 0.0f}, {length, 0.0f, 0.0f, 0.0f}});
+  return engine::AnimationCurve(
+      {{0.0f, 0.0f, 0.0f, 0.0f}, {length * 0.5f, 1.0f, 0.0f, 0.0f}, {length, 0.0f, 0.0f, 0.0f}});
 }
 
 class PlayerFixture : public ::testing::Test {

@@ -11,8 +11,7 @@ namespace player_test {
 /// A trigger box of `size` (full edges) on `layer` at `position`; under `parent` when one is given.
 inline engine::SceneObject& MakeTriggerBox(engine::Runtime& runtime, int layer, engine::Vec3 position,
                                            engine::Vec3 size = engine::Vec3(1.0f),
-                                           engine::SceneObject* parent = nullptr,
-                                           const std::string& name = "trigger") {
+                                           engine::SceneObject* parent = nullptr, const std::string& name = "trigger") {
   engine::SceneObject& object = parent ? runtime.CreateChild(*parent, name) : runtime.CreateObject(name);
   object.SetLayer(layer);
   object.GetTransform().SetPosition(position);

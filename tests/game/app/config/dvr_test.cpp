@@ -186,7 +186,8 @@ TEST_F(DvrTest, EveryAccessorReadsItsOwnKey) {
 
 TEST_F(DvrTest, AdUnitsDefaultToTheAccountSettingsAndRemoteValuesWin) {
   test_support::TempDir dir;
-  std::ofstream(dir / "account.json") << R"({"S_APP_OPEN_AD_ID_ANDROID": "0123456789abcdef", "S_APP_OPEN_AD_ID_IOS": 7})";
+  std::ofstream(dir / "account.json")
+      << R"({"S_APP_OPEN_AD_ID_ANDROID": "0123456789abcdef", "S_APP_OPEN_AD_ID_IOS": 7})";
   test_support::ExpectErrorLog("account setting \"S_APP_OPEN_AD_ID_IOS\" must be a string");
   ASSERT_TRUE(AccountSettings::Of(runtime).Load(dir / "account.json"));
   EXPECT_EQ(DVR::Get<"S_APP_OPEN_AD_ID_ANDROID">(), "0123456789abcdef");

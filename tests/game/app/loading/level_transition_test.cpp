@@ -61,13 +61,9 @@ class LevelTransitionTest : public ::testing::Test {
   engine::Runtime runtime_;
 };
 
-TEST_F(LevelTransitionTest, StartsCoveringOrHiddenAsAuthored) {
-  EXPECT_TRUE(InState(Make(true, true), "Visible"));
-}
+TEST_F(LevelTransitionTest, StartsCoveringOrHiddenAsAuthored) { EXPECT_TRUE(InState(Make(true, true), "Visible")); }
 
-TEST_F(LevelTransitionTest, StartsHiddenWhenNotStartVisible) {
-  EXPECT_TRUE(InState(Make(true, false), "Hidden"));
-}
+TEST_F(LevelTransitionTest, StartsHiddenWhenNotStartVisible) { EXPECT_TRUE(InState(Make(true, false), "Hidden")); }
 
 TEST_F(LevelTransitionTest, FadeOutCoversThenCallsBack) {
   LevelTransition& transition = Make(true, false);

@@ -21,7 +21,7 @@ constexpr double DT = 1.0 / 60.0;
 
 struct BootCase {
   const char* name;
-  double sdkDelay;             // real seconds until the SDK reports initialised
+  double sdkDelay;  // real seconds until the SDK reports initialised
   bool networkReachable;
   std::optional<int> remoteTimeout;  // I_APP_OPEN_ADS_LOAD_TIMEOUT
   std::optional<double> overrideAt;  // real time at which onTimeOutOverriden is raised
@@ -112,15 +112,14 @@ TEST_P(LoadingScreenTest, ReadinessLoadAndActivationFollowTheClockAndTheSignals)
 
 INSTANTIATE_TEST_SUITE_P(
     Boot, LoadingScreenTest,
-    ::testing::Values(
-        BootCase{"SdkReadyEarly", 0.0, true, {}, {}, 0.0, 6.0},
-        BootCase{"SdkReadyAfterThreeSeconds", 3.0, true, {}, {}, 3.0, 6.0},
-        BootCase{"SdkNeverReadyGivesUpAtEight", NEVER, true, {}, {}, 8.0, 8.05},
-        BootCase{"NoNetworkDoesNotWait", NEVER, false, {}, {}, 0.0, 6.0},
-        BootCase{"ReleasedEarlyByTheOpenAds", 0.0, true, {}, 2.0, 0.0, 2.0},
-        BootCase{"OverrideBeforeTheHoldWaitsForTheLoad", 0.0, true, {}, 0.0, 0.0, 0.05},
-        BootCase{"RemoteTimeoutZeroActivatesOnceLoaded", 0.0, true, 0, {}, 0.0, 0.05},
-        BootCase{"RemoteTimeoutIsClampedToFifteen", 0.0, true, 600, {}, 0.0, 15.0}),
+    ::testing::Values(BootCase{"SdkReadyEarly", 0.0, true, {}, {}, 0.0, 6.0},
+                      BootCase{"SdkReadyAfterThreeSeconds", 3.0, true, {}, {}, 3.0, 6.0},
+                      BootCase{"SdkNeverReadyGivesUpAtEight", NEVER, true, {}, {}, 8.0, 8.05},
+                      BootCase{"NoNetworkDoesNotWait", NEVER, false, {}, {}, 0.0, 6.0},
+                      BootCase{"ReleasedEarlyByTheOpenAds", 0.0, true, {}, 2.0, 0.0, 2.0},
+                      BootCase{"OverrideBeforeTheHoldWaitsForTheLoad", 0.0, true, {}, 0.0, 0.0, 0.05},
+                      BootCase{"RemoteTimeoutZeroActivatesOnceLoaded", 0.0, true, 0, {}, 0.0, 0.05},
+                      BootCase{"RemoteTimeoutIsClampedToFifteen", 0.0, true, 600, {}, 0.0, 15.0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Short runs that never reach the switch; an empty content folder keeps the

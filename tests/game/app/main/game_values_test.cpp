@@ -37,14 +37,14 @@ TEST_F(GameValuesTest, EnumValuesLoadByNameWithTheirNumbers) {
   };
   for (const Case& c : {Case{"Start", 0}, Case{"Ingame", 1}, Case{"GameDone", 10}, Case{"GameOver", 20},
                         Case{"Dead", 21}, Case{"Revived", 22}, Case{"CityBuilder", 30}}) {
-    const auto value = Load<GameStateValue>(std::string("State") + c.name,
-                                            std::string(R"({"asset": "GameStateValue", "fields": {"value": ")") +
-                                                c.name + "\"}}");
+    const auto value =
+        Load<GameStateValue>(std::string("State") + c.name,
+                             std::string(R"({"asset": "GameStateValue", "fields": {"value": ")") + c.name + "\"}}");
     ASSERT_TRUE(value) << c.name;
     EXPECT_EQ(static_cast<int>(value->Value()), c.number) << c.name;
   }
-  const auto bonus = Load<BonusGoalProgressValue>(
-      "Bonus", R"({"asset": "BonusGoalProgressValue", "fields": {"value": "TapTime"}})");
+  const auto bonus =
+      Load<BonusGoalProgressValue>("Bonus", R"({"asset": "BonusGoalProgressValue", "fields": {"value": "TapTime"}})");
   ASSERT_TRUE(bonus);
   EXPECT_EQ(bonus->Value(), BonusGoalProgress::TapTime);
   const auto level = Load<LevelTypeValue>("Level", R"({"asset": "LevelTypeValue", "fields": {"value": "Bonus"}})");
@@ -55,7 +55,8 @@ TEST_F(GameValuesTest, EnumValuesLoadByNameWithTheirNumbers) {
 TEST_F(GameValuesTest, StockValuesShareTheCompanyAssetAndPublishCopies) {
   Load<StockData>("Acme", R"({"asset": "StockData", "fields": {"company": "Acme", "logo": "Logos/Acme",
                               "percentChange": {"min": -30, "max": 45}}})");
-  const auto stock = Load<StockValue>("Stock", R"({"asset": "StockValue", "fields": {"value": {"asset": "Values/Acme"}}})");
+  const auto stock =
+      Load<StockValue>("Stock", R"({"asset": "StockValue", "fields": {"value": {"asset": "Values/Acme"}}})");
   ASSERT_TRUE(stock);
   ASSERT_TRUE(stock->Value());
   EXPECT_EQ(stock->Value()->company, "Acme");

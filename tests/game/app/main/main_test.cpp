@@ -22,15 +22,38 @@ TEST(LayersTest, NumbersAreLayerIndexesNotMasks) {
   EXPECT_EQ(Layers::Default, 0);
   EXPECT_EQ(Layers::KeyTrigger, 31);
   EXPECT_EQ(1 << Layers::Player, 64);
-  const int table[] = {Layers::Default, Layers::TransparentFX, Layers::Ignore_Raycast, Layers::CityBuilderCam,
-                       Layers::Water, Layers::UI, Layers::Player, Layers::PlayerWin, Layers::MainCamLayer,
-                       Layers::DefaultNotPlayer, Layers::JumpPadTrigger, Layers::ObstacleTrigger,
-                       Layers::BonusStartTrigger, Layers::PickupRvTrigger, Layers::WallTrigger,
-                       Layers::PreStockTrigger, Layers::EnemyTrigger, Layers::MultiplierTrigger,
-                       Layers::MoneyBagTrigger, Layers::GoalFloorTrigger, Layers::GoalTrigger, Layers::MoneyTrigger,
-                       Layers::GateTrigger, Layers::TaxGateTrigger, Layers::RedFloor, Layers::NegativeTrigger,
-                       Layers::CheckpointTrigger, Layers::TaxTrigger, Layers::CrashTrigger,
-                       Layers::JumpIslandTrigger, Layers::UiCoinCounter, Layers::KeyTrigger};
+  const int table[] = {Layers::Default,
+                       Layers::TransparentFX,
+                       Layers::Ignore_Raycast,
+                       Layers::CityBuilderCam,
+                       Layers::Water,
+                       Layers::UI,
+                       Layers::Player,
+                       Layers::PlayerWin,
+                       Layers::MainCamLayer,
+                       Layers::DefaultNotPlayer,
+                       Layers::JumpPadTrigger,
+                       Layers::ObstacleTrigger,
+                       Layers::BonusStartTrigger,
+                       Layers::PickupRvTrigger,
+                       Layers::WallTrigger,
+                       Layers::PreStockTrigger,
+                       Layers::EnemyTrigger,
+                       Layers::MultiplierTrigger,
+                       Layers::MoneyBagTrigger,
+                       Layers::GoalFloorTrigger,
+                       Layers::GoalTrigger,
+                       Layers::MoneyTrigger,
+                       Layers::GateTrigger,
+                       Layers::TaxGateTrigger,
+                       Layers::RedFloor,
+                       Layers::NegativeTrigger,
+                       Layers::CheckpointTrigger,
+                       Layers::TaxTrigger,
+                       Layers::CrashTrigger,
+                       Layers::JumpIslandTrigger,
+                       Layers::UiCoinCounter,
+                       Layers::KeyTrigger};
   for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], i) << "entry " << i << " in table order";
 }
 

@@ -72,7 +72,10 @@ class VariablesValidationTest : public ::testing::Test {
     const nlohmann::json curve = {{0, 0}, {1, 1}};
     return {
         {"player",
-         {{"xMoveToRotation", curve}, {"upgradeRotation", curve}, {"crashJump", curve}, {"jumpPadJump", curve},
+         {{"xMoveToRotation", curve},
+          {"upgradeRotation", curve},
+          {"crashJump", curve},
+          {"jumpPadJump", curve},
           {"islandJump", curve}}},
         {"moneyStack", {{"indexToValue", curve}, {"diffToStackSpeed", curve}}},
         {"level", {{"levelWins", {{{"template", "Tuning/Win"}}}}}},
@@ -101,7 +104,8 @@ TEST_F(VariablesValidationTest, FaultsNameTheFileAndFieldAndNumbersFallBackToDef
     std::function<bool(const Variables&)> fellBack;
   };
   const std::vector<Case> cases = {
-      {"player", "speed", -2.0, "must be above 0", [](const Variables& v) { return v.player.speed == PlayerVars{}.speed; }},
+      {"player", "speed", -2.0, "must be above 0",
+       [](const Variables& v) { return v.player.speed == PlayerVars{}.speed; }},
       {"player", "boardSpeed", 0.0, "must be above 0",
        [](const Variables& v) { return v.player.boardSpeed == PlayerVars{}.boardSpeed; }},
       {"player", "timePrRedLoss", 0.0, "must be above 0",

@@ -110,10 +110,9 @@ class AnimatorLinks : public ::testing::Test {
     upper.name = "Upper";
     upper.states = {State("Rest"), State("Wave")};
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {Parameter("speed", AnimatorParameterType::Float),
-                              Parameter("style", AnimatorParameterType::Int),
-                              Parameter("walking", AnimatorParameterType::Bool),
-                              Parameter("go", AnimatorParameterType::Trigger)};
+    controller->parameters = {
+        Parameter("speed", AnimatorParameterType::Float), Parameter("style", AnimatorParameterType::Int),
+        Parameter("walking", AnimatorParameterType::Bool), Parameter("go", AnimatorParameterType::Trigger)};
     controller->layers = {base, upper};
     if (probed) {
       for (auto& layer : controller->layers) {
@@ -236,7 +235,8 @@ TEST_F(AnimatorLinks, AReplayWarnsAboutWhatTheTableLacksAndRestoresTheRest) {
       {"state missing from the second layer",
        {{0, {StateData{engine::NameHash("Walk"), "Walk"}}}, {1, {StateData{engine::NameHash("Rest"), "Rest"}}}},
        "Cannot find animator state from hash"},
-      {"no table for the second layer", {{0, {StateData{engine::NameHash("Walk"), "Walk"}}}},
+      {"no table for the second layer",
+       {{0, {StateData{engine::NameHash("Walk"), "Walk"}}}},
        "Cannot find layer with index 1"},
   };
   for (const ReplayCase& c : cases) {
@@ -261,7 +261,8 @@ TEST_F(AnimatorLinks, AReplayWarnsAboutWhatTheTableLacksAndRestoresTheRest) {
 
 TEST_F(AnimatorLinks, AReplaySkipsAValueOfAnotherKindAndSetsTheRest) {
   AnimatorSnapshot snapshot;
-  snapshot.parameters = {Parameter("style", AnimatorParameterType::Int), Parameter("speed", AnimatorParameterType::Float)};
+  snapshot.parameters = {Parameter("style", AnimatorParameterType::Int),
+                         Parameter("speed", AnimatorParameterType::Float)};
   snapshot.values["style"] = 2.5f;  // not an int: a snapshot edited by hand
   snapshot.values["speed"] = 4.0f;
   Animator& dest = Model("new", false);

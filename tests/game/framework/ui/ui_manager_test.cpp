@@ -138,9 +138,9 @@ TEST_F(FrameworkUiManager, MissingTemplateIsLoggedAndChangesNothing) {
   Calls();
   test_support::ExpectErrorLog("does not exist in list");
   EXPECT_EQ(ui->ShowPanel<Untemplated>(), nullptr);
-  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Error,
-                                        "Panel of type " + engine::DemangledName(typeid(Untemplated)) +
-                                            " does not exist in list"));
+  EXPECT_TRUE(test_support::LogContains(
+      engine::LogLevel::Error,
+      "Panel of type " + engine::DemangledName(typeid(Untemplated)) + " does not exist in list"));
   EXPECT_EQ(ui->GetCurrentPanel(), a);
   EXPECT_TRUE(a->IsVisible());
   EXPECT_TRUE(Calls().empty());

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/app/main/main.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/player/autoplay/autoplay_bot.h"
 #include "game/player/player.h"
-#include "game/framework/ui/ui_manager.h"
 #include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
                          testing::Values(DeathCase{"ReviveTaken", true, true, true},
                                          DeathCase{"ReviveDeclined", false, true, false},
                                          DeathCase{"NoVideoRetry", true, false, false}),
-                         [](const testing::TestParamInfo<DeathCase>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const testing::TestParamInfo<DeathCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_P(CharacterContentTest, LoadsWithFiveTiersFromBrokeToRichAndEveryHat) {
 TEST_P(CharacterContentTest, EveryAnimatorStatePlays) {
   ASSERT_TRUE(character);
   runtime.RunFrames(1);
-  const char* states[] = {"Idle",  "Walk",          "WalkProud", "Ready",    "Crouch",    "Crash", "InAir",
-                          "Land",  "StandAndLoose", "BonusRun",  "Climb",    "Celebrate", "Death"};
+  const char* states[] = {"Idle", "Walk",          "WalkProud", "Ready", "Crouch",    "Crash", "InAir",
+                          "Land", "StandAndLoose", "BonusRun",  "Climb", "Celebrate", "Death"};
   for (const char* state : states) {
     SCOPED_TRACE(state);
     Animator().Play(state, 0);

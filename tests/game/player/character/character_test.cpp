@@ -72,8 +72,8 @@ class CharacterTest : public ::testing::Test {
 };
 
 TEST_F(CharacterTest, WealthPicksTheLastTierWhoseMinimumItReaches) {
-  const std::pair<float, const char*> cases[] = {{-5.0f, "Broke"},     {0.0f, "Broke"},    {99.9f, "Broke"},
-                                                 {100.0f, "Manager"},  {999.0f, "Manager"}, {1000.0f, "Tycoon"},
+  const std::pair<float, const char*> cases[] = {{-5.0f, "Broke"},    {0.0f, "Broke"},     {99.9f, "Broke"},
+                                                 {100.0f, "Manager"}, {999.0f, "Manager"}, {1000.0f, "Tycoon"},
                                                  {1.0e7f, "Tycoon"}};
   EXPECT_EQ(character->OutfitIndex(), -1);
   EXPECT_EQ(character->CurrentOutfit(), nullptr);
@@ -124,8 +124,8 @@ TEST_F(CharacterTest, AGalleryHatAndTheOutfitsOwnHatNeverShowTogether) {
 }
 
 TEST(CharacterBlink, LoopsRoundHalfToEvenAndABlinkWithoutLengthHasNone) {
-  const std::tuple<float, float, int> cases[] = {
-      {2.5f, 1.0f, 2}, {3.5f, 1.0f, 4}, {2.0f, 0.2f, 10}, {2.0f, 0.0f, 0}, {2.0f, -1.0f, 0}, {0.0f, 0.25f, 0}};
+  const std::tuple<float, float, int> cases[] = {{2.5f, 1.0f, 2}, {3.5f, 1.0f, 4},  {2.0f, 0.2f, 10},
+                                                 {2.0f, 0.0f, 0}, {2.0f, -1.0f, 0}, {0.0f, 0.25f, 0}};
   for (const auto& [invincible, blink, loops] : cases) {
     SCOPED_TRACE(testing::Message() << invincible << " / " << blink);
     EXPECT_EQ(Character::BlinkLoops(invincible, blink), loops);

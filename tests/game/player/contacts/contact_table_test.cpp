@@ -132,7 +132,8 @@ TEST_F(ContactTable, AKeyIsCollectedOnlyWhenItIsAKey) {
 }
 
 TEST_F(ContactTable, ThePreStockTriggerSlowsTheRunnerAndSwitchesItselfOff) {
-  engine::Collider& trigger = *MakeTrigger(Layers::PreStockTrigger, {0.0f, 0.0f, 40.0f}).GetComponent<engine::BoxCollider>();
+  engine::Collider& trigger =
+      *MakeTrigger(Layers::PreStockTrigger, {0.0f, 0.0f, 40.0f}).GetComponent<engine::BoxCollider>();
   player->OnTriggerEnter(trigger);
   EXPECT_FALSE(trigger.Enabled());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.preStockPickSpeed);

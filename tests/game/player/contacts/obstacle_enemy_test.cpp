@@ -44,9 +44,7 @@ class ObstaclesAndEnemies : public PlayerFixture {
     return component;
   }
 
-  float PushedBack() const {
-    return Follower().Spline()->CalculateLength(Follower().Percent(), percentBefore);
-  }
+  float PushedBack() const { return Follower().Spline()->CalculateLength(Follower().Percent(), percentBefore); }
 
   double percentBefore = 0.0;
 };

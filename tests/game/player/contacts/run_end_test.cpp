@@ -71,9 +71,8 @@ TEST_F(RunEnd, OutfitNormalizedWealthStaysBelowTheNextTier) {
     float expected;
   };
   const Case cases[] = {
-      {0.0f, false, 0.0f},   {5.0f, false, 0.5f},   {9.5f, false, 0.9f},  {25.0f, false, 2.5f},
-      {40.0f, false, 4.0f},  {48.5f, false, 4.85f}, {500.0f, false, 4.9f}, {35.0f, true, 4.0f},
-      {25.0f, true, 2.5f},
+      {0.0f, false, 0.0f},   {5.0f, false, 0.5f},   {9.5f, false, 0.9f}, {25.0f, false, 2.5f}, {40.0f, false, 4.0f},
+      {48.5f, false, 4.85f}, {500.0f, false, 4.9f}, {35.0f, true, 4.0f}, {25.0f, true, 2.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wealth);
@@ -119,7 +118,8 @@ TEST_F(RunEnd, AGoalStepHigherThanTheCharacterEndsTheRunAndBouncesTheRunnerBack)
     EXPECT_EQ(runner->GetComponent<engine::Rigidbody>()->IsKinematic(), !c.bounces);
   }
   runtime.RunFrames(1, FRAME);
-  EXPECT_LT(runner->GetComponent<engine::Rigidbody>()->Velocity().z, -1.0f) << "pushed back against the track's direction";
+  EXPECT_LT(runner->GetComponent<engine::Rigidbody>()->Velocity().z, -1.0f)
+      << "pushed back against the track's direction";
 }
 
 }  // namespace

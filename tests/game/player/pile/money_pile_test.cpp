@@ -31,8 +31,8 @@ struct CountCase {
 
 TEST_F(PileTest, BillCountFollowsTheWorthsAndCountsAHalfBill) {
   const CountCase cases[] = {
-      {{1, 1}, 0.0f, 0},     {{1, 1}, -3.0f, 0},   {{1, 1}, 1.4f, 1},   {{1, 1}, 1.5f, 2},
-      {{1, 1}, 9.6f, 10},    // beyond the last key every bill is worth the last worth
+      {{1, 1}, 0.0f, 0},       {{1, 1}, -3.0f, 0},      {{1, 1}, 1.4f, 1},       {{1, 1}, 1.5f, 2},
+      {{1, 1}, 9.6f, 10},  // beyond the last key every bill is worth the last worth
       {{1, 2, 5, 5}, 3.0f, 2}, {{1, 2, 5, 5}, 5.5f, 3}, {{1, 2, 5, 5}, 5.4f, 2}, {{1, 2, 5, 5}, 18.0f, 5},
   };
   for (const CountCase& c : cases) {
@@ -52,10 +52,10 @@ TEST_F(PileTest, LayoutFillsColumnsThenRowsThenLayersScaledByTheBillAndMoneyScal
   };
   // Two columns by two rows; spacing (1, 0.1, 1) times template scale times moneyScale.
   const LayoutCase cases[] = {
-      {1.0f, {1, 1, 1}, 0, {-0.5f, 0.0f, -0.5f}},  {1.0f, {1, 1, 1}, 1, {0.5f, 0.0f, -0.5f}},
-      {1.0f, {1, 1, 1}, 2, {-0.5f, 0.0f, -1.5f}},  {1.0f, {1, 1, 1}, 3, {0.5f, 0.0f, -1.5f}},
-      {1.0f, {1, 1, 1}, 4, {-0.5f, 0.1f, -0.5f}},  {1.0f, {1, 1, 1}, 9, {0.5f, 0.2f, -0.5f}},
-      {2.0f, {1, 1, 1}, 5, {1.0f, 0.2f, -1.0f}},   {1.0f, {2, 3, 1}, 6, {-1.0f, 0.3f, -1.5f}},
+      {1.0f, {1, 1, 1}, 0, {-0.5f, 0.0f, -0.5f}}, {1.0f, {1, 1, 1}, 1, {0.5f, 0.0f, -0.5f}},
+      {1.0f, {1, 1, 1}, 2, {-0.5f, 0.0f, -1.5f}}, {1.0f, {1, 1, 1}, 3, {0.5f, 0.0f, -1.5f}},
+      {1.0f, {1, 1, 1}, 4, {-0.5f, 0.1f, -0.5f}}, {1.0f, {1, 1, 1}, 9, {0.5f, 0.2f, -0.5f}},
+      {2.0f, {1, 1, 1}, 5, {1.0f, 0.2f, -1.0f}},  {1.0f, {2, 3, 1}, 6, {-1.0f, 0.3f, -1.5f}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "index " << c.index << ", scale " << c.moneyScale);
@@ -145,7 +145,7 @@ TEST_F(PileTest, AGrowingLagShortensTheIntervalWhichOnlyLengthensOnceCaughtUp) {
   pile.UpdateOnChange(1.0f, UpdateMethod::Normal);
   pile.UpdateOnChange(10.0f, UpdateMethod::Normal);  // lag 10 while stacking: the interval shortens
   runtime.RunFrames(30);                             // half a second: about ten 0.05 s steps
-  EXPECT_GE(pile.Count(), 6);  // the 0.3 s interval of the first change would have shown 1
+  EXPECT_GE(pile.Count(), 6);                        // the 0.3 s interval of the first change would have shown 1
 }
 
 TEST_F(PileTest, GoalLossDropsTheTopBillSilentlyAndCountDownEmptiesThePileOverItsDuration) {
@@ -316,7 +316,7 @@ TEST_F(PileTest, ASidewaysMoveBendsThePileWhichStraightensFromTheBottom) {
   for (int i = 0; i < 6; ++i) {
     const float x = pile.Bill(i)->GetTransform().LocalPosition().x;
     EXPECT_TRUE(std::isfinite(x));
-    EXPECT_LE(x, 0.0f);           // pushed against the move
+    EXPECT_LE(x, 0.0f);          // pushed against the move
     EXPECT_GE(x, below - 0.6f);  // never further than one push past the bill below
     below = x;
   }

@@ -24,15 +24,14 @@ TEST_F(RunnerFrame, AWallPushesASmallOrCrossingOffsetOutToItsSide) {
     float expected;
   };
   const Case cases[] = {
-      {"small offset on the right", 0.1f, 0.2f, 0.4f},
-      {"small offset on the left", -0.1f, -0.2f, -0.4f},
-      {"crossing from the left", -0.5f, 0.5f, -0.4f},
-      {"centred counts as the right", 0.0f, 0.0f, 0.4f},
+      {"small offset on the right", 0.1f, 0.2f, 0.4f},         {"small offset on the left", -0.1f, -0.2f, -0.4f},
+      {"crossing from the left", -0.5f, 0.5f, -0.4f},          {"centred counts as the right", 0.0f, 0.0f, 0.4f},
       {"wide offset on its own side stays", 1.0f, 1.5f, 1.5f},
   };
   StartRunning();
-  MakeTrigger(Layers::WallTrigger, {0.0f, 0.0f, 2.0f}, "Wall").GetComponent<engine::BoxCollider>()->SetSize(
-      {0.2f, 2.0f, 60.0f});
+  MakeTrigger(Layers::WallTrigger, {0.0f, 0.0f, 2.0f}, "Wall")
+      .GetComponent<engine::BoxCollider>()
+      ->SetSize({0.2f, 2.0f, 60.0f});
   variables->player.speed = 0.0f;
   player->SetWantedSpeed(0.0f);
   for (const Case& c : cases) {

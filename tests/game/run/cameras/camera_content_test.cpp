@@ -135,7 +135,8 @@ TEST_F(CameraContent, TheRunViewsKeepTheRunnerInTheLowerThirdAndTheTrackAhead) {
     ASSERT_TRUE(system);
     const auto mixed = system->FollowMixCam()->GetComponent<engine::MixingCamera>()->ChildCameras();
     std::vector<const engine::VirtualCamera*> views = {system->StartCam(), system->BonusFollowCam()};
-    for (const engine::VirtualCameraBase* view : mixed) views.push_back(dynamic_cast<const engine::VirtualCamera*>(view));
+    for (const engine::VirtualCameraBase* view : mixed)
+      views.push_back(dynamic_cast<const engine::VirtualCamera*>(view));
     for (const engine::VirtualCamera* view : views) {
       ASSERT_TRUE(view && view->lookAt);
       SCOPED_TRACE(view->Owner().Name());

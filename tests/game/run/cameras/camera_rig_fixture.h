@@ -59,10 +59,10 @@ struct CameraRigWorld {
     engine::SceneObject& root = runtime.CreateObject("Rig");
     root.SetActive(false);
     system = &root.AddComponent<CameraSystem>();
-    for (const auto& [name, field] : {std::pair{"followTarget", &CameraSystem::followTarget},
-                                      std::pair{"boardLookAt", &CameraSystem::boardLookAt},
-                                      std::pair{"stackTarget", &CameraSystem::stackTarget},
-                                      std::pair{"playerWinTarget", &CameraSystem::playerWinTarget}}) {
+    for (const auto& [name, field] :
+         {std::pair{"followTarget", &CameraSystem::followTarget}, std::pair{"boardLookAt", &CameraSystem::boardLookAt},
+          std::pair{"stackTarget", &CameraSystem::stackTarget},
+          std::pair{"playerWinTarget", &CameraSystem::playerWinTarget}}) {
       system->*field = engine::Ref<engine::SceneObject>(&runtime.CreateChild(root, name));
     }
     for (const auto& [name, field] : CAMERA_FIELDS) {

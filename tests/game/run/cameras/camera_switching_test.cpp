@@ -54,7 +54,8 @@ TEST(CameraSwitching, EachRunSwitchesTheCamerasRowByRow) {
            {"goal entered", goalEntered, {"followMixCam", "stackCam"}},
            {"vehicle reached", Raise<&RunEvents::vehicleReached>(4), {"followMixCam", "playerWinEnterCam"}},
            {"vehicle started", [](CameraSystem& c) { c.OnLevelVehicleStarted(); }, {"followMixCam", "playerWinCam"}},
-           {"game done after the ride", [](CameraSystem& c) { c.OnGameDone(); },
+           {"game done after the ride",
+            [](CameraSystem& c) { c.OnGameDone(); },
             {"followMixCam", "playerWinGameDoneCam"}},
            {"next level set-up", LevelSetUp, {"startCam"}},
        }},
@@ -121,7 +122,8 @@ TEST_F(CameraRig, EventsResetTheCamerasThatMustJump) {
     std::vector<const char*> reset;
   };
   const Case cases[] = {
-      {"set-up (all but the shop camera)", LevelSetUp,
+      {"set-up (all but the shop camera)",
+       LevelSetUp,
        {"startCam", "boardFollowCam", "crashCam", "stackCam", "gameDoneCam", "playerWinEnterCam", "playerWinCam",
         "playerWinGameDoneCam", "bonusFollowCam", "bonusGoalIdleCam", "closeView", "wideView"}},
       {"goal entered", [](CameraSystem& c) { c.OnGoalEntered(NO_RUNNER, nullptr); }, {"stackCam"}},
@@ -190,10 +192,10 @@ TEST(CameraSystemUnbound, NamesEachMissingFieldAndSkipsItInEveryEvent) {
   engine::SceneObject& root = runtime.CreateObject("Rig");
   root.SetActive(false);
   CameraSystem& system = root.AddComponent<CameraSystem>();
-  for (const char* field : {"startCam", "followMixCam", "boardFollowCam", "crashCam", "stackCam", "gameDoneCam",
-                            "playerWinEnterCam", "playerWinCam", "playerWinGameDoneCam", "bonusFollowCam",
-                            "bonusGoalIdleCam", "shopCam", "followTarget", "boardLookAt", "stackTarget",
-                            "playerWinTarget", "variables"}) {
+  for (const char* field :
+       {"startCam", "followMixCam", "boardFollowCam", "crashCam", "stackCam", "gameDoneCam", "playerWinEnterCam",
+        "playerWinCam", "playerWinGameDoneCam", "bonusFollowCam", "bonusGoalIdleCam", "shopCam", "followTarget",
+        "boardLookAt", "stackTarget", "playerWinTarget", "variables"}) {
     test_support::ExpectErrorLog(std::string(field) + " is not set");
   }
   root.SetActive(true);

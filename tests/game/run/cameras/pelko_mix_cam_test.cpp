@@ -27,8 +27,13 @@ TEST_F(FollowMix, InstantMixClampsAndSetsBothWeights) {
     float wide;  // child 1's weight, also the wanted mix
   };
   const Case cases[] = {
-      {0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {1.7f, 1.0f},
-      {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 0.0f},
+      {0.25f, 0.25f},
+      {0.0f, 0.0f},
+      {1.0f, 1.0f},
+      {-0.5f, 0.0f},
+      {1.7f, 1.0f},
+      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+      {std::numeric_limits<float>::infinity(), 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mix " << c.mix);

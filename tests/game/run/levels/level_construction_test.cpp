@@ -107,7 +107,8 @@ TEST_F(RunLevelsConstruction, FogNeedsTheRemoteSwitchAndAFoggyWorld) {
 }
 
 TEST_F(RunLevelsConstruction, WorldFiltersUnderTheLevelKeepOnlyTheirWorlds) {
-  json onlyMeadow = level_test::Parse(R"({"name": "MeadowOnly", "components": [{"type": "OnlyInWorlds", "fields": {"worlds": [{"asset": "Worlds/W1"}]}}]})");
+  json onlyMeadow = level_test::Parse(
+      R"({"name": "MeadowOnly", "components": [{"type": "OnlyInWorlds", "fields": {"worlds": [{"asset": "Worlds/W1"}]}}]})");
   WriteLevel("Filtered", "Level", json::array({level_test::Straight("a"), level_test::Goal("b"), onlyMeadow}));
   for (const auto& [levelNr, kept] : {std::pair{1, true}, std::pair{6, false}}) {
     SCOPED_TRACE(levelNr);
@@ -182,7 +183,8 @@ TEST_F(RunLevelsConstruction, AGatePickIsReportedWithItsLevelNumber) {
   const std::vector<std::string>& events = recorder->events;
   main->analytics = std::move(recorder);
   SetRemote(json{{"I_CHOICE_SETTING", 2}});
-  WriteLevel("OneGate", "Level", json::array({level_test::Straight("a"), level_test::Invest("i"), level_test::Goal("b")}));
+  WriteLevel("OneGate", "Level",
+             json::array({level_test::Straight("a"), level_test::Invest("i"), level_test::Goal("b")}));
   LevelBase& level = Build("OneGate", 8);  // a choice level: the gate holds the choice pair, the good one left
   Gate* gate = level.Owner().GetComponentInChildren<Gate>();
   ASSERT_NE(gate, nullptr);

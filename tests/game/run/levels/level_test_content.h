@@ -77,8 +77,9 @@ inline json Variants(const std::string& id) {
       {"name": "B", "active": false, "children": [{"name": "Coin", "transform": {"position": [2, 0, 5]}}]}]}])"));
 }
 inline json Invest(const std::string& id) {
-  return SegmentTree("Invest", id, {{0, 0, 0}, {0, 0, 20}}, Parse(R"([{"type": "SegmentInvest"}])"),
-                     Parse(R"([{"name": "Gate", "transform": {"position": [0, 1, 10]}, "components": [{"type": "Gate"}]}])"));
+  return SegmentTree(
+      "Invest", id, {{0, 0, 0}, {0, 0, 20}}, Parse(R"([{"type": "SegmentInvest"}])"),
+      Parse(R"([{"name": "Gate", "transform": {"position": [0, 1, 10]}, "components": [{"type": "Gate"}]}])"));
 }
 inline json Goal(const std::string& id) {
   return SegmentTree("Goal", id, {{0, 0, 0}, {0, 0, 20}}, Parse(R"([{"type": "SegmentGoal"}])"));

@@ -17,6 +17,10 @@
 #include "engine/device/preferences.h"
 #include "engine/render/render_environment.h"
 #include "engine/scene/runtime.h"
+#include "engine/sdk/publisher_sdk.h"
+#include "engine/sdk/remote_config_client.h"
+#include "game/app/loading/loading_times.h"
+#include "game/app/main/main.h"
 #include "game/app/main/start_level_option.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/save/save_location.h"
@@ -30,10 +34,6 @@
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
-#include "engine/sdk/publisher_sdk.h"
-#include "engine/sdk/remote_config_client.h"
-#include "game/app/loading/loading_times.h"
-#include "game/app/main/main.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
 #include "tests/support/log_capture.h"
@@ -195,8 +195,7 @@ struct EntryCase {
   const char* panel;  // current after the entry
 };
 
-class RunModeEntrySequence : public run_mode_test::MainSceneTest,
-                             public testing::WithParamInterface<EntryCase> {};
+class RunModeEntrySequence : public run_mode_test::MainSceneTest, public testing::WithParamInterface<EntryCase> {};
 
 // The entry shows at most one reward panel, chosen by the remote daily-bonus
 // setting, and is ready only once no reward panel is current any more.
@@ -225,16 +224,17 @@ TEST_P(RunModeEntrySequence, ShowsTheDueRewardPanelThenIsReady) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RunModeEntrySequence,
-    testing::Values(EntryCase{"IdleDue", 0, 3, true, "IdleEarningsPanel"},
-                    EntryCase{"IdleNotDue", 0, 3, false, "MainPanel"},
-                    EntryCase{"DailyGiftDue", 1, 3, false, "DailyPanel"},
-                    // No gift before level 2: straight on to the city-builder check.
-                    EntryCase{"DailyGiftNotDue", 1, 1, false, "MainPanel"},
-                    // With the daily gift on, idle earnings are not offered.
-                    EntryCase{"DailyGiftOnIdleIgnored", 1, 1, true, "MainPanel"}),
-    [](const testing::TestParamInfo<EntryCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RunModeEntrySequence,
+                         testing::Values(EntryCase{"IdleDue", 0, 3, true, "IdleEarningsPanel"},
+                                         EntryCase{"IdleNotDue", 0, 3, false, "MainPanel"},
+                                         EntryCase{"DailyGiftDue", 1, 3, false, "DailyPanel"},
+                                         // No gift before level 2: straight on to the city-builder check.
+                                         EntryCase{"DailyGiftNotDue", 1, 1, false, "MainPanel"},
+                                         // With the daily gift on, idle earnings are not offered.
+                                         EntryCase{"DailyGiftOnIdleIgnored", 1, 1, true, "MainPanel"}),
+                         [](const testing::TestParamInfo<EntryCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
 
 class RunModeLoadingDuration : public run_mode_test::MainSceneTest {};
 

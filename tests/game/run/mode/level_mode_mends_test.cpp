@@ -18,7 +18,7 @@ using run_mode_test::RunModeScene;
 
 struct UnbuildableCase {
   const char* name;
-  const char* levelPath;    // the generator's only level; "" for none
+  const char* levelPath;     // the generator's only level; "" for none
   const char* templateJson;  // written at Resources/Levels/Broken.json when given
   const char* generatorError;
   const char* modeError;
@@ -58,11 +58,10 @@ TEST_P(RunModeUnbuildableLevel, StopsTheSetUpWithoutALevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RunModeUnbuildableLevel,
-    testing::Values(
-        UnbuildableCase{"NoTemplate", "", "", "no level template is set for level 1",
-                        "no level template for level 1"},
-        UnbuildableCase{"TemplateWithoutLevelBase", "Assets/Resources/Levels/Broken.json",
-                        R"({"template": {"name": "Broken"}})", "", "\"Levels/Broken\" has no LevelBase"}),
+    testing::Values(UnbuildableCase{"NoTemplate", "", "", "no level template is set for level 1",
+                                    "no level template for level 1"},
+                    UnbuildableCase{"TemplateWithoutLevelBase", "Assets/Resources/Levels/Broken.json",
+                                    R"({"template": {"name": "Broken"}})", "", "\"Levels/Broken\" has no LevelBase"}),
     [](const testing::TestParamInfo<UnbuildableCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RunModeUnbuildableLevel, NoGeneratorIsAnError) {

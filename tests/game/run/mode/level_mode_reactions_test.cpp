@@ -51,14 +51,25 @@ TEST_P(RunModeGameStateReaction, ReportsShowsAndSwitchesMusic) {
 INSTANTIATE_TEST_SUITE_P(
     States, RunModeGameStateReaction,
     testing::Values(
-        ReactionCase{"FirstStart", GameState::Ingame, LevelType::Normal, 0,
-                     {"started 1", "Character:PlayLevel:Male"}, "IngamePanel", "Gameplay", 1},
+        ReactionCase{"FirstStart",
+                     GameState::Ingame,
+                     LevelType::Normal,
+                     0,
+                     {"started 1", "Character:PlayLevel:Male"},
+                     "IngamePanel",
+                     "Gameplay",
+                     1},
         // After a revive: the music and the in-run panel only, no second start report.
         ReactionCase{"StartAfterRevive", GameState::Ingame, LevelType::Normal, 1, {}, "IngamePanel", "Gameplay", 1},
-        ReactionCase{"BonusStart", GameState::Ingame, LevelType::Bonus, 0, {"Character:PlayLevel:Male"},
-                     "IngamePanel", "Gameplay", 1},
-        ReactionCase{"Done", GameState::GameDone, LevelType::Normal, 0, {"completed 1"}, "GameDonePanel",
-                     "Win_eol", 2},
+        ReactionCase{"BonusStart",
+                     GameState::Ingame,
+                     LevelType::Bonus,
+                     0,
+                     {"Character:PlayLevel:Male"},
+                     "IngamePanel",
+                     "Gameplay",
+                     1},
+        ReactionCase{"Done", GameState::GameDone, LevelType::Normal, 0, {"completed 1"}, "GameDonePanel", "Win_eol", 2},
         // A bonus level does not advance the saved level number.
         ReactionCase{"BonusDone", GameState::GameDone, LevelType::Bonus, 0, {}, "GameDonePanel", "Win_eol", 1},
         ReactionCase{"Dead", GameState::Dead, LevelType::Normal, 0, {}, "GameOverPanel", "Lose_eol", 1},
@@ -76,7 +87,8 @@ TEST(RunModeTimedReactions, WaitForScaledTime) {
     float delay;
     const char* panel;
   };
-  for (const Case& c : {Case{GameState::GameDone, 0.5f, "GameDonePanel"}, Case{GameState::Dead, 1.2f, "GameOverPanel"}}) {
+  for (const Case& c :
+       {Case{GameState::GameDone, 0.5f, "GameDonePanel"}, Case{GameState::Dead, 1.2f, "GameOverPanel"}}) {
     SCOPED_TRACE(c.panel);
     RunModeScene scene;
     scene.ads->available = false;
@@ -164,13 +176,14 @@ TEST_P(RunModeNoRevive, FailsTheLevelAndLoadsANewOne) {
   EXPECT_EQ(scene.analytics->lines, std::vector<std::string>{"failed 1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switch, RunModeNoRevive,
-    testing::Values(NoReviveCase{"Off", false, true, {}, 1, 0},
-                    NoReviveCase{"OnNoAd", true, false, {}, 1, 0},
-                    // The retry asks again inside the first ad's callback: two ads, then the load.
-                    NoReviveCase{"OnWithAds", true, true, {"LevelFail"}, 0, 2}),
-    [](const testing::TestParamInfo<NoReviveCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Switch, RunModeNoRevive,
+                         testing::Values(NoReviveCase{"Off", false, true, {}, 1, 0},
+                                         NoReviveCase{"OnNoAd", true, false, {}, 1, 0},
+                                         // The retry asks again inside the first ad's callback: two ads, then the load.
+                                         NoReviveCase{"OnWithAds", true, true, {"LevelFail"}, 0, 2}),
+                         [](const testing::TestParamInfo<NoReviveCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
 
 TEST(RunModeRetry, WaitsForTheLevelFailAd) {
   RunModeScene scene;
@@ -215,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     Remote, RunModeMusicRule,
     testing::Values(MusicCase{"Default", nlohmann::json::object(), "Gameplay", false},
                     MusicCase{"Empty", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", ""}}, "Gameplay", false},
-                    MusicCase{"Address", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", "https://tracks/run.ogg"}}, "Gameplay",
-                              true},
+                    MusicCase{
+                        "Address", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", "https://tracks/run.ogg"}}, "Gameplay", true},
                     MusicCase{"Off", {{"B_AI_BACKGROUND_MUSIC", false}}, "", false}),
     [](const testing::TestParamInfo<MusicCase>& caseInfo) { return std::string(caseInfo.param.name); });
 

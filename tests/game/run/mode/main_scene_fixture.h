@@ -35,8 +35,8 @@ class MainSceneTest : public testing::Test {
     resources.InstallSceneSource(runtime);
     SaveLocation::Of(runtime).SetFolder(data.Path());
     engine::Preferences::Of(runtime).SetFolder(data.Path());
-    runtime.SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(
-        *engine::DateTime::ParseIso8601("2026-03-01T12:00:00.000+00:00")));
+    runtime.SetDeviceClock(
+        std::make_unique<engine::ManualDeviceClock>(*engine::DateTime::ParseIso8601("2026-03-01T12:00:00.000+00:00")));
   }
 
   static std::filesystem::path ContentFolder() {

@@ -25,8 +25,8 @@ class RunModeProgramLevel : public testing::TestWithParam<int> {};
 
 TEST_P(RunModeProgramLevel, BuildsWithoutAnErrorLine) {
   const int level = GetParam();
-  const ProgramRun run = RunProgram(fmt::format("--headless --scene Main --frames 5 --level {} --content {}", level,
-                                         MONEYRUN_CONTENT_DIR));
+  const ProgramRun run = RunProgram(
+      fmt::format("--headless --scene Main --frames 5 --level {} --content {}", level, MONEYRUN_CONTENT_DIR));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(fmt::format("LevelMode: level {} built from \"Levels/", level)), std::string::npos)
       << run.output;

@@ -1,3 +1,5 @@
+#include "game/run/segments/segment_connection.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -5,7 +7,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/splines/node.h"
 #include "engine/splines/spline_computer.h"
-#include "game/run/segments/segment_connection.h"
 #include "tests/game/run/segments/segment_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -63,7 +64,8 @@ TEST_F(SegmentConnect, PutsTheJunctionHalfwayAndJoinsTheEndOfOneSplineToTheStart
 TEST_F(SegmentConnect, BlendsOppositeSignQuaternionsAsTheSameRotation) {
   // Headings of 170 and -170 degrees are 20 degrees apart across the back: halfway is straight back.
   engine::SplineComputer& from = MakeSpline("From", {0, 0, 0}, {0, 170, 0}, Points({{0, 0, 0}, {0, 0, 10}}));
-  engine::SplineComputer& to = MakeSpline("To", from.PointWorldPosition(1), {0, -170, 0}, Points({{0, 0, 0}, {0, 0, 10}}));
+  engine::SplineComputer& to =
+      MakeSpline("To", from.PointWorldPosition(1), {0, -170, 0}, Points({{0, 0, 0}, {0, 0, 10}}));
 
   connection.Connect(&from, &to);
 

@@ -60,9 +60,9 @@ class SegmentContent : public ::testing::Test {
   /// one unit above `point`, as the runner's ground checks cast it.
   std::set<std::string> GroundTagsBelow(engine::Vec3 point) {
     std::array<engine::RaycastHit, 16> hits{};
-    const int count = engine::PhysicsWorld::Of(runtime).RaycastAll(
-        point + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, hits, engine::LayerBit(Layers::Default),
-        engine::QueryTriggers::Ignore);
+    const int count =
+        engine::PhysicsWorld::Of(runtime).RaycastAll(point + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, hits,
+                                                     engine::LayerBit(Layers::Default), engine::QueryTriggers::Ignore);
     std::set<std::string> tags;
     for (int i = 0; i < count; ++i) {
       for (const std::string& tag : hits[i].collider->Owner().Tags()) tags.insert(tag);
@@ -112,8 +112,11 @@ TEST_F(SegmentContent, TheRunnerFindsFloorUnderItAlongEverySegment) {
     double percent;
     float across;  // to the right of the spline; the track is 6 wide
   };
-  const Spot spots[] = {{"start", 0.0, 0.0f},  {"middle", 0.5, 0.0f},   {"end", 1.0, 0.0f},
-                        {"left edge", 0.5, -2.5f}, {"right edge", 0.5, 2.5f}};
+  const Spot spots[] = {{"start", 0.0, 0.0f},
+                        {"middle", 0.5, 0.0f},
+                        {"end", 1.0, 0.0f},
+                        {"left edge", 0.5, -2.5f},
+                        {"right edge", 0.5, 2.5f}};
   for (const std::string& name : SegmentTemplates()) {
     if (name == "Connection") continue;
     SCOPED_TRACE(name);
@@ -146,8 +149,8 @@ TEST_F(SegmentContent, GoalStepsAreFloorAtTheirTopAndTheIslandIsIslandBesideTheT
     for (const auto& step : copy.GetComponent<SegmentGoal>()->steps) {
       const engine::Vec3 top = step->FloorPosition();
       std::array<engine::RaycastHit, 1> hit{};
-      ASSERT_EQ(engine::PhysicsWorld::Of(runtime).RaycastAll(top + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE,
-                                                             hit, engine::LayerBit(Layers::Default),
+      ASSERT_EQ(engine::PhysicsWorld::Of(runtime).RaycastAll(top + engine::kUp, -engine::kUp, GROUND_RAY_DISTANCE, hit,
+                                                             engine::LayerBit(Layers::Default),
                                                              engine::QueryTriggers::Ignore),
                 1);
       EXPECT_NEAR(hit[0].point.y, top.y, 1e-3f) << "the nearest ground is the step's top";
@@ -253,7 +256,8 @@ TEST_F(SegmentContent, ShapesAreWhatTheirNamesSay) {
 }
 
 TEST_F(SegmentContent, OnlyTheGoalsCheckpointIsAGoalCheckpoint) {
-  for (const auto& [name, isGoal] : {std::pair{"Goal", true}, std::pair{"Straight", false}, std::pair{"SCurve", false}}) {
+  for (const auto& [name, isGoal] :
+       {std::pair{"Goal", true}, std::pair{"Straight", false}, std::pair{"SCurve", false}}) {
     SCOPED_TRACE(name);
     const Checkpoint* checkpoint = Make(name).GetComponentInChildren<Checkpoint>();
     ASSERT_NE(checkpoint, nullptr);

@@ -1,3 +1,5 @@
+#include "game/run/segments/segment_goal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/remote_config.h"
-#include "game/run/segments/segment_goal.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -109,14 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentGoalSpots,
     ::testing::Values(SpotCase{"FirstStep", 0.0f, {0, 1, 0}},
                       // Between steps the spot keeps the lower step's height.
-                      SpotCase{"HalfwayToSecond", 0.5f, {0, 1, 1}},
-                      SpotCase{"SecondStep", 1.0f, {0, 2, 2}},
+                      SpotCase{"HalfwayToSecond", 0.5f, {0, 1, 1}}, SpotCase{"SecondStep", 1.0f, {0, 2, 2}},
                       SpotCase{"LastStep", 2.0f, {0, 3, 4}},
                       // Past the last step: toward one unit before the finish track, at the last step's height.
-                      SpotCase{"QuarterPastLast", 2.25f, {0, 3, 5.75f}},
-                      SpotCase{"OnePastLast", 3.0f, {0, 3, 11}},
-                      SpotCase{"FarPastLast", 9.0f, {0, 3, 11}},
-                      SpotCase{"BelowFirst", -1.5f, {0, 1, 0}},
+                      SpotCase{"QuarterPastLast", 2.25f, {0, 3, 5.75f}}, SpotCase{"OnePastLast", 3.0f, {0, 3, 11}},
+                      SpotCase{"FarPastLast", 9.0f, {0, 3, 11}}, SpotCase{"BelowFirst", -1.5f, {0, 1, 0}},
                       SpotCase{"NotANumber", std::nanf(""), {0, 1, 0}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

@@ -1,3 +1,5 @@
+#include "game/run/segments/segment_island.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/framework/core/value_assets.h"
-#include "game/run/segments/segment_island.h"
 #include "game/track/island/island_platform.h"
 #include "tests/game/run/segments/segment_fixture.h"
 #include "tests/support/log_capture.h"

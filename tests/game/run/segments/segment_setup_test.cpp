@@ -63,11 +63,10 @@ TEST_F(SegmentSetup, WorldFiltersKeepTheirObjectInTheirWorldsAndInReorderedCopie
     bool meadowOn;
     bool desertOn;
   };
-  for (const Case& c : {Case{"the listed world", meadow.get(), true, false},
-                        Case{"a reordered copy", meadowCopy.get(), true, false},
-                        Case{"a copy of a copy", copyOfCopy.get(), true, false},
-                        Case{"the other world", desert.get(), false, true},
-                        Case{"no world", nullptr, false, false}}) {
+  for (const Case& c :
+       {Case{"the listed world", meadow.get(), true, false}, Case{"a reordered copy", meadowCopy.get(), true, false},
+        Case{"a copy of a copy", copyOfCopy.get(), true, false}, Case{"the other world", desert.get(), false, true},
+        Case{"no world", nullptr, false, false}}) {
     SCOPED_TRACE(c.name);
     meadowOnly.SetActive(true);
     desertOnly.SetActive(true);
@@ -145,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentSlope,
                          ::testing::Values(SlopeCase{"Flat", 0.0f, {}, false},
                                            SlopeCase{"ExactlyTwoDown", -2.0f, {}, false},
                                            SlopeCase{"JustOverTwoDown", -2.01f, {}, true},
-                                           SlopeCase{"FourDown", -4.0f, {}, true},
-                                           SlopeCase{"FourUp", 4.0f, {}, false},
+                                           SlopeCase{"FourDown", -4.0f, {}, true}, SlopeCase{"FourUp", 4.0f, {}, false},
                                            // Tilted nose down by 30 degrees: a flat spline drops 10 units in the world.
                                            SlopeCase{"FlatButTiltedDown", 0.0f, {30, 0, 0}, true}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

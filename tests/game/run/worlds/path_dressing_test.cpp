@@ -88,7 +88,7 @@ TEST_F(PathDressingTrack, StripsCoverTheTrackUpToTheGoal) {
     }
   }
   EXPECT_GT(shown, 100.0f - 25.0f);  // the track is dressed to its end
-  EXPECT_LE(hidden, 1);  // only the decoration of the last strip can fall past it
+  EXPECT_LE(hidden, 1);              // only the decoration of the last strip can fall past it
 }
 
 TEST_F(PathDressingTrack, ATrackThatNeverReachesItsGoalStops) {

@@ -48,14 +48,14 @@ TEST_F(WorldOrder, LevelsTakeTheirWorldInFives) {
     int segment;
   };
   const Case cases[] = {
-      {"default", 1, 1, 1},   {"default", 5, 1, 1},  {"default", 6, 2, 2},
-      {"default", 15, 3, 3},  {"default", 16, 1, 1},  // wraps after the last world
-      {"2,1", 1, 2, 1},       {"2,1", 5, 2, 1},      {"2,1", 6, 1, 2},
-      {"2,1", 11, 2, 1},      // two entries: the order wraps after them
-      {"3,2,1,3", 11, 1, 3},  // entries past the number of worlds are dropped
-      {"9,0,3", 1, 1, 1},     {"9,0,3", 6, 2, 2},    // out of range: own position
-      {"99999999999,2", 1, 1, 1},                     // past 32 bits: own position
-      {"2,,1", 1, 1, 1},      {"a,b", 6, 2, 2},      {",2", 1, 1, 1},  // not a list: authored order
+      {"default", 1, 1, 1},       {"default", 5, 1, 1},  {"default", 6, 2, 2},
+      {"default", 15, 3, 3},      {"default", 16, 1, 1},  // wraps after the last world
+      {"2,1", 1, 2, 1},           {"2,1", 5, 2, 1},      {"2,1", 6, 1, 2},
+      {"2,1", 11, 2, 1},                               // two entries: the order wraps after them
+      {"3,2,1,3", 11, 1, 3},                           // entries past the number of worlds are dropped
+      {"9,0,3", 1, 1, 1},         {"9,0,3", 6, 2, 2},  // out of range: own position
+      {"99999999999,2", 1, 1, 1},                      // past 32 bits: own position
+      {"2,,1", 1, 1, 1},          {"a,b", 6, 2, 2},      {",2", 1, 1, 1},  // not a list: authored order
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "order " << c.order << " level " << c.level);
@@ -115,8 +115,8 @@ struct WorldContentCheck : testing::Test {
     strip.AddComponent<WorldEnvironment>().end = engine::Ref<engine::SceneObject>(&end);
     engine::SceneObject& floor = runtime.CreateObject("floor");
     world->pathEnvironments = {engine::Ref<engine::SceneObject>(&strip)};
-    world->goalFloors = world->crashFloors = world->attractions = world->startAttractions = {
-        engine::Ref<engine::SceneObject>(&floor)};
+    world->goalFloors = world->crashFloors = world->attractions =
+        world->startAttractions = {engine::Ref<engine::SceneObject>(&floor)};
     return world;
   }
 };
@@ -145,8 +145,7 @@ TEST_F(WorldContentCheck, EachFaultIsReported) {
       {"crashFloors is empty", [](WorldCollection& c) { c.worlds[0]->crashFloors.clear(); }},
       {"attractions is empty", [](WorldCollection& c) { c.worlds[0]->attractions.clear(); }},
       {"startAttractions is empty", [](WorldCollection& c) { c.worlds[0]->startAttractions.clear(); }},
-      {"not a decoration strip",
-       [](WorldCollection& c) { c.worlds[0]->pathEnvironments = c.worlds[0]->goalFloors; }},
+      {"not a decoration strip", [](WorldCollection& c) { c.worlds[0]->pathEnvironments = c.worlds[0]->goalFloors; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);

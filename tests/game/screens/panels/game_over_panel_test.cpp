@@ -1,6 +1,8 @@
 // The end-of-run panels in the main scene: the game-over panel's two views and
 // what each button does, and the end panel's next button.
 
+#include "game/screens/end_flow/game_over_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"

@@ -1,5 +1,7 @@
 // The in-run money bar: the carried money in whole units followed by "k".
 
+#include "game/screens/hud/ingame_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/text.h"
 #include "game/framework/core/value_assets.h"
-#include "game/screens/hud/ingame_panel.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ TEST_F(IngameMoney, ShowsTheCarriedMoneyInWholeUnitsFollowedByK) {
     float money;
     const char* shown;
   };
-  const Case cases[] = {{0.0f, "0k"},     {12.4f, "12k"},     {12.5f, "12k"}, {13.5f, "14k"},
-                        {99.6f, "100k"},  {1234.0f, "1234k"}, {3.0f, "3k"}};
+  const Case cases[] = {{0.0f, "0k"},    {12.4f, "12k"},     {12.5f, "12k"}, {13.5f, "14k"},
+                        {99.6f, "100k"}, {1234.0f, "1234k"}, {3.0f, "3k"}};
   for (const Case& c : cases) EXPECT_EQ(Shown(c.money), c.shown) << c.money;
 }
 

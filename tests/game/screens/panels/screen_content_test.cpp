@@ -35,9 +35,10 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
     names.push_back(engine::DemangledName(typeid(*panel.Get())));
   }
   const std::vector<std::string> expected = {
-      "MainPanel",        "IngamePanel",   "GameDonePanel", "GameOverPanel",     "IdleEarningsPanel",
-      "DailyPanel",       "CityBuilderRewardPanel",         "RateOverlay",       "ChestRoom",
-      "CrashOverlay",     "ExecutiveOverlay",               "UpgradeOverlay",    "DowngradeOverlay"};
+      "MainPanel",         "IngamePanel",  "GameDonePanel",          "GameOverPanel",
+      "IdleEarningsPanel", "DailyPanel",   "CityBuilderRewardPanel", "RateOverlay",
+      "ChestRoom",         "CrashOverlay", "ExecutiveOverlay",       "UpgradeOverlay",
+      "DowngradeOverlay"};
   EXPECT_EQ(names, expected);
 }
 
