@@ -116,7 +116,6 @@ class ParticleSystem final : public Renderable {
   float cycleTime_ = 0.0f;
   float emissionDebt_ = 0.0f;
   bool playing_ = false;
-  bool burstsAtZeroDone_ = false;
 };
 
 }  // namespace engine

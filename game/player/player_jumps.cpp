@@ -13,15 +13,15 @@ void PlayerJumps::Attach(Parts attached) { parts = std::move(attached); }
 
 void PlayerJumps::PadJump(JumpPad& pad) {
   pad.Activate();
-  Start(PadRoutine(pad.JumpDistance()));
+  Launch(PadRoutine(pad.JumpDistance()));
 }
 
 void PlayerJumps::IslandJump(::IslandJump& jump) {
   jump.Activate();
-  Start(IslandRoutine(jump.JumpDistance()));
+  Launch(IslandRoutine(jump.JumpDistance()));
 }
 
-void PlayerJumps::Start(engine::Routine jump) {
+void PlayerJumps::Launch(engine::Routine jump) {
   Cancel();
   routine = engine::StartRoutine(*this, std::move(jump));
 }

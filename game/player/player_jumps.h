@@ -80,7 +80,7 @@ class PlayerJumps final : public engine::Component {
   bool landStopsMove = false;
 
  private:
-  void Start(engine::Routine routine);
+  void Launch(engine::Routine routine);
   void Begin(float distance);
   float Progress() const;
   /// Length of the current spline from its start to the runner.
