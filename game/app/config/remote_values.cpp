@@ -48,13 +48,9 @@ void FillAll(const engine::RemoteConfigClient& client, RemoteValueTable& table, 
 }  // namespace
 
 RemoteValues::RemoteValues(engine::Runtime& runtime) : client_(engine::RemoteConfigClient::Of(runtime)) {
-  client_.onValuesChanged.AddListener(RefreshListener());
+  refresh_ = client_.onValuesChanged.Connect(engine::Listener<>::Bind(this, &RemoteValues::Refresh));
   Refresh();
 }
-
-RemoteValues::~RemoteValues() { client_.onValuesChanged.RemoveListener(RefreshListener()); }
-
-engine::Listener<> RemoteValues::RefreshListener() { return engine::Listener<>::Bind(this, &RemoteValues::Refresh); }
 
 void RemoteValues::Refresh() {
   for (const std::string& name : client_.Keys()) {

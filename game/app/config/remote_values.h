@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/core/scoped_connection.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/dvr.h"
@@ -27,7 +28,6 @@
 class RemoteValues final : public engine::RuntimeService {
  public:
   explicit RemoteValues(engine::Runtime& runtime);
-  ~RemoteValues() override;
   RemoteValues(const RemoteValues&) = delete;
   RemoteValues& operator=(const RemoteValues&) = delete;
 
@@ -39,8 +39,8 @@ class RemoteValues final : public engine::RuntimeService {
 
  private:
   void Refresh();
-  engine::Listener<> RefreshListener();
 
   engine::RemoteConfigClient& client_;
+  engine::ScopedConnection refresh_;
   std::shared_ptr<RemoteValueTable> table_ = std::make_shared<RemoteValueTable>();
 };
