@@ -16,7 +16,11 @@ build_and_test() {
   shift
   cmake -S "$root" -B "$root/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONEYRUN_BENCH=OFF "$@"
   cmake --build "$root/$folder" -j "$jobs"
-  ctest --test-dir "$root/$folder" --output-on-failure -j "$jobs"
+  if ! ctest --test-dir "$root/$folder" --output-on-failure -j "$jobs"; then
+    echo "---- output of the failed tests in $folder ----"
+    "$root/tools/failed_output.sh" "$root/$folder"
+    return 1
+  fi
 }
 
 build_and_test build/test -DMONEYRUN_SANITIZE=ON

@@ -24,8 +24,8 @@
 #include "engine/splines/spline_tracer.h"
 #include "engine/tween/tween_handle.h"
 #include "game/app/main/game_values.h"
-#include "game/player/player_base.h"
 #include "game/player/player_jumps.h"
+#include "game/run/players/player_base.h"
 
 namespace engine {
 class CapsuleCollider;

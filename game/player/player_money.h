@@ -15,7 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 #include "game/framework/core/value_assets.h"
-#include "game/player/update_method.h"
+#include "game/run/players/update_method.h"
 
 class MoneyPile;
 class MoneyPickupFeedback;

@@ -36,6 +36,12 @@ class RunEvents final : public engine::RuntimeService {
   /// About to pass an investment gate; the gates passed in this run, this one included.
   engine::Event<HeldStep&, int> gateReached;
 
+  // ---- Raised by the win-vehicle driver -------------------------------------------
+  /// The vehicle moves off along the finish track: the ride camera takes the view.
+  engine::Event<> vehicleStarted;
+  /// The driver arrived at the island: the level is won there.
+  engine::Event<> islandReached;
+
   // ---- Raised by the bonus level's goal and the bonus runner ----------------------
   /// The overview is over: the bonus-goal camera takes the view.
   engine::Event<> bonusGoalCam;

@@ -31,8 +31,8 @@
 #include "game/app/tuning/variables.h"
 #include "game/player/pile/effect_pool.h"
 #include "game/player/pile/pile_layer_size.h"
-#include "game/player/update_method.h"
 #include "game/presentation/audio_sfx.h"
+#include "game/run/players/update_method.h"
 
 class MoneyPlayer;
 

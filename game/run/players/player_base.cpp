@@ -1,4 +1,4 @@
-#include "game/player/player_base.h"
+#include "game/run/players/player_base.h"
 
 #include "engine/input/finger_receiver.h"
 #include "engine/scene/scene_object.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/reflection.h"
 #include "game/app/main/game_values.h"
 #include "game/framework/core/value_assets.h"
-#include "game/player/update_method.h"
+#include "game/run/players/update_method.h"
 
 class Variables;
 
