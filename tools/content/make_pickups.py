@@ -64,6 +64,8 @@ IGNORED_LAYER_PAIRS = [
     (LAYER_DEFAULT_NOT_PLAYER, LAYER_PLAYER),
 ]
 
+BAG_RADIUS = 0.5
+
 # The multiplier token's looks, one per count of tokens already taken.
 MULTIPLIER_LOOKS = 5
 
@@ -267,27 +269,29 @@ def rv_pile_tree(prefix, position):
 
 def money_bag_tree(prefix, position):
     """A money bag (MoneyBag: a rolling body on DefaultNotPlayer with its kick
-    trigger on MoneyBagTrigger). Footprint 1 wide, 1 long, 1.2 high; kicked, it
-    rolls up to about 8 x 1.5 units on and spills bills, so leave the track ahead
-    clear of holes (it needs Default ground under it to spill) for 12 units."""
+    trigger on MoneyBagTrigger), standing on the floor point `position` (its
+    origin is the sack's centre, half a unit up). Footprint 1 wide, 1 long, 1.2
+    high; kicked, it rolls on for 8 x 1.5 units and more, spilling bills, so keep
+    the track ahead clear of holes (bills need Default ground under the bag) for
+    15 units."""
     tree = {"name": "MoneyBag", "layer": LAYER_DEFAULT_NOT_PLAYER, "components": [
         {"type": "Rigidbody", "fields": {"mass": 1, "drag": 0.6, "angularDrag": 0.5, "isKinematic": True,
                                          "constraints": "FreezeRotation"}},
-        {"type": "SphereCollider", "fields": {"radius": 0.5, "center": [0, 0.5, 0]}},
+        {"type": "SphereCollider", "fields": {"radius": BAG_RADIUS}},
         {"type": "Animator", "fields": {"controller": asset(ROOT + "BagController")}},
         {"type": "MoneyBag", "fields": {"variables": asset("Tuning/Variables"), "trigger": {"ref": "kick"},
                                         "kickedSfx": sfx("bag_kick")}}], "children": [
         {"name": "KickTrigger", "layer": LAYER_MONEY_BAG, "components": [
-            {"type": "SphereCollider", "id": "kick", "fields": {"isTrigger": True, "radius": 0.9,
-                                                                 "center": [0, 0.5, 0]}}]},
-        {"name": "Model", "transform": {"position": [0, 0.5, 0]}, "children": [
+            {"type": "SphereCollider", "id": "kick", "fields": {"isTrigger": True, "radius": 0.9}}]},
+        {"name": "Model", "children": [
             part("Sack", "Sphere", "Bag", (0, 0, 0), (1, 0.95, 1)),
             part("Neck", "Cylinder", "Bag", (0, 0.5, 0), (0.35, 0.25, 0.35)),
             part("Tie", "Cylinder", "Tie", (0, 0.44, 0), (0.4, 0.08, 0.4)),
             part("Tuft", "Cone", "Bag", (0, 0.7, 0), (0.5, 0.25, 0.5), rotation=(180, 0, 0)),
             bill_part("Mark", "Bill", (0, 0.05, -0.49), (0.42, 0.42, 0.04)),
             bill_part("MarkBand", "Band", (0, 0.05, -0.5), (0.1, 0.44, 0.045))]}]}
-    return placed(tree, prefix, position)
+    x, y, z = position
+    return placed(tree, prefix, (x, y + BAG_RADIUS, z))
 
 
 def multiplier_tree(prefix, position):
