@@ -46,6 +46,7 @@ MATERIALS = {
     "TokenText": {"color": [1, 1, 1, 1], "shading": "Unlit"},
     "Sign": {"color": [1, 1, 1, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.2},
     "Post": {"color": [0.45, 0.32, 0.22, 1]},
+    "Cash": {"color": [0.3, 0.78, 0.38, 1]},
     "Burst": {"color": [0.3, 0.85, 0.35, 1], "shading": "Unlit", "blend": "Transparent"},
     "TokenBurst": {"color": [0.45, 0.6, 1, 1], "shading": "Unlit", "blend": "Transparent"},
 }
@@ -64,7 +65,7 @@ IGNORED_LAYER_PAIRS = [
     (LAYER_DEFAULT_NOT_PLAYER, LAYER_PLAYER),
 ]
 
-BAG_RADIUS = 0.5
+BAG_RADIUS = 0.55
 
 # The multiplier token's looks, one per count of tokens already taken.
 MULTIPLIER_LOOKS = 5
@@ -248,7 +249,8 @@ def rv_pile_tree(prefix, position):
     def sign(name, ident, active, with_text):
         children = [part("Board", "Box", "Sign", (0, 2.1, 0), (1.3, 0.7, 0.08)),
                     part("Post", "Box", "Post", (0, 1.3, 0), (0.1, 1.0, 0.1)),
-                    part("Play", "Cone", "Danger", (0, 2.1, -0.06), (0.35, 0.35, 0.1), rotation=(90, 0, -90))]
+                    part("Stripe", "Box", "Cash", (0, 1.84, -0.05), (1.3, 0.14, 0.02)),
+                    part("Play", "Cone", "Danger", (0, 2.15, -0.06), (0.42, 0.42, 0.04), rotation=(0, 0, -90))]
         if with_text:
             children.append({"name": "Text", "transform": {"position": [0, 2.55, -0.06]}, "components": [
                 {"type": "TextMesh", "fields": {"text": "FREE CASH", "characterSize": 0.22,
@@ -270,8 +272,8 @@ def rv_pile_tree(prefix, position):
 def money_bag_tree(prefix, position):
     """A money bag (MoneyBag: a rolling body on DefaultNotPlayer with its kick
     trigger on MoneyBagTrigger), standing on the floor point `position` (its
-    origin is the sack's centre, half a unit up). Footprint 1 wide, 1 long, 1.2
-    high; kicked, it rolls on for 8 x 1.5 units and more, spilling bills, so keep
+    origin is the sack's centre, half a unit up). Footprint 1.2 wide, 1.2 long,
+    1.6 high; kicked, it rolls on for 8 x 1.5 units and more, spilling bills, so keep
     the track ahead clear of holes (bills need Default ground under the bag) for
     15 units."""
     tree = {"name": "MoneyBag", "layer": LAYER_DEFAULT_NOT_PLAYER, "components": [
@@ -284,12 +286,12 @@ def money_bag_tree(prefix, position):
         {"name": "KickTrigger", "layer": LAYER_MONEY_BAG, "components": [
             {"type": "SphereCollider", "id": "kick", "fields": {"isTrigger": True, "radius": 0.9}}]},
         {"name": "Model", "children": [
-            part("Sack", "Sphere", "Bag", (0, 0, 0), (1, 0.95, 1)),
-            part("Neck", "Cylinder", "Bag", (0, 0.5, 0), (0.35, 0.25, 0.35)),
-            part("Tie", "Cylinder", "Tie", (0, 0.44, 0), (0.4, 0.08, 0.4)),
-            part("Tuft", "Cone", "Bag", (0, 0.7, 0), (0.5, 0.25, 0.5), rotation=(180, 0, 0)),
-            bill_part("Mark", "Bill", (0, 0.05, -0.49), (0.42, 0.42, 0.04)),
-            bill_part("MarkBand", "Band", (0, 0.05, -0.5), (0.1, 0.44, 0.045))]}]}
+            part("Sack", "Sphere", "Bag", (0, 0, 0), (1.15, 1.05, 1.15)),
+            part("Neck", "Cylinder", "Bag", (0, 0.55, 0), (0.38, 0.3, 0.38)),
+            part("Tie", "Cylinder", "Tie", (0, 0.55, 0), (0.44, 0.1, 0.44)),
+            part("Tuft", "Cone", "Bag", (0, 0.8, 0), (0.7, 0.3, 0.7), rotation=(180, 0, 0)),
+            bill_part("Mark", "Bill", (0, 0.02, -0.56), (0.5, 0.34, 0.05)),
+            bill_part("MarkBand", "Band", (0, 0.02, -0.58), (0.12, 0.36, 0.05))]}]}
     x, y, z = position
     return placed(tree, prefix, (x, y + BAG_RADIUS, z))
 
