@@ -322,17 +322,18 @@ def find(obj, name):
 # ---- Trees for the placement -------------------------------------------------------------
 
 
-def slot_machine_tree(prefix, position, heading=0.0):
+def slot_machine_tree(prefix, position, heading=180.0):
     """A slot machine standing on the track: the runner stops, the reels spin
     and it deals one of SLOT_VALUES. Footprint 1.9 wide x 1.3 long x 2.8 high,
     centred on x; its trigger (layer ObstacleTrigger, 11) is 1.9 x 2 x 1.4. Put
     it inside the rails with a lane free beside it, 6 units clear ahead and behind
-    (the runner is pushed back 2 units)."""
+    (the runner is pushed back 2 units). Its face (reels, lever) is authored on
++z, so the default heading 180 turns it to the oncoming runner."""
     reel_symbols = ["Cherry", "Bell", "Clover"]
     reels = [node("Reel" + str(i), [(i - 1) * 0.42, 0, 0], children=[
         shape("Drum", "Cylinder", "Reel", [0, 0, 0], [0.36, 0.36, 0.5], rotation=[0, 0, 90]),
-        shape("Symbol", "Sphere", reel_symbols[i], [0, 0, 0.19], [0.2, 0.2, 0.08]),
-        shape("SymbolBack", "Sphere", reel_symbols[(i + 1) % 3], [0, 0, -0.19], [0.2, 0.2, 0.08]),
+        shape("Symbol", "Sphere", reel_symbols[i], [0, 0, 0.25], [0.24, 0.24, 0.08]),
+        shape("SymbolBack", "Sphere", reel_symbols[(i + 1) % 3], [0, 0, -0.25], [0.24, 0.24, 0.08]),
     ]) for i in range(3)]
     bulbs = node("Bulbs", [0, 2.45, 0], children=[
         shape("Bulb" + str(i), "Sphere", "Bulb", [(i - 2) * 0.38, 0, 0.1], [0.16, 0.16, 0.16]) for i in range(5)])
