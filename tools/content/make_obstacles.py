@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the track objects that interrupt or redirect the run under
 content/Resources/Track/Obstacles/: the slot machine and the surfboard
-(obstacles), the gold-digger enemy with its three characters, the plain and
+(obstacles), the gold-digger enemy with its two characters, the plain and
 the crash checkpoint, the jump pad, the island jump and the island platform,
 with their meshes, materials, animation clips and animator controllers.
 Run from anywhere: python3 tools/content/make_obstacles.py
@@ -270,8 +270,9 @@ def gold_digger_controller():
 
 # ---- Gold-digger characters -----------------------------------------------------------
 
-# (object name, figure, outfit tier worn)
-GOLD_DIGGERS = [("Glam", True, 4), ("Tycoon", False, 4), ("Socialite", True, 3)]
+# (object name, figure, outfit tier worn). The level generator draws the
+# character index from 0 and 1, so two characters both get their levels.
+GOLD_DIGGERS = [("Glam", True, 4), ("Tycoon", False, 3)]
 RIG_COMPONENTS = ("Rigidbody", "BoxCollider", "CapsuleCollider", "SphereCollider")
 
 
