@@ -291,7 +291,9 @@ def figure(name, female, tier, prefix):
                 continue
             suffix = child["name"][-1:]
             if child.get("id") and suffix.isdigit():
-                child["active"] = suffix == str(tier)
+                if suffix != str(tier):
+                    continue  # another tier's clothes
+                child["active"] = True
             kept.append(strip(child))
         if kept:
             obj["children"] = kept
