@@ -89,6 +89,14 @@ void Audio::Stop(AudioHandle handle, float fadeSeconds) {
 
 bool Audio::IsPlaying(AudioHandle handle) const { return pool_->Find(handle) && !pool_->IsPaused(handle); }
 
+bool Audio::IsItemPlaying(std::string_view item) const {
+  for (AudioHandle handle : pool_->Handles()) {
+    const Voice* voice = pool_->Find(handle);
+    if (voice && voice->item == item && IsPlaying(handle)) return true;
+  }
+  return false;
+}
+
 void Audio::SetPaused(AudioHandle handle, bool paused) { pool_->SetPaused(handle, paused); }
 
 bool Audio::IsPaused(AudioHandle handle) const { return pool_->IsPaused(handle); }

@@ -93,6 +93,8 @@ class Audio final : public RuntimeService, public FrameSystem {
   void Stop(AudioHandle handle, float fadeSeconds = 0.0f);
   /// True from Play until the sound ends, also while it waits for its delay; false while paused.
   bool IsPlaying(AudioHandle handle) const;
+  /// True while any sound of the item plays, as IsPlaying says of each.
+  bool IsItemPlaying(std::string_view item) const;
   void SetPaused(AudioHandle handle, bool paused);
   bool IsPaused(AudioHandle handle) const;
   /// Sets the play volume (0..1) of a sound that is playing.

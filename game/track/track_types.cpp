@@ -8,6 +8,9 @@
 #include "game/track/goal/player_level_win.h"
 #include "game/track/island/island.h"
 #include "game/track/island/island_platform.h"
+#include "game/track/obstacles/gold_digger.h"
+#include "game/track/obstacles/obstacle_slot_machine.h"
+#include "game/track/obstacles/obstacle_surfboard.h"
 
 void RegisterTrackTypes() {
   engine::TypeRegistry& registry = engine::Registry();
@@ -18,4 +21,7 @@ void RegisterTrackTypes() {
   registry.Add<IslandPlatform>();
   registry.Add<Checkpoint>();
   registry.Add<CrashCheckpoint>();
+  registry.Add<GoldDigger>();
+  registry.Add<ObstacleSlotMachine>();
+  registry.Add<ObstacleSurfboard>();
 }

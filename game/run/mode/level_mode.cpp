@@ -313,7 +313,8 @@ bool LevelMode::BuildLevel(LevelType levelType) {
                    .type = currentLevelType ? builtType : LevelType::Normal,
                    .world = std::move(world),
                    .tuning = LevelTuning(),
-                   .random = levelGenerator->LevelRandom()};
+                   .random = levelGenerator->LevelRandom(),
+                   .goldDiggerModelIndex = levelGenerator->GoldDiggerModelIndex()};
   level = engine::Ref<LevelBase>(::BuildLevel(GetRuntime(), *fab, &Owner(), std::move(build)));
   engine::SceneObject& instance = level->Owner();
   if (currentLevelType) currentLevelType->Set(builtType);

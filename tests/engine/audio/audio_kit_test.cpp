@@ -296,10 +296,16 @@ TEST_P(AudioKit, StopByNameEndsEverySoundOfTheItem) {
   const AudioHandle a = audio.Play("engine");
   const AudioHandle b = audio.Play("engine");
   const AudioHandle wind = audio.Play("wind");
+  EXPECT_TRUE(audio.IsItemPlaying("engine"));
   audio.Stop("engine");
   EXPECT_FALSE(audio.IsPlaying(a));
   EXPECT_FALSE(audio.IsPlaying(b));
+  EXPECT_FALSE(audio.IsItemPlaying("engine"));
   EXPECT_TRUE(audio.IsPlaying(wind));
+  EXPECT_TRUE(audio.IsItemPlaying("wind"));
+  audio.SetPaused(wind, true);
+  EXPECT_FALSE(audio.IsItemPlaying("wind")) << "a paused sound is not playing";
+  audio.SetPaused(wind, false);
 
   audio.Stop(wind, 0.5f);
   Frames(4);
