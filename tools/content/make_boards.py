@@ -43,7 +43,7 @@ FACE_Z = -0.2  # in front of the screen's face (-0.15), towards the camera
 # The graph (BoardVars in Tuning/Variables): its width and percent per unit of height.
 GRAPH_LENGTH_X = 6.2
 PERCENT_PER_UNIT_Y = 70
-GRAPH_ZERO_Y = SCREEN_BOTTOM + 1.45  # room below for about -100 %, above for +150 %
+GRAPH_ZERO_Y = SCREEN_BOTTOM + 1.45  # room below for about -100 %, above the line for about +120 %
 
 MATERIALS = {
     "Frame": {"color": [0.98, 0.76, 0.18, 1], "rimColor": [1, 1, 0.85, 1], "rimStrength": 0.45},

@@ -1,5 +1,7 @@
 #include "game/track/boards/board_popularity.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/utils/global_random.h"
@@ -21,12 +23,20 @@ void SetActive(engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
+/// Shows the stock's logo in place of the authored sprite, at the authored sprite's size.
 void ShowLogo(engine::SpriteRenderer* logo, const std::shared_ptr<StockData>& data) {
-  if (!logo || !data || data->logo.empty()) return;
+  if (!logo || !logo->sprite || !data || data->logo.empty()) return;
+  const engine::Sprite& authored = *logo->sprite;
   auto sprite = std::make_shared<engine::Sprite>();
+  sprite->SetContentRoot(authored.ContentRoot());
   sprite->texturePath = data->logo;
-  if (logo->sprite) sprite->pixelsPerUnit = logo->sprite->pixelsPerUnit;
+  const engine::Vec2 fit = authored.WorldSize();
+  const engine::Vec4 pixels = sprite->PixelRect();
+  const float longest = std::max(pixels.z, pixels.w);
+  if (longest <= 0.0f) return;  // unreadable (logged by the sprite): keep the authored one
+  sprite->pixelsPerUnit = longest / std::max({fit.x, fit.y, 1e-3f});
   logo->sprite = std::move(sprite);
+  logo->color = engine::Color{1.0f};
 }
 
 float RangeOf(engine::Random& random, const std::shared_ptr<StockData>& data) {

@@ -123,4 +123,31 @@ TEST_F(BoardContent, TheShippedInvestSegmentPlaysItsBoardToAPublishedResult) {
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
 }
 
+TEST_F(BoardContent, TheChoiceBoardShowsTheStocksLogosAtTheAuthoredSize) {
+  const engine::Ref<engine::SceneObject> segmentTemplate = resources.LoadTemplate("Segments/Invest");
+  ASSERT_TRUE(segmentTemplate);
+  engine::SceneObject& segment = runtime.Instantiate(*segmentTemplate);
+  SegmentInvest& invest = *segment.GetComponent<SegmentInvest>();
+  invest.variables = variables;
+  const std::shared_ptr<StockData> left = Stock("BikeToWork");
+  const std::shared_ptr<StockData> right = Stock("CasinoNight");
+  ASSERT_TRUE(left && right);
+  left->logo = "Resources/Track/Boards/Textures/LineHead.png";
+  right->logo = "Resources/Track/Boards/Textures/Missing.png";
+  invest.SetStocks(left, right, ChoiceType::Choice);
+  runtime.RunFrames(2, 0.02);
+  auto* board = dynamic_cast<BoardPopularity*>(invest.GetBoard());
+  ASSERT_NE(board, nullptr);
+  const std::shared_ptr<engine::Sprite> authoredLeft = board->leftLogo->sprite;
+  const std::shared_ptr<engine::Sprite> authoredRight = board->rightLogo->sprite;
+  test_support::ExpectErrorLog("Missing.png");
+  invest.ShowBoard(left);
+  EXPECT_NE(board->leftLogo->sprite, authoredLeft);
+  EXPECT_EQ(board->leftLogo->sprite->texturePath, left->logo);
+  EXPECT_EQ(board->leftLogo->sprite->WorldSize(), authoredLeft->WorldSize());
+  EXPECT_EQ(board->rightLogo->sprite, authoredRight);  // unreadable: the authored badge stays
+  left->logo.clear();
+  right->logo.clear();
+}
+
 }  // namespace
