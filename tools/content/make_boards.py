@@ -163,9 +163,15 @@ def label(ids, name, value, size, colour, position, anchor="MiddleCenter", align
         "text": value, "characterSize": size, "anchor": anchor, "alignment": alignment, "color": colour}})])
 
 
-def sprite(ids, name, sprite_name, colour, position, scale, ident=None, rotation=None):
-    return node(name, position, [ids.renderer(ident or name, {"type": "SpriteRenderer", "fields": {
-        "sprite": asset(FOLDER + "Sprites/" + sprite_name), "color": colour}})], scale=scale, rotation=rotation)
+def sprite(ids, name, sprite_name, colour, position, scale, ident=None, rotation=None, listed=True):
+    """listed False: the board switches the sprite on itself (it starts off)."""
+    component = {"type": "SpriteRenderer", "fields": {"sprite": asset(FOLDER + "Sprites/" + sprite_name),
+                                                      "color": colour}}
+    if listed:
+        component = ids.renderer(ident or name, component)
+    else:
+        component.update({"id": ids.id(ident or name), "enabled": False})
+    return node(name, position, [component], scale=scale, rotation=rotation)
 
 
 def line(ids, name, points, width, colour, ident=None):
@@ -245,10 +251,12 @@ def bright_board_tree(prefix="", position=(0, 0, 0)):
     graph_hat = node("GraphHat", (hat_x, GRAPH_ZERO_Y, FACE_Z), [
         line(ids, "LineGraph", [], 0.16, POSITIVE, ident="lineGraph"),
     ], grid + [
-        sprite(ids, "LineHead", "LineHead", POSITIVE, (0, 0, -0.02), (0.55, 0.55, 1), ident="lineArrow"),
+        sprite(ids, "LineHead", "LineHead", POSITIVE, (0, 0, -0.02), (0.55, 0.55, 1), ident="lineArrow",
+               listed=False),
     ], ident=ids.id("graphHat"))
     ticker = [
-        sprite(ids, "Arrow", "Arrow", POSITIVE, (-1.15, 0, FACE_Z - 0.03), (0.75, 0.75, 1), ident="arrow"),
+        sprite(ids, "Arrow", "Arrow", POSITIVE, (-1.15, 0, FACE_Z - 0.03), (0.75, 0.75, 1), ident="arrow",
+               listed=False),
         label(ids, "Change", "", 0.72, WHITE, (1.45, 0, FACE_Z - 0.03), anchor="MiddleRight", alignment="Right",
               ident="changeText"),
     ]
