@@ -34,7 +34,9 @@ MESHES = {
     "Cylinder": {"primitive": "Cylinder", "radius": 0.5, "height": 1, "segments": 20},
     "Cone": {"primitive": "Cone", "radius": 0.5, "height": 1, "segments": 20},
     "Capsule": {"primitive": "Capsule", "radius": 0.5, "height": 2, "segments": 12, "rings": 6},
-    "RoadPiece": {"primitive": "Box", "size": [3.2, 0.25, 1]},
+    # The road is wide enough for the bills' wave (2.5 each side, the pair 1.2 wide) and a margin.
+    "RoadPiece": {"primitive": "Box", "size": [7.5, 0.25, 1]},
+    "RoadLinePiece": {"primitive": "Box", "size": [0.2, 0.26, 1]},
 }
 
 
@@ -336,7 +338,7 @@ def road(points):
             {"type": "SplineMesh", "fields": {"spline": {"ref": "spline"}, "offset": offset}},
             {"type": "SplineMeshRenderer", "fields": {"material": res("Materials/" + mat),
                                                       "piece": res("Meshes/" + piece)}}]}
-    return [strip("Road", "RoadPiece", "Road", [0, -0.13, 0]), strip("RoadLine", "Box", "RoadLine", [0, 0.0, 0])]
+    return [strip("Road", "RoadPiece", "Road", [0, -0.13, 0]), strip("RoadLine", "RoadLinePiece", "RoadLine", [0, -0.12, 0])]
 
 
 def finish_track(kind):
