@@ -9,6 +9,7 @@
 #include "game/app/main/start_level_option.h"
 #include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
+#include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
 #include "game/track/pickups/collectible.h"
 
@@ -36,6 +37,7 @@ void Main::OnAwake() {
   pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
   analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
   GameServices::Of(GetRuntime()).Provide(*this);
+  ProvideCharacterModels(GetRuntime());
   StartSaveGameManager();
   gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
   if (!gameController) {
