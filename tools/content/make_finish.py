@@ -396,9 +396,9 @@ def island():
 
 
 def win_bill():
-    """A money bill on the finish track: a Pickup on the money-trigger layer, worth 1."""
+    """A money bill on the finish track: a MoneyPickup on the money-trigger layer, worth 1."""
     return {"template": {"name": "WinBill", "layer": LAYER_MONEY, "components": [
-        {"type": "Pickup", "fields": {"value": 1}},
+        {"type": "MoneyPickup", "fields": {"value": 1}},
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.9, 0.9, 0.9]}},
     ], "children": [
         mesh("Note", "RoundedBox", "Bill", (0, 0, 0), (0.75, 0.12, 0.42), rotation=(0, 0, 20)),

@@ -12,7 +12,7 @@
 #include "game/framework/haptics/haptics.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/track/goal/win_vehicle_rocket.h"
-#include "game/track/pickups/pickup.h"
+#include "game/track/pickups/money_pickup.h"
 #include "tests/game/track/goal/finish_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -164,16 +164,17 @@ TEST_P(FinishBills, ABillOnTheMoneyLayerAddsItsValueWithALightHaptic) {
   earnings->Set(10.0f);
   engine::SceneObject& bill = runtime.CreateObject("Bill");
   bill.SetLayer(c.layer);
-  bill.AddComponent<Pickup>().value = 5;
+  bill.AddComponent<MoneyPickup>().value = 5;
+  const engine::Ref<engine::SceneObject> billLeft(bill);
   engine::BoxCollider& collider = bill.AddComponent<engine::BoxCollider>();
   const std::size_t hapticsBefore = Haptics::Of(runtime).Played().size();
 
   driver->OnTriggerEnter(collider);
 
   EXPECT_EQ(earnings->Value(), c.taken ? 15.0f : 10.0f);
-  EXPECT_EQ(bill.ActiveSelf(), !c.taken);
+  EXPECT_EQ(static_cast<bool>(billLeft), !c.taken);  // a taken bill is destroyed
   const std::vector<HapticType>& played = Haptics::Of(runtime).Played();
-  ASSERT_EQ(played.size(), hapticsBefore + (c.taken ? 1 : 0));
+  ASSERT_EQ(played.size(), hapticsBefore + (c.taken ? 2 : 0));  // the bill's own, then the ride's
   if (c.taken) {
     EXPECT_EQ(played.back(), HapticType::LIGHT);
   }
