@@ -71,7 +71,7 @@ void RenderSystem::RemoveDevPanels(const void* owner) {
 bool RenderSystem::RenderOffscreen(IVec2 size, Texture& out) {
   Camera* camera = Camera::Active(runtime_);
   if (!window_ || !renderer_ || !camera) return false;
-  renderer_->BeginFrame(size);
+  renderer_->BeginFrame(size, FrameOutput::Offscreen);
   camera->SetPixelSize(size);
   renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, size, queue_, false));
   renderer_->EndFrame();
@@ -109,7 +109,13 @@ void RenderSystem::ApplySettings() {
 void RenderSystem::DrawFrame() {
   ApplySettings();
   const IVec2 output = window_->DrawableSize();
-  renderer_->BeginFrame(output);
+#if MONEYRUN_DEV_TOOLS
+  // The developer overlay is drawn on the window only, never into a capture.
+  const bool overlayShown = devOverlay_ && devOverlay_->Visible();
+#else
+  const bool overlayShown = false;
+#endif
+  renderer_->BeginFrame(output, overlayShown ? FrameOutput::WindowCopy : FrameOutput::Window);
   if (Camera* camera = Camera::Active(runtime_)) {
     camera->SetPixelSize(output);
     const float scale = RenderSettings::Of(runtime_).RenderScale();
