@@ -8,8 +8,10 @@
 //     drive allocate);
 //   - drawn offscreen (SDL_VIDEODRIVER=offscreen unless set), from the run camera and from a camera
 //     that sees every object of the level: <= 150 draw calls and <= 1 ms of renderer CPU a frame
-//     (LevelDrawn, LevelDrawnAllInView: draw_calls, renderer_cpu_ms; frame_ms is the whole frame with
-//     the software driver's work waited for, frame_copies the whole-image copies);
+//     (LevelDrawn, LevelDrawnAllInView: draw_calls, renderer_cpu_ms, of it gather_ms for the scene walk
+//     and sort; the software driver runs its vertex work inside the draw calls, so renderer_cpu_ms
+//     holds that too; frame_ms is the whole frame with the driver's work waited for, frame_copies the
+//     whole-image copies);
 //   - a 10-level run peaks at <= 150 MB and does not grow from level to level (TenLevels: peak_mb,
 //     growth_mb from the end of level 2 to the end of level 10).
 // Allocations are counted by the global operator new replaced below.
@@ -186,6 +188,7 @@ void DrawnLevel(benchmark::State& state, bool everything) {
     glFinish();
   }
   double rendererMs = 0.0;
+  double gatherMs = 0.0;
   double seconds = 0.0;
   engine::RenderStats last;
   int frames = 0;
@@ -198,6 +201,7 @@ void DrawnLevel(benchmark::State& state, bool everything) {
     seconds += took;
     last = render.Stats();
     rendererMs += last.cpuMilliseconds;
+    gatherMs += last.gatherMilliseconds;
     ++frames;
   }
   state.counters["draw_calls"] = last.drawCalls;
@@ -205,6 +209,7 @@ void DrawnLevel(benchmark::State& state, bool everything) {
   state.counters["triangles"] = last.triangles;
   state.counters["frame_copies"] = last.frameCopies;
   state.counters["renderer_cpu_ms"] = frames ? rendererMs / frames : 0.0;
+  state.counters["gather_ms"] = frames ? gatherMs / frames : 0.0;
   state.counters["frame_ms"] = frames ? seconds * 1000.0 / frames : 0.0;
   render.AttachWindow(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -80,7 +81,12 @@ bool RenderSystem::RenderOffscreen(IVec2 size, Texture& out) {
 }
 #endif
 
-RenderStats RenderSystem::Stats() const { return renderer_ ? renderer_->Stats() : RenderStats{}; }
+RenderStats RenderSystem::Stats() const {
+  if (!renderer_) return RenderStats{};
+  RenderStats stats = renderer_->Stats();
+  stats.gatherMilliseconds = gatherMilliseconds_;
+  return stats;
+}
 
 bool RenderSystem::CaptureFrame(Texture& out) { return renderer_ && renderer_->ReadFrame(out); }
 
@@ -120,7 +126,12 @@ void RenderSystem::DrawFrame() {
     camera->SetPixelSize(output);
     const float scale = RenderSettings::Of(runtime_).RenderScale();
     const IVec2 sceneSize(std::lround(output.x * scale), std::lround(output.y * scale));
-    renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, sceneSize, queue_, kDrawDebugLines));
+    const auto start = std::chrono::steady_clock::now();
+    const SceneFrame frame = BuildSceneFrame(runtime_, *camera, sceneSize, queue_, kDrawDebugLines);
+    gatherMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    renderer_->DrawScene(frame);
+  } else {
+    gatherMilliseconds_ = 0.0;
   }
   if (overlay_) renderer_->DrawOverlay(*overlay_);
   renderer_->EndFrame();

@@ -86,6 +86,7 @@ class RenderSystem final : public RuntimeService, public FrameSystem {
 #endif
   const DrawList2D* overlay_ = nullptr;
   RenderQueue queue_;
+  double gatherMilliseconds_ = 0.0;  // of the last drawn frame
 };
 
 }  // namespace engine

@@ -47,11 +47,12 @@ enum class FrameOutput {
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int instances = 0;             // meshes drawn, counting each instance
-  int uploads = 0;               // meshes and textures sent to the GPU this frame
-  int streamedVertices = 0;      // generated geometry (sprites, particles, text, lines) sent this frame
-  int frameCopies = 0;           // whole images copied between framebuffers (a scaled scene: 1)
-  double cpuMilliseconds = 0.0;  // from BeginFrame to EndFrame
+  int instances = 0;                // meshes drawn, counting each instance
+  int uploads = 0;                  // meshes and textures sent to the GPU this frame
+  int streamedVertices = 0;         // generated geometry (sprites, particles, text, lines) sent this frame
+  int frameCopies = 0;              // whole images copied between framebuffers (a scaled scene: 1)
+  double cpuMilliseconds = 0.0;     // from BeginFrame to EndFrame, with what the driver does in the calling thread
+  double gatherMilliseconds = 0.0;  // of it: walking the scene and sorting the queue (RenderSystem)
 };
 
 class Renderer {
