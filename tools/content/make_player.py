@@ -100,6 +100,17 @@ def runner():
             ],
             "children": [
                 {"name": "TurnHat", "id": "turnHat", "layer": PLAYER_LAYER},
+                # Grounds the runner on the track: on the follower's floor, fading as it jumps.
+                {
+                    "name": "Shadow",
+                    "layer": PLAYER_LAYER,
+                    "components": [
+                        {
+                            "type": "ContactShadow",
+                            "fields": {"ground": "SplineFloor", "size": [0.95, 0.8], "opacity": 0.45, "fadeHeight": 3.0},
+                        }
+                    ],
+                },
                 {
                     "name": "Capsule",
                     "layer": PLAYER_LAYER,
