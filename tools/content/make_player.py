@@ -99,15 +99,27 @@ def runner():
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [
-                {"name": "TurnHat", "id": "turnHat", "layer": PLAYER_LAYER},
-                # Grounds the runner on the track: on the follower's floor, fading as it jumps.
                 {
-                    "name": "Shadow",
+                    "name": "TurnHat",
+                    "id": "turnHat",
                     "layer": PLAYER_LAYER,
-                    "components": [
+                    "children": [
+                        # Grounds the runner on the track: on the follower's floor, rising with the
+                        # hat as the runner jumps, so it fades in the air.
                         {
-                            "type": "ContactShadow",
-                            "fields": {"ground": "SplineFloor", "size": [0.95, 0.8], "opacity": 0.45, "fadeHeight": 3.0},
+                            "name": "Shadow",
+                            "layer": PLAYER_LAYER,
+                            "components": [
+                                {
+                                    "type": "ContactShadow",
+                                    "fields": {
+                                        "ground": "SplineFloor",
+                                        "size": [0.95, 0.8],
+                                        "opacity": 0.55,
+                                        "fadeHeight": 3.0,
+                                    },
+                                }
+                            ],
                         }
                     ],
                 },

@@ -60,6 +60,14 @@ TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
     EXPECT_NEAR(placed->centre.z, shadow->GetTransform().Position().z, 1e-3f);
     EXPECT_GT(placed->alpha, 0.0f);
   }
+  // The runner's own rises with the hat as it jumps: half way up its fade height, half as dark.
+  ASSERT_TRUE(player->turnHat);
+  const engine::ContactShadow* own = player->turnHat->GetComponentInChildren<engine::ContactShadow>();
+  ASSERT_NE(own, nullptr);
+  const float standing = own->Place()->alpha;
+  player->turnHat->GetTransform().SetLocalPosition({0.0f, own->fadeHeight * 0.5f, 0.0f});
+  ASSERT_TRUE(own->Place());
+  EXPECT_NEAR(own->Place()->alpha, standing * 0.5f, 1e-3f);
 }
 
 }  // namespace
