@@ -1,14 +1,23 @@
 #include "game/track/stocks/segment_invest.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/app/tuning/variables.h"
+#include "game/track/stocks/gate.h"
 #include "game/track/stocks/stock_manager.h"
 
 void SegmentInvest::Describe(engine::TypeBuilder<SegmentInvest>& t) {
+  t.Field<&SegmentInvest::gate>("gate");
   t.Field<&SegmentInvest::left>("left");
   t.Field<&SegmentInvest::right>("right");
   t.Field<&SegmentInvest::choiceType>("choiceType");
+  t.Field<&SegmentInvest::variables>("variables");
   t.Field<&SegmentInvest::stockManager>("stockManager");
   t.Field<&SegmentInvest::boardLookAt>("boardLookAt");
+}
+
+void SegmentInvest::Start() {
+  if (Gate* dressed = GateOf()) dressed->Init(left, right);
+  CreateBoard();
 }
 
 engine::Vec3 SegmentInvest::BoardLookAt() const {
@@ -21,11 +30,19 @@ void SegmentInvest::SetStocks(std::shared_ptr<StockData> leftStock, std::shared_
   left = std::move(leftStock);
   right = std::move(rightStock);
   choiceType = type;
+  if (Gate* dressed = GateOf()) dressed->Init(left, right, type);
+}
+
+Gate* SegmentInvest::GateOf() const {
+  if (gate) return gate.Get();
+  const engine::SceneObject* child = Owner().Find(GATE_NAME);
+  return child ? child->GetComponent<Gate>() : nullptr;
 }
 
 const engine::Transform& SegmentInvest::GateTransform() const {
-  const engine::SceneObject* gate = Owner().Find(GATE_NAME);
-  return gate ? gate->GetTransform() : Owner().GetTransform();
+  if (const Gate* dressed = GateOf()) return dressed->GetTransform();
+  const engine::SceneObject* child = Owner().Find(GATE_NAME);
+  return child ? child->GetTransform() : Owner().GetTransform();
 }
 
 engine::Vec3 SegmentInvest::GatePosition() const { return GateTransform().Position(); }
