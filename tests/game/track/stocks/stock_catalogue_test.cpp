@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/runtime.h"
 #include "game/app/config/remote_config.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/track/stocks/stock_manager.h"
 #include "game/track/stocks/stock_match.h"
+#include "game/track/stocks/stock_types.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -152,6 +156,38 @@ TEST_F(StockCatalogue, WithoutAnyChoicePairTheDealIsEmpty) {
   const StockPair pair = catalogue.GetRandomChoicePair(&random);
   EXPECT_FALSE(pair.good);
   EXPECT_TRUE(pair.bads.empty());
+}
+
+// A ':' in a company name would split the gate report's fields.
+TEST(StockCatalogueLoad, ACompanyNameWithTheFieldSeparatorIsAContentErrorAndTheRestLoads) {
+  engine::Registry().Add<StockData>();
+  RegisterStockTypes();
+  test_support::TempDir content;
+  content.Write(
+      "Resources/Stocks/Odd.json",
+      R"({"asset": "StockData", "fields": {"company": "Ace: Holdings", "percentChange": {"min": 5, "max": 30}}})");
+  content.Write(
+      "Resources/Stocks/Plain.json",
+      R"({"asset": "StockData", "fields": {"company": "Birch Mills", "percentChange": {"min": -20, "max": -5}}})");
+  content.Write("Resources/Stocks/Pairs.json", R"({"asset": "StockPairs", "fields": {"type": "Stock", "pairs": [
+      {"good": {"asset": "Stocks/Odd"}, "bads": [{"asset": "Stocks/Plain"}]},
+      {"good": {"asset": "Stocks/Plain"}, "bads": [{"asset": "Stocks/Odd"}]}]}})");
+  content.Write("Resources/Stocks/Catalogue.json",
+                R"({"asset": "StockManager", "fields": {"stocks": {"asset": "Stocks/Pairs"}}})");
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot(content.Path());
+
+  test_support::ExpectErrorLog("Stocks/Odd: field \"company\" of StockData: \"Ace: Holdings\"");
+  const std::shared_ptr<StockManager> catalogue = resources.Load<StockManager>("Stocks/Catalogue");
+  ASSERT_TRUE(catalogue && catalogue->stocks);
+  ASSERT_EQ(catalogue->stocks->Count(), 2);
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 1);
+  const StockPair& first = catalogue->stocks->Pairs()[0];
+  ASSERT_TRUE(first.good && first.bads.size() == 1u && first.bads[0]);
+  EXPECT_EQ(first.good->company, "Ace Holdings");
+  EXPECT_EQ(first.bads[0]->company, "Birch Mills");
+  EXPECT_EQ(catalogue->stocks->Pairs()[1].bads[0], first.good) << "one asset, loaded once";
 }
 
 }  // namespace
