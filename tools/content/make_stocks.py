@@ -12,12 +12,13 @@ it and the runner would hide the runner for a moment. The gates stand on
 posts at the sides and show their panels at door height, and the stock gate
 switches itself off as the runner passes it.
 
-For the placement scripts each placeable object has a function returning its
-tree in the content format at a position, with its ids prefixed:
-gate_tree, tax_gate_tree, bonus_start_gate_tree, bonus_goal_tree.
+For the placement scripts each placeable object has a function returning a
+child entry for a segment or level file at a local position: an instance of
+the object's template (docs/content-format.md, "Instances") whose id is the
+prefix followed by the object's kind: gate_tree, tax_gate_tree,
+bonus_start_gate_tree, bonus_goal_tree.
 """
 
-import copy
 import math
 import os
 import struct
@@ -266,22 +267,8 @@ def trigger(name, layer, position, size):
             "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": list(size)}}]}
 
 
-def prefixed(tree, prefix):
-    """A copy of the tree whose ids and id references carry the prefix."""
-    def walk(node):
-        if isinstance(node, dict):
-            return {key: (prefix + value if key in ("id", "ref") and isinstance(value, str) else walk(value))
-                    for key, value in node.items()}
-        if isinstance(node, list):
-            return [walk(item) for item in node]
-        return node
-    return walk(copy.deepcopy(tree))
-
-
-def placed(tree, prefix, position):
-    tree = prefixed(tree, prefix)
-    tree.setdefault("transform", {})["position"] = list(position)
-    return tree
+def placed(template, prefix, position, kind, overrides=None):
+    return content_json.instance(template, position=position, ident=prefix + kind, overrides=overrides)
 
 
 # ---- The stock gate ----------------------------------------------------------------------
@@ -307,7 +294,7 @@ def door(side, x):
         "children": [
             visual("Panel", "Box", STOCKS + "Materials/Door", (0, 0.15 + DOOR_HEIGHT / 2, 0),
                    (DOOR_WIDTH, DOOR_HEIGHT, 0.08), obj_id=key + "Panel"),
-            {"name": "Logo", "transform": {"position": [0, 1.75, -0.1], "scale": [1.6, 1.6, 1]},
+            {"name": "Logo", "transform": {"position": [0, 1.55, -0.1], "scale": [2.1, 2.1, 1]},
              "components": [{"type": "SpriteRenderer", "id": key + "Logo",
                              "fields": {"sprite": asset(STOCKS + "LogoSprite")}}]},
             visual("PoleLeft", "Cylinder", STOCKS + "Materials/PoleNeutral", (-half, POLE_HEIGHT / 2, 0),
@@ -330,7 +317,7 @@ def gate_template():
             door("Left", -(DOOR_WIDTH / 2 + 0.16)),
             door("Right", DOOR_WIDTH / 2 + 0.16),
             # Over the doors, not across the track: it is gone with the gate before the camera reaches it.
-            text("ChoiceTitle", (0, 3.45, -0.1), "CHOOSE!", 0.7, [1, 0.95, 0.4, 1], obj_id="choiceTitle",
+            text("ChoiceTitle", (0, 4.3, -0.1), "CHOOSE!", 0.8, [1, 0.95, 0.4, 1], obj_id="choiceTitle",
                  active=False),
             trigger("GateTrigger", LAYER_GATE, (0, 1.5, 0.3), (TRACK_WIDTH, 3, 0.5)),
             trigger("PreStockTrigger", LAYER_PRE_STOCK, (0, 1.5, -PRE_STOCK_DISTANCE), (TRACK_WIDTH, 3, 0.5)),
@@ -346,15 +333,23 @@ def gate_tree(prefix, position):
     doors, PreStockTrigger (15) ahead. Needs 8 clear units before it and keeps
     the track free of other objects for 2 units around the doors; the segment's
     board stands further down the track."""
-    return placed(gate_template(), prefix, position)
+    return placed(STOCKS + "Gate", prefix, position, "gate")
 
 
 # ---- The tax gate ------------------------------------------------------------------------
 
 
+# The rates a tax gate comes in; each has its own template, its label showing the rate.
+TAX_RATES = (-10, -20, -30, -50)
+
+
+def tax_gate_path(tax):
+    return f"{STOCKS}TaxGate{-tax}"
+
+
 def tax_gate_template(tax):
     post_x = TRACK_WIDTH / 2 - 0.1
-    label = f"TAX {int(tax)}%" if float(tax).is_integer() else f"TAX {tax}%"
+    label = f"TAX {tax}%"
     return {
         "name": "TaxGate",
         "components": [{"type": "TaxGate", "fields": {"visuals": {"ref": "visuals"}, "tax": tax}}],
@@ -377,11 +372,13 @@ def tax_gate_template(tax):
 
 
 def tax_gate_tree(prefix, position, tax=-20):
-    """A tax gate taking `tax` percent of the carried money (negative). Footprint:
+    """A tax gate taking `tax` percent of the carried money (one of TAX_RATES). Footprint:
     6 wide, 3 high, 1.7 deep. Layers: TaxGateTrigger (23) just before the
     panel (hides it), TaxTrigger (27) just behind it (takes the tax). Any child
     of the segment; keep 2 units around it free of pickups."""
-    return placed(tax_gate_template(tax), prefix, position)
+    if tax not in TAX_RATES:
+        raise ValueError(f"no tax gate template for {tax} %; TAX_RATES has {TAX_RATES}")
+    return placed(tax_gate_path(tax), prefix, position, "taxGate")
 
 
 # ---- The bonus level ---------------------------------------------------------------------
@@ -408,7 +405,9 @@ def bonus_start_gate_template():
             visual("OrbRight", "Sphere", BONUS + "Materials/Orb", (post_x, 3.5, 0), (0.8, 0.8, 0.8)),
             arm("Left", -post_x + 0.2),
             arm("Right", post_x - 0.2),
-            text("Title", (-post_x, 4.4, -0.1), "BONUS", 0.55, [1, 0.9, 0.3, 1]),
+            # Beside the track, over the pillars: nothing spans the runner's way.
+            text("TitleLeft", (-post_x - 0.6, 4.5, -0.1), "BONUS", 0.8, [1, 0.9, 0.3, 1]),
+            text("TitleRight", (post_x + 0.6, 4.5, -0.1), "RUN!", 0.8, [1, 0.9, 0.3, 1]),
             trigger("BonusStartTrigger", LAYER_BONUS_START, (0, 1.5, -1.5), (TRACK_WIDTH, 3, 0.5)),
         ],
     }
@@ -441,7 +440,7 @@ def bonus_start_gate_tree(prefix, position):
     deep. Layer: BonusStartTrigger (12) 1.5 ahead of the arms, so they are open
     when the runner gets there. Near the start of the bonus level's track,
     nothing else within 2 units."""
-    return placed(bonus_start_gate_template(), prefix, position)
+    return placed(BONUS + "BonusStartGate", prefix, position, "bonusStartGate")
 
 
 OVERVIEW_SHOTS = [
@@ -525,7 +524,7 @@ def bonus_goal_tree(prefix, position):
     10 wide, 12 long, flat on the floor (the shots stand up to 9 high beside
     it); no layer of its own. Needs the floor under the paths (12 long, 10
     wide) and nothing else on it."""
-    return placed(bonus_goal_template(), prefix, position)
+    return placed(BONUS + "BonusGoal", prefix, position, "bonusGoal")
 
 
 # ---- Templates ---------------------------------------------------------------------------
@@ -538,7 +537,8 @@ def write_templates():
     bonus_start_gate_clips()
     overview_clip()
     content_json.write(STOCKS + "Gate", {"template": gate_template()}, indent=2)
-    content_json.write(STOCKS + "TaxGate", {"template": tax_gate_template(-20)}, indent=2)
+    for tax in TAX_RATES:
+        content_json.write(tax_gate_path(tax), {"template": tax_gate_template(tax)}, indent=2)
     content_json.write(BONUS + "BonusStartGate", {"template": bonus_start_gate_template()}, indent=2)
     content_json.write(BONUS + "BonusGoal", {"template": bonus_goal_template()}, indent=2)
 

@@ -112,17 +112,20 @@ TEST_F(StockContent, TheGateCarriesItsDoorsTriggersAndPoleLooks) {
   }
 }
 
-TEST_F(StockContent, TheTaxGateHidesAndTaxesThroughItsTwoTriggers) {
-  engine::SceneObject& object = Make("Track/Stocks/TaxGate");
-  TaxGate* gate = object.GetComponent<TaxGate>();
-  ASSERT_NE(gate, nullptr);
-  EXPECT_FLOAT_EQ(gate->Tax(), -20.0f);
-  EXPECT_EQ(TriggersOn(object, Layers::TaxGateTrigger).size(), 1u);
-  EXPECT_EQ(TriggersOn(object, Layers::TaxTrigger).size(), 1u);
-  ASSERT_TRUE(gate->visuals);
-  EXPECT_NE(gate->visuals->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
-  gate->Hide();
-  EXPECT_FALSE(gate->visuals->ActiveSelf());
+TEST_F(StockContent, EachTaxGateTakesItsRateAndHidesAndTaxesThroughItsTwoTriggers) {
+  for (int rate : {10, 20, 30, 50}) {
+    SCOPED_TRACE(rate);
+    engine::SceneObject& object = Make("Track/Stocks/TaxGate" + std::to_string(rate));
+    TaxGate* gate = object.GetComponent<TaxGate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FLOAT_EQ(gate->Tax(), static_cast<float>(-rate));
+    EXPECT_EQ(TriggersOn(object, Layers::TaxGateTrigger).size(), 1u);
+    EXPECT_EQ(TriggersOn(object, Layers::TaxTrigger).size(), 1u);
+    ASSERT_TRUE(gate->visuals);
+    EXPECT_NE(gate->visuals->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
+    gate->Hide();
+    EXPECT_FALSE(gate->visuals->ActiveSelf());
+  }
 }
 
 }  // namespace
