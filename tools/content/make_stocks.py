@@ -224,7 +224,6 @@ MATERIALS = {
     STOCKS + "Materials/PoleChoice": {"color": [0.65, 0.4, 0.95, 1], "rimColor": [1, 0.95, 1, 1], "rimStrength": 0.5},
     STOCKS + "Materials/Door": {"color": [1, 1, 1, 0.55], "shading": "Unlit", "blend": "Transparent"},
     STOCKS + "Materials/Cap": {"color": [1, 0.85, 0.3, 1], "rimColor": [1, 1, 0.9, 1], "rimStrength": 0.6},
-    STOCKS + "Materials/Base": {"color": [0.96, 0.9, 0.76, 1], "rimColor": [1, 1, 0.95, 1], "rimStrength": 0.25},
     STOCKS + "Materials/TaxPanel": {"color": [0.95, 0.3, 0.35, 0.7], "shading": "Unlit", "blend": "Transparent"},
     STOCKS + "Materials/TaxPost": {"color": [0.9, 0.28, 0.32, 1], "rimColor": [1, 0.85, 0.85, 1], "rimStrength": 0.5},
     STOCKS + "Materials/TaxStripe": {"color": [1, 0.95, 0.9, 1]},
@@ -450,9 +449,9 @@ OVERVIEW_SHOTS = [
 ]
 # (name, material, points relative to the goal): the walks the tap result picks from, short to long.
 FINISH_PATHS = [
-    ("FinishPathLeft", BONUS + "Materials/PadLow", [(0, 0, 0), (-1.5, 0, 4), (-4, 0, 8)]),
+    ("FinishPathLeft", BONUS + "Materials/PadLow", [(0, 0, 0), (-1, 0, 4), (-2, 0, 8)]),
     ("FinishPathMiddle", BONUS + "Materials/PadMid", [(0, 0, 0), (0, 0, 5), (0, 0, 10)]),
-    ("FinishPathRight", BONUS + "Materials/PadHigh", [(0, 0, 0), (1.5, 0, 4), (4, 0, 8)]),
+    ("FinishPathRight", BONUS + "Materials/PadHigh", [(0, 0, 0), (1, 0, 4), (2, 0, 8)]),
 ]
 
 
@@ -499,7 +498,7 @@ def bonus_goal_template():
             "children": [
                 {"name": "Spline", "components": [{"type": "SplineComputer", "fields": {
                     "type": "CatmullRom", "sampleRate": 12, "points": [{"position": list(p)} for p in points]}}]},
-                visual("Pad", "Cylinder", mat, (end[0], 0.1, end[2]), (2.4, 0.2, 2.4), rotation=(0, heading, 0)),
+                visual("Pad", "Cylinder", mat, (end[0], 0.1, end[2]), (1.9, 0.2, 1.9), rotation=(0, heading, 0)),
             ] + dots,
         })
     return {
@@ -521,9 +520,9 @@ def bonus_goal_tree(prefix, position):
     """The end of the bonus level: the overview shots and three finish paths
     (left, middle, right) starting 2 ahead of its origin. Place it at the end
     of the bonus level's last segment, on the track's centre line. Footprint:
-    10 wide, 12 long, flat on the floor (the shots stand up to 9 high beside
-    it); no layer of its own. Needs the floor under the paths (12 long, 10
-    wide) and nothing else on it."""
+    6 wide (the track), 13 long, flat on the floor (the shots stand up to 9
+    high beside it); no layer of its own. Needs 13 units of straight track
+    under it and nothing else on them."""
     return placed(BONUS + "BonusGoal", prefix, position, "bonusGoal")
 
 
