@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
 #include "game/app/main/layers.h"
@@ -56,6 +59,30 @@ TEST_F(BonusContent, TheStartGateOpensItsArmsOnEnter) {
   gate->Triggered();
   runtime.RunFrames(60);
   EXPECT_GT(std::abs(arm->GetTransform().LocalEulerAngles().y), 80.0f);
+}
+
+// The run camera rides about 7.5 up and 10 behind the runner: a part crossing the
+// runner's lanes between its head and the camera's height would hide it once the
+// runner has passed the gate.
+TEST_F(BonusContent, NoPartOfTheStartGateCrossesTheRunnersLanesAboveItsHead) {
+  constexpr float LANE_HALF_WIDTH = 2.5f, HEAD = 2.2f, CAMERA = 12.0f;
+  engine::SceneObject& object = Make("Track/Bonus/BonusStartGate");
+  std::vector<engine::MeshRenderer*> renderers;
+  object.GetComponentsInChildren(renderers, true);
+  ASSERT_FALSE(renderers.empty());
+  for (const engine::MeshRenderer* renderer : renderers) {
+    ASSERT_TRUE(renderer->mesh);
+    engine::Vec3 low(1e9f), high(-1e9f);
+    const engine::Mat4& toWorld = renderer->GetTransform().LocalToWorld();
+    for (const engine::Vec3& position : renderer->mesh->GetMesh()->positions) {
+      const engine::Vec3 world(toWorld * engine::Vec4(position, 1.0f));
+      low = glm::min(low, world);
+      high = glm::max(high, world);
+    }
+    const bool overLanes = low.x < LANE_HALF_WIDTH && high.x > -LANE_HALF_WIDTH;
+    const bool inSight = high.y > HEAD && low.y < CAMERA;
+    EXPECT_FALSE(overLanes && inSight) << renderer->Owner().Name();
+  }
 }
 
 TEST_F(BonusContent, TheGoalHasThreeFinishPathsAndAnOverviewThatGoesThroughItsShots) {

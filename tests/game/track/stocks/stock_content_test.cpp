@@ -122,9 +122,15 @@ TEST_F(StockContent, EachTaxGateTakesItsRateAndHidesAndTaxesThroughItsTwoTrigger
     EXPECT_EQ(TriggersOn(object, Layers::TaxGateTrigger).size(), 1u);
     EXPECT_EQ(TriggersOn(object, Layers::TaxTrigger).size(), 1u);
     ASSERT_TRUE(gate->visuals);
-    EXPECT_NE(gate->visuals->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
+    // Everything drawn hides with the visuals, so nothing stays between the camera and the runner.
+    std::vector<engine::MeshRenderer*> drawn;
+    object.GetComponentsInChildren(drawn, true);
+    ASSERT_FALSE(drawn.empty());
     gate->Hide();
     EXPECT_FALSE(gate->visuals->ActiveSelf());
+    for (const engine::MeshRenderer* renderer : drawn) {
+      EXPECT_FALSE(renderer->Owner().ActiveInHierarchy()) << renderer->Owner().Name();
+    }
   }
 }
 
