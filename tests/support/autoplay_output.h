@@ -29,7 +29,8 @@ inline std::optional<SummaryLine> ParseSummaryLine(const std::string& line) {
     return std::nullopt;
   }
   const std::string name = outcome;
-  if (name != "goal" && name != "vehicle" && name != "failed" && name != "stuck" && name != "playing")
+  if (name != "goal" && name != "island" && name != "vehicle" && name != "failed" && name != "stuck" &&
+      name != "playing")
     return std::nullopt;
   return SummaryLine{level, name};
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
@@ -80,6 +81,10 @@ void AutoplayBot::FindGame(engine::Runtime& runtime) {
   // The singletons are read from their slots: a scene search each time they are missing would allocate.
   if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
   if (!player_) player_ = runtime.FindFirst<Player>();
+  if (!islandArrival_.Connected()) {
+    islandArrival_ =
+        RunEvents::Of(runtime).islandReached.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnIslandReached));
+  }
 }
 
 void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
@@ -109,7 +114,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     if (player->ReachedGoal()) goalMoneyTaken_ = true;
     if (state == GameState::Revived && lastState_ != GameState::Revived) ++record.revives;
     if (state == GameState::GameDone) {
-      CloseRecord(player->WillReachWinVehicle() ? "vehicle" : "goal");
+      CloseRecord(!player->WillReachWinVehicle() ? "goal" : islandReached_ ? "island" : "vehicle");
     } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
       engine::Log::Error("Autoplay: level {} did not end within {} s", record.level, MAX_LEVEL_SECONDS);
       CloseRecord("stuck");
@@ -127,6 +132,7 @@ void AutoplayBot::OpenRecord(Player& player, double now) {
   records_.push_back(record);
   recordOpen_ = true;
   goalMoneyTaken_ = false;
+  islandReached_ = false;
   recordStart_ = now;
   lastState_ = GameState::Start;
 }

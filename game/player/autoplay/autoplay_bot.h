@@ -19,6 +19,7 @@
 
 #include "engine/app/bot.h"
 #include "engine/core/ref.h"
+#include "engine/core/scoped_connection.h"
 #include "engine/ui/button.h"
 #include "game/app/main/game_state.h"
 #include "game/framework/utils/seeded_random.h"
@@ -51,9 +52,11 @@ struct AutoplaySettings {
 /// One level the bot played.
 struct LevelRecord {
   int level = 0;
-  std::string outcome;  // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
-  float money = 0.0f;   // carried when the runner entered the goal (at the end when it never did)
-  int gates = 0;        // stock gates passed
+  /// "goal", "island" (the win vehicle reached the island), "vehicle" (it did not), "failed", "stuck",
+  /// or "playing" while it lasts
+  std::string outcome;
+  float money = 0.0f;  // carried when the runner entered the goal (at the end when it never did)
+  int gates = 0;       // stock gates passed
   int revives = 0;
 
   /// "level 3: goal, money 120, gates 2" (money rounded half to even)
@@ -87,6 +90,7 @@ class AutoplayBot final : public engine::app::Bot {
 
  private:
   void FindGame(engine::Runtime& runtime);
+  void OnIslandReached() { islandReached_ = true; }
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
@@ -107,8 +111,10 @@ class AutoplayBot final : public engine::app::Bot {
 
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
-  engine::Ref<Player> followed_;     // the runner the last record belongs to
-  engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
+  engine::ScopedConnection islandArrival_;  // the win-vehicle driver arrived
+  bool islandReached_ = false;              // in the level followed
+  engine::Ref<Player> followed_;            // the runner the last record belongs to
+  engine::Ref<SegmentInvest> gate_;         // the gate whose side was drawn last
   GateSide gateSide_ = GateSide::Left;
   const void* screen_ = nullptr;  // the panel the bot last looked at
   std::int64_t frame_ = 0;

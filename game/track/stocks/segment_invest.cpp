@@ -1,7 +1,7 @@
 #include "game/track/stocks/segment_invest.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/app/tuning/variables.h"
+#include "game/track/boards/board.h"
 #include "game/track/stocks/gate.h"
 #include "game/track/stocks/stock_manager.h"
 
@@ -16,11 +16,15 @@ void SegmentInvest::Describe(engine::TypeBuilder<SegmentInvest>& t) {
 }
 
 void SegmentInvest::Start() {
-  if (Gate* dressed = GateOf()) dressed->Init(left, right);
+  Gate* dressed = GateOf();
+  const StockManager* catalogue = stockManager ? stockManager.get() : dressed ? dressed->stockManager.get() : nullptr;
+  if (catalogue) choiceType = catalogue->GetChoiceType(left, right);
+  if (dressed) dressed->Init(left, right, choiceType);
   CreateBoard();
 }
 
 engine::Vec3 SegmentInvest::BoardLookAt() const {
+  if (const Board* shown = board.Get()) return shown->LookAt();
   const engine::SceneObject* lookAt = boardLookAt.Get();
   return lookAt ? lookAt->GetTransform().Position() : Owner().GetTransform().Position();
 }
