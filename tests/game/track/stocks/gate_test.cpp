@@ -249,6 +249,7 @@ TEST_F(GateTest, AGateNeverDealtASideOnlySwitchesOff) {
 }
 
 TEST_F(GateTest, TheSegmentDressesItsGateWhenDealtAndAgainFromThePairMapOnItsFirstFrame) {
+  segment->stockManager = catalogue;
   segment->SetStocks(solar, media, ChoiceType::Choice);
   EXPECT_EQ(PolesOf(*gate->leftPart), "choice") << "dressed at once with the dealt kind";
   EXPECT_TRUE(title->ActiveSelf());
@@ -256,9 +257,18 @@ TEST_F(GateTest, TheSegmentDressesItsGateWhenDealtAndAgainFromThePairMapOnItsFir
   EXPECT_EQ(segment->Right(), media);
 
   runtime.RunFrames(1);
+  EXPECT_EQ(segment->Type(), ChoiceType::Stock) << "the board is made for the pair map's kind";
   EXPECT_EQ(PolesOf(*gate->leftPart), "good") << "the pair map calls it a plain pair";
   EXPECT_EQ(PolesOf(*gate->rightPart), "bad");
   EXPECT_EQ(segment->GatePosition(), gate->GetTransform().Position());
+}
+
+TEST_F(GateTest, WithoutACatalogueTheSegmentKeepsTheDealtKind) {
+  gate->stockManager.reset();
+  segment->SetStocks(solar, media, ChoiceType::Choice);
+  runtime.RunFrames(1);
+  EXPECT_EQ(segment->Type(), ChoiceType::Choice);
+  EXPECT_EQ(PolesOf(*gate->leftPart), "choice");
 }
 
 }  // namespace
