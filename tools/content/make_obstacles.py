@@ -37,6 +37,7 @@ LAYER_JUMP_ISLAND = 29
 
 TRACK_WIDTH = 6.0  # the segments' floor width (make_segments.py)
 POST_X = TRACK_WIDTH / 2 + 0.15
+POST_HEIGHT = 3.0
 
 # The money a slot machine may deal, drawn uniformly; the surfboard's fixed change.
 SLOT_VALUES = [-20, -10, -5, 0, 10, 25]
@@ -192,9 +193,10 @@ def slot_machine_controller():
 
 
 def checkpoint_controller():
-    bar_pop = [(0, 1), (0.12, 1.35), (0.3, 0.92), (0.45, 1)]
+    post_pop = [(0, 1), (0.12, 1.12), (0.3, 0.97), (0.45, 1)]
     check = clip("CheckpointCheck", 0.45, False, [
-        keys("Bar", "localScale.y", [(t, 0.35 * s) for t, s in bar_pop]),
+        keys("PostLeft", "localScale.y", [(t, POST_HEIGHT * s) for t, s in post_pop]),
+        keys("PostRight", "localScale.y", [(t, POST_HEIGHT * s) for t, s in post_pop]),
         keys("FlagLeft", "localEulerAngles.z", [(0, 0), (0.15, 25), (0.3, -15), (0.45, 0)]),
         keys("FlagRight", "localEulerAngles.z", [(0, 0), (0.15, -25), (0.3, 15), (0.45, 0)])])
     return trigger_controller("CheckpointController", "Idle", [
@@ -422,17 +424,19 @@ def enemy_tree(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180
 
 
 def checkpoint_tree(prefix, position, heading=0.0):
-    """A blue arch across the whole track; passing it ends a crash slide.
-    Footprint 7.3 wide x 0.5 long x 3.6 high, centred on the track; its trigger
-    (layer CheckpointTrigger, 26) spans the floor width."""
+    """Two blue posts with flags either side of the track and a line across the
+    floor (no bar over the track: it would come between the run camera and the
+    runner); passing it ends a crash slide. Footprint 7.3 wide x 0.5 long x 3.6
+    high, centred on the track; its trigger (layer CheckpointTrigger, 26) spans
+    the floor width."""
     del prefix  # no ids inside
     return node("Checkpoint", position, rotation=[0, heading, 0], components=[
         {"type": "Animator", "fields": {"controller": asset("CheckpointController")}},
         {"type": "Checkpoint", "fields": {"triggerSfx": sound("pile_grow")}},
     ], children=[
-        shape("PostLeft", "RoundedBox", "Checkpoint", [-POST_X, 1.5, 0], [0.35, 3, 0.35]),
-        shape("PostRight", "RoundedBox", "Checkpoint", [POST_X, 1.5, 0], [0.35, 3, 0.35]),
-        shape("Bar", "RoundedBox", "Checkpoint", [0, 3.1, 0], [TRACK_WIDTH + 1, 0.35, 0.35]),
+        shape("PostLeft", "RoundedBox", "Checkpoint", [-POST_X, POST_HEIGHT / 2, 0], [0.35, POST_HEIGHT, 0.35]),
+        shape("PostRight", "RoundedBox", "Checkpoint", [POST_X, POST_HEIGHT / 2, 0], [0.35, POST_HEIGHT, 0.35]),
+        shape("Line", "Box", "Checkpoint", [0, 0.02, 0], [TRACK_WIDTH, 0.04, 0.45]),
         node("FlagLeft", [-POST_X, 3.3, 0], children=[shape("Cloth", "Box", "Flag", [0.35, 0.2, 0], [0.7, 0.4, 0.04])]),
         node("FlagRight", [POST_X, 3.3, 0], children=[shape("Cloth", "Box", "Flag", [-0.35, 0.2, 0], [0.7, 0.4, 0.04])]),
         trigger("Trigger", LAYER_CHECKPOINT, [0, 1.5, 0], [TRACK_WIDTH, 3, 0.5]),
