@@ -191,6 +191,8 @@ engine::SplineSample Player::CurrentSplineSample() const {
 
 int Player::Level() const { return Character() ? Character()->OutfitIndex() : 0; }
 
+int Player::GatesPassed() const { return contacts ? contacts->GatesPassed() : 0; }
+
 bool Player::Invincible() const {
   const PlayerVars* vars = Vars();
   const float duration = vars ? vars->reviveInvincibleDuration : 0.0f;

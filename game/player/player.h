@@ -88,6 +88,12 @@ class Player final : public PlayerBase {
   /// The installed character model, or nullptr.
   ::Character* Character() const;
   bool ReachedGoal() const { return inGoal; }
+  /// In the crash slide: from a crash checkpoint's trigger to the next checkpoint.
+  bool InCrash() const { return inCrash; }
+  /// Something harmful touched the runner since it was made or last revived: an emptied pile now bankrupts it.
+  bool HasHitObstacle() const { return hasHitObstacle; }
+  /// Investment gates passed on this level; 0 without PlayerContacts.
+  int GatesPassed() const;
   /// Set at the goal: the pile is rich enough for the win-vehicle ride.
   bool WillReachWinVehicle() const { return willReachWinVehicle; }
   /// Track units of the goal slide per bill lost; set at the goal.
@@ -125,6 +131,8 @@ class Player final : public PlayerBase {
   void OnObstacle(ObstacleBase& obstacle);
   void OnObstacleDone();
   void OnEnemy(Enemy& enemy);
+  /// Something harmful touched the runner (see HasHitObstacle).
+  void TakeHit() { hasHitObstacle = true; }
   void PauseMovement();
   void ResumeMovement(float speed, bool startOnFullSpeed);
   void JumpPadJump(JumpPad& pad);
@@ -188,14 +196,6 @@ class Player final : public PlayerBase {
   std::shared_ptr<LevelTypeValue> currentLevelType;
   std::shared_ptr<PelkoBase::BoolValue> genderChanged;
   std::shared_ptr<AudioSfx> stockInvestSfx;
-
-  // ---- Run-time state ---------------------------------------------------------------
-  engine::Ref<PlayerBehaviour> behaviour;
-  bool inCrash = false;
-  bool inGoal = false;
-  bool hasHitObstacle = false;
-  float reviveTime = -100.0f;
-  int _gatesTriggeredCount = 0;
 
  private:
   static constexpr int ENEMY_LOSS = 20;
@@ -277,6 +277,11 @@ class Player final : public PlayerBase {
 
   engine::Ref<engine::SplineFollower> follower;
   engine::Ref<engine::Rigidbody> body;
+  engine::Ref<PlayerBehaviour> behaviour;  // the level type's part, found on the runner's object at Awake
+  bool inCrash = false;
+  bool inGoal = false;
+  bool hasHitObstacle = false;
+  float reviveTime = -100.0f;  // the touch after the last revive; the invincibility window starts there
   bool willReachWinVehicle = false;
   float unitsPrGoalMoneyLost = 0.0f;
   float wantedSpeed = 0.0f;

@@ -108,14 +108,14 @@ void PlayerContacts::OnNegative(Player& runner, engine::Collider& trigger) {
   if (!pickup || runner.Invincible()) return;
   pickup->OnPickUp(runner);
   if (PlayerMoney* money = runner.Money()) money->Lose(NEGATIVE_PICKUP_LOSS, "Collectible", UpdateMethod::Normal);
-  runner.hasHitObstacle = true;
+  runner.TakeHit();
 }
 
 void PlayerContacts::OnObstacle(Player& runner, engine::Collider& trigger) {
   // Obstacles act also while invincible.
   ObstacleBase* obstacle = Above<ObstacleBase>(trigger);
   if (!obstacle) return;
-  runner.hasHitObstacle = true;
+  runner.TakeHit();
   runner.OnObstacle(*obstacle);
 }
 
@@ -144,7 +144,7 @@ void PlayerContacts::OnTaxGate(Player& /*runner*/, engine::Collider& trigger) {
 void PlayerContacts::OnTax(Player& runner, engine::Collider& trigger) {
   TaxGate* gate = OnParent<TaxGate>(trigger);
   if (!gate) return;
-  runner.hasHitObstacle = true;
+  runner.TakeHit();
   runner.PayTax(gate->Tax());
 }
 
@@ -184,7 +184,7 @@ void PlayerContacts::OnBonusStart(Player& runner, engine::Collider& trigger) {
 void PlayerContacts::OnEnemy(Player& runner, engine::Collider& trigger) {
   Enemy* enemy = Above<Enemy>(trigger);
   if (!enemy || runner.Invincible()) return;
-  runner.hasHitObstacle = true;
+  runner.TakeHit();
   runner.OnEnemy(*enemy);
 }
 
@@ -205,13 +205,13 @@ void PlayerContacts::OnGate(Player& runner, engine::Collider& trigger) {
   const engine::SceneObject* gateParent = gate ? gate->Owner().Parent() : nullptr;
   SegmentInvest* segment = gateParent ? gateParent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return;
-  ++runner._gatesTriggeredCount;
+  ++gatesPassed;
   const engine::Ref<Player> self(&runner);
   const engine::Ref<Gate> passedGate(gate);
   const engine::Ref<SegmentInvest> passedSegment(segment);
   HeldStep pass([self, passedGate, passedSegment](bool) {
     if (self && passedGate && passedSegment) self->PassGate(*passedGate, *passedSegment);
   });
-  RunEvents::Of(GetRuntime()).gateReached.Invoke(pass, runner._gatesTriggeredCount);
+  RunEvents::Of(GetRuntime()).gateReached.Invoke(pass, gatesPassed);
   pass.RunUnlessHeld();
 }

@@ -38,6 +38,8 @@ class PlayerContacts final : public engine::Component {
 
   /// The row for the other collider's layer acts; nothing before Attach.
   void OnContact(engine::Collider& other);
+  /// Investment gates passed so far: the count each gate's held step is announced with.
+  int GatesPassed() const { return gatesPassed; }
 
  private:
   const PlayerVars* Vars() const;
@@ -61,4 +63,5 @@ class PlayerContacts final : public engine::Component {
   void OnGoal(Player& runner, engine::Collider& trigger);
 
   Parts parts;
+  int gatesPassed = 0;
 };

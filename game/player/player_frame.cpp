@@ -80,7 +80,7 @@ void Player::CheckRedFloor() {
   lastRedLossTime = Now();
   if (money) money->TakePrize(-1, "RedFloor", UpdateMethod::Normal);
   Shake("lava");
-  hasHitObstacle = true;
+  TakeHit();
 }
 
 void Player::CheckOutfit() {

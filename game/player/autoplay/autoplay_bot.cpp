@@ -109,7 +109,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
   const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
-    record.gates = player->_gatesTriggeredCount;
+    record.gates = player->GatesPassed();
     if (!goalMoneyTaken_) record.money = player->Earnings();
     if (player->ReachedGoal()) goalMoneyTaken_ = true;
     if (state == GameState::Revived && lastState_ != GameState::Revived) ++record.revives;

@@ -32,8 +32,8 @@ class PlayerBehaviourStandard final : public PlayerBehaviour {
 
   /// True while a downgrade holds the time scale or returns it to 1.
   bool HoldingTime() const;
-
-  float upgradeRotTime = 0.0f;  // the spin's progress, 0..1
+  /// The upgrade spin's progress, 0..1.
+  float SpinProgress() const { return upgradeRotTime; }
 
  private:
   void ApplySpin(float progress);
@@ -43,6 +43,7 @@ class PlayerBehaviourStandard final : public PlayerBehaviour {
   void HoldTime();
   void ReturnTime(float scale);
 
+  float upgradeRotTime = 0.0f;  // the spin's progress, 0..1
   engine::TweenHandle spin_;
   engine::TweenHandle timeReturn_;
   float heldScale_ = 1.0f;  // the time scale this behaviour last wrote

@@ -111,7 +111,7 @@ void LevelMode::RunEndFlow() {
   GameDonePanel* panel = nullptr;
   UiManager* ui = UiManager::Instance();
   if (!ui || !ui->TryGetCurrentPanel(panel)) panel = ShowGameDonePanel();
-  if (panel) panel->StartEndFlow(player && player->inGoal);
+  if (panel) panel->StartEndFlow(player && player->ReachedGoal());
 }
 
 GameDonePanel* LevelMode::ShowGameDonePanel() {

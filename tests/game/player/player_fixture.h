@@ -1,7 +1,9 @@
 #pragma once
 // A runner built in code on a two-segment fixture track: segment A runs along
 // +z from z = 0 to 20, segment B from 20 to 60, joined by a node at A's last
-// point. A "Floor" box lies under both on the Default layer.
+// point. A "Floor" box lies under both on the Default layer. The track objects
+// the runner meets through its helpers lie out of its way, so only the helper's
+// call touches them.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,11 @@
 #include "game/player/player_money.h"
 #include "game/player/player_outfit.h"
 #include "game/player/player_steering.h"
+#include "game/track/checkpoints/crash_checkpoint.h"
+#include "game/track/goal/goal.h"
+#include "game/track/pickups/negative_pickup.h"
+#include "game/track/stocks/gate.h"
+#include "game/track/stocks/segment_invest.h"
 #include "tests/game/player/trigger_box.h"
 
 namespace player_test {
@@ -54,12 +61,22 @@ inline engine::AnimationCurve Hop(float length) {
 
 class PlayerFixture : public ::testing::Test {
  protected:
-  PlayerFixture() {
+  PlayerFixture() : PlayerFixture(Asleep{}) { WakeRunner(); }
+
+  /// Builds the runner switched off: components added now are on it when it wakes.
+  struct Asleep {};
+  explicit PlayerFixture(Asleep) {
     remote->developmentRun = true;
     remote->OnLoaded();
     BuildVariables();
     BuildTrack();
     BuildRunner();
+  }
+
+  /// Switches the runner on and puts it on segment A.
+  void WakeRunner() {
+    runner->SetActive(true);
+    player->Init(segmentA);
   }
 
   /// Runs the frames of the first-frame routine: touch is on afterwards.
@@ -82,6 +99,39 @@ class PlayerFixture : public ::testing::Test {
   /// A unit trigger box on a layer at a point of the track.
   engine::SceneObject& MakeTrigger(int layer, engine::Vec3 position, const std::string& name = "trigger") {
     return MakeTriggerBox(runtime, layer, position, engine::Vec3(1.0f), nullptr, name);
+  }
+
+  /// The revive flow: revived, then the touch that starts the invincibility window.
+  void ReviveAndTouch() {
+    player->Revive();
+    player->OnFingerDown(engine::Finger{});
+  }
+
+  /// A negative pickup's trigger: a hit that takes 5, unless the runner is invincible.
+  void MeetNegativePickup() {
+    engine::SceneObject& negative = MakeTrigger(Layers::NegativeTrigger, OutOfTheWay(), "Negative");
+    negative.AddComponent<NegativePickup>();
+    player->OnTriggerEnter(*negative.GetComponent<engine::BoxCollider>());
+  }
+
+  /// A crash checkpoint's trigger: the crash slide starts.
+  void MeetCrashCheckpoint() { player->OnTriggerEnter(TriggerUnder<CrashCheckpoint>(Layers::CrashTrigger)); }
+
+  /// An investment gate's trigger, in a segment with two stocks.
+  void MeetGate() {
+    engine::SceneObject& segment = runtime.CreateObject("Invest");
+    segment.AddComponent<SegmentInvest>().SetStocks(std::make_shared<StockData>(), std::make_shared<StockData>(),
+                                                    ChoiceType::Stock);
+    engine::SceneObject& gate = runtime.CreateChild(segment, SegmentInvest::GATE_NAME);
+    player->OnTriggerEnter(TriggerUnder<Gate>(Layers::GateTrigger, &gate));
+  }
+
+  /// The finish line's trigger.
+  void MeetFinishLine() {
+    engine::SceneObject& goal = runtime.CreateObject("Goal");
+    engine::Collider& trigger = TriggerUnder<Goal>(Layers::GoalTrigger, &goal);
+    goal.GetComponent<Goal>()->trigger = &trigger;
+    player->OnTriggerEnter(trigger);
   }
 
   engine::Runtime runtime;
@@ -107,6 +157,18 @@ class PlayerFixture : public ::testing::Test {
   MoneyPile* pile = nullptr;
 
  private:
+  static engine::Vec3 OutOfTheWay() { return {0.0f, -20.0f, 40.0f}; }
+
+  /// A trigger on a layer under an object (a new one, when none is given) carrying T.
+  template <class T>
+  engine::Collider& TriggerUnder(int layer, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& holder = parent ? *parent : runtime.CreateObject("holder");
+    holder.AddComponent<T>();
+    engine::SceneObject& trigger = MakeTrigger(layer, OutOfTheWay());
+    trigger.GetTransform().SetParent(&holder.GetTransform());
+    return *trigger.GetComponent<engine::BoxCollider>();
+  }
+
   void BuildVariables() {
     PlayerVars& vars = variables->player;
     vars.speed = 10.0f;
@@ -193,8 +255,6 @@ class PlayerFixture : public ::testing::Test {
     runner->AddComponent<PlayerContacts>();
     jumps = &runner->AddComponent<PlayerJumps>();
     runner->AddComponent<PlayerOutfit>();
-    runner->SetActive(true);
-    player->Init(segmentA);
   }
 };
 

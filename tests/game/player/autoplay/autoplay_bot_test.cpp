@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/track/stocks/segment_invest.h"
+#include "tests/game/player/climbing_goal.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/bot_harness.h"
 
@@ -86,14 +87,16 @@ TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
 }
 
 TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels) {
+  player->Init(segmentA, &player_test::MakeClimbingGoalLevel(runtime, variables));
   AutoplaySettings settings;
   settings.levels = 1;
   AutoplayBot& bot = Play(settings);
   PlayTo(6.0f);
   EXPECT_TRUE(bot.TakeSummaryLines(false).empty()) << "the level in play has no line yet";
   SetMoney(42.0f);
-  player->_gatesTriggeredCount = 2;
-  player->inGoal = true;
+  MeetGate();
+  MeetGate();
+  MeetFinishLine();
   runtime.Frame(player_test::FRAME);
   SetMoney(30.0f);  // the goal slide takes bills: the record keeps what was carried in
   gameState->SetAndInvoke(GameState::GameDone);

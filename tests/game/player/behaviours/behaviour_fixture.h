@@ -13,17 +13,16 @@ namespace behaviour_test {
 template <class B>
 class BehaviourFixture : public player_test::PlayerFixture {
  protected:
-  BehaviourFixture() {
+  // The behaviour is on the runner's object when the runner wakes, as the runner templates have it.
+  BehaviourFixture() : PlayerFixture(Asleep{}) {
     fxUpgrade = &runtime.CreateChild(*runner, "FxUpgrade");
     fxDowngrade = &runtime.CreateChild(*runner, "FxDowngrade");
-    runner->SetActive(false);
     behaviour = &runner->AddComponent<B>();
     behaviour->variables = variables;
     behaviour->gameState = gameState;
     behaviour->fxUpgrade = fxUpgrade;
     behaviour->fxDowngrade = fxDowngrade;
-    runner->SetActive(true);
-    player->behaviour = behaviour;
+    WakeRunner();
   }
 
   /// Money and pile both at `amount`, the outfit shown for it, no effect showing.

@@ -27,7 +27,7 @@ TEST_F(StandardBehaviour, BeforeTheRunOrAfterAReviveAnUpgradeSwapsTheOutfitWitho
     behaviour->UpdateOutfit(false);
     EXPECT_EQ(Outfit(), 2) << "at once";
     runtime.RunFrames(10, player_test::FRAME);
-    EXPECT_FLOAT_EQ(behaviour->upgradeRotTime, 0.0f);
+    EXPECT_FLOAT_EQ(behaviour->SpinProgress(), 0.0f);
     EXPECT_NEAR(Yaw(), 0.0f, 1e-3f);
     EXPECT_FALSE(fxUpgrade->ActiveSelf()) << "no effect, no title";
   }
@@ -46,7 +46,7 @@ TEST_F(StandardBehaviour, ARunningUpgradeSpinsOnceAndSwapsTheOutfitHalfWay) {
   EXPECT_EQ(Outfit(), 2);
   EXPECT_TRUE(fxUpgrade->ActiveSelf());
   RunSeconds(0.5f);
-  EXPECT_FLOAT_EQ(behaviour->upgradeRotTime, 1.0f);
+  EXPECT_FLOAT_EQ(behaviour->SpinProgress(), 1.0f);
   EXPECT_NEAR(Yaw(), 0.0f, 1e-3f) << "faces forward again at the end";
   EXPECT_EQ(Outfit(), 2);
 }
@@ -62,7 +62,7 @@ TEST_F(StandardBehaviour, RepeatedRequestsDuringTheSpinDoNotRestartIt) {
     runtime.Frame(player_test::FRAME);
   }
   EXPECT_EQ(Outfit(), 2);
-  EXPECT_GT(behaviour->upgradeRotTime, 0.5f);
+  EXPECT_GT(behaviour->SpinProgress(), 0.5f);
 }
 
 TEST_F(StandardBehaviour, AnUpgradeAfterTheRunEndedDoesNothing) {

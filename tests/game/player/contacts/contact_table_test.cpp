@@ -79,15 +79,17 @@ TEST_F(ContactTable, PickupRowsChangeTheMoneyByTheirLayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case starts from a revive, which clears the hit; its invincibility lasts only in the invincible cases.
+    variables->player.reviveInvincibleDuration = c.invincible ? 2.0f : 0.0f;
+    ReviveAndTouch();
+    ASSERT_EQ(player->Invincible(), c.invincible);
     SetMoney(20.0f);
-    player->hasHitObstacle = false;
-    player->reviveTime = c.invincible ? static_cast<float>(runtime.GetClock().Time()) + 0.001f : -100.0f;
     PickupProbe* probe = nullptr;
     engine::Collider& trigger = PickupOn(c.layer, c.value, &probe);
     player->OnTriggerEnter(trigger);
     EXPECT_FLOAT_EQ(Money(), c.expectedMoney);
     EXPECT_EQ(probe->picker == player, c.picked);
-    EXPECT_EQ(player->hasHitObstacle, c.hit);
+    EXPECT_EQ(player->HasHitObstacle(), c.hit);
   }
   EXPECT_EQ(money->LastLossId(), "Collectible");
 }
@@ -114,7 +116,7 @@ TEST_F(ContactTable, ARowWithoutItsComponentDoesNothing) {
     EXPECT_FLOAT_EQ(Money(), 20.0f);
     EXPECT_EQ(State(), GameState::Ingame);
     EXPECT_FALSE(jumps->InJump());
-    EXPECT_FALSE(player->inCrash);
+    EXPECT_FALSE(player->InCrash());
   }
 }
 
@@ -149,7 +151,7 @@ TEST_F(ContactTable, TaxGateRowsHideTheGateOrTakeTheTaxAfterAMoment) {
   engine::Collider& tax = *MakeTrigger(Layers::TaxTrigger, {0.0f, 0.0f, 40.0f}).GetComponent<engine::BoxCollider>();
   tax.Owner().GetTransform().SetParent(&gate->Owner().GetTransform());
   player->OnTriggerEnter(tax);
-  EXPECT_TRUE(player->hasHitObstacle);
+  EXPECT_TRUE(player->HasHitObstacle());
   EXPECT_FLOAT_EQ(Money(), 20.0f) << "the tax waits 0.2 s";
   runtime.RunFrames(15, FRAME);
   EXPECT_FLOAT_EQ(Money(), 15.0f);
@@ -159,14 +161,14 @@ TEST_F(ContactTable, TaxGateRowsHideTheGateOrTakeTheTaxAfterAMoment) {
 TEST_F(ContactTable, ACrashTriggerStartsTheSlideAndACheckpointEndsIt) {
   CrashCheckpoint* crash = nullptr;
   player->OnTriggerEnter(TriggerUnder<CrashCheckpoint>(Layers::CrashTrigger, &crash));
-  EXPECT_TRUE(player->inCrash);
+  EXPECT_TRUE(player->InCrash());
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed() * 0.75f);
   runtime.RunFrames(60, FRAME);
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.crashSpeed) << "after the hop";
   EXPECT_FLOAT_EQ(Money(), 20.0f) << "a crash takes no money";
 
   player->OnTriggerEnter(TriggerUnder<Checkpoint>(Layers::CheckpointTrigger));
-  EXPECT_FALSE(player->inCrash);
+  EXPECT_FALSE(player->InCrash());
   runtime.RunFrames(60, FRAME);
   EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
 }

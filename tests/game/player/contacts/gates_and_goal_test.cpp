@@ -167,19 +167,19 @@ TEST_F(GatesAndGoal, OnlyTheGateOfTheRemoteNumberWaitsForTheGateInterstitial) {
 TEST_F(GatesAndGoal, ACheckpointInsideTheGoalNeverShowsTheCheckpointInterstitial) {
   remote->Override<"B_IS_INGAME">(true);
 
-  player->inCrash = true;
+  MeetCrashCheckpoint();
   player->OnTriggerEnter(CheckpointTrigger(true));
   EXPECT_TRUE(ads->shown.empty());
-  EXPECT_FALSE(player->inCrash) << "passed at once";
+  EXPECT_FALSE(player->InCrash()) << "passed at once";
 
-  player->inCrash = true;
+  MeetCrashCheckpoint();
   player->OnTriggerEnter(CheckpointTrigger(false));
   EXPECT_EQ(ads->shown, std::vector<std::string>{"LevelCheckpoint"});
   EXPECT_FALSE(Follower().IsFollowing()) << "the runner waits for the ad";
-  EXPECT_TRUE(player->inCrash);
+  EXPECT_TRUE(player->InCrash());
   ads->Close();
   EXPECT_TRUE(Follower().IsFollowing());
-  EXPECT_FALSE(player->inCrash);
+  EXPECT_FALSE(player->InCrash());
 }
 
 TEST_F(GatesAndGoal, TheGoalTriggerPassesTheGoalOnceAfterTheFinishLineInterstitial) {

@@ -51,7 +51,7 @@ class ObstaclesAndEnemies : public PlayerFixture {
 
 TEST_F(ObstaclesAndEnemies, AnObstacleStopsPushesBackAndResumesAtTheRawSpeed) {
   ObstacleProbe& obstacle = HitBy<ObstacleProbe>(Layers::ObstacleTrigger);
-  EXPECT_TRUE(player->hasHitObstacle);
+  EXPECT_TRUE(player->HasHitObstacle());
   EXPECT_FALSE(steering->InputAllowed());
   EXPECT_FLOAT_EQ(Follower().FollowSpeed(), 0.0f);
   runtime.RunFrames(20, FRAME);
@@ -66,7 +66,7 @@ TEST_F(ObstaclesAndEnemies, AnObstacleStopsPushesBackAndResumesAtTheRawSpeed) {
 }
 
 TEST_F(ObstaclesAndEnemies, AnObstacleActsAlsoWhileInvincible) {
-  player->reviveTime = static_cast<float>(runtime.GetClock().Time());
+  ReviveAndTouch();
   ASSERT_TRUE(player->Invincible());
   ObstacleProbe& obstacle = HitBy<ObstacleProbe>(Layers::ObstacleTrigger);
   EXPECT_TRUE(static_cast<bool>(obstacle.done));
@@ -104,7 +104,9 @@ TEST_F(ObstaclesAndEnemies, AnEnemyTakesTwentyAndResumesAtTheFullSpeedAfterAReal
 }
 
 TEST_F(ObstaclesAndEnemies, AnEnemyDoesNothingWhileInvincible) {
-  player->reviveTime = static_cast<float>(runtime.GetClock().Time());
+  ReviveAndTouch();
+  ASSERT_TRUE(player->Invincible());
+  SetMoney(30.0f);
   EnemyProbe& enemy = HitBy<EnemyProbe>(Layers::EnemyTrigger);
   EXPECT_FLOAT_EQ(Money(), 30.0f);
   EXPECT_FLOAT_EQ(enemy.lookDir.z, 0.0f);

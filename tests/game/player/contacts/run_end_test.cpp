@@ -2,6 +2,7 @@
 
 #include "engine/physics/collision.h"
 #include "game/track/pickups/negative_pickup.h"
+#include "tests/game/player/climbing_goal.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace player_test {
@@ -27,7 +28,8 @@ TEST_F(RunEnd, DeathStopsTheRunnerOnceForAll) {
 
 TEST_F(RunEnd, ReviveRestoresTenPutsTheRunnerBackCentredAndWaitsForATouch) {
   SetMoney(0.0f);
-  player->hasHitObstacle = true;
+  MeetNegativePickup();
+  ASSERT_TRUE(player->HasHitObstacle());
   steering->SetWantedX(1.5f);
   Follower().SetMotionOffset({1.5f, 0.0f});
   const float diedAt = segmentA->CalculateLength(0.0, Follower().Percent());
@@ -40,7 +42,7 @@ TEST_F(RunEnd, ReviveRestoresTenPutsTheRunnerBackCentredAndWaitsForATouch) {
   EXPECT_FLOAT_EQ(Follower().MotionOffset().x, 0.0f);
   EXPECT_FLOAT_EQ(steering->WantedX(), 0.0f);
   EXPECT_FLOAT_EQ(Money(), 10.0f);
-  EXPECT_FALSE(player->hasHitObstacle);
+  EXPECT_FALSE(player->HasHitObstacle());
   const float z = runner->GetTransform().Position().z;
   runtime.RunFrames(30, FRAME);
   EXPECT_NEAR(runner->GetTransform().Position().z, z, 1e-4f) << "standing still until the next touch";
@@ -100,13 +102,20 @@ TEST_F(RunEnd, AGoalStepHigherThanTheCharacterEndsTheRunAndBouncesTheRunnerBack)
     float stepTop;
     bool bounces;
   };
+  // A goal the runner climbs keeps it in play at the goal.
+  player->Init(segmentA, &MakeClimbingGoalLevel(runtime, variables));
+  runtime.RunFrames(1, FRAME);
+  SetMoney(30.0f);
+  MeetFinishLine();
+  ASSERT_TRUE(player->ReachedGoal());
+  runtime.RunFrames(60, FRAME);
+  ASSERT_EQ(State(), GameState::Ingame);
+  ASSERT_TRUE(steering->InputAllowed()) << "the climb is over";
   // The step it can climb first: the other one ends the run.
   const Case cases[] = {{"a step below the character", -0.5f, false}, {"a step it cannot climb", 3.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    player->inGoal = true;
-    steering->SetInputAllowed(true);
-    const engine::Vec3 at = runner->GetTransform().Position() + engine::Vec3{0.0f, c.stepTop - 0.5f, 1.0f};
+    const engine::Vec3 at = player->GetCharacterPosition() + engine::Vec3{0.0f, c.stepTop - 0.5f, 1.0f};
     engine::SceneObject& step = MakeTrigger(Layers::GoalFloorTrigger, at, "Step");
     step.GetComponent<engine::BoxCollider>()->SetTrigger(false);
     runtime.RunFrames(1, FRAME);

@@ -52,9 +52,10 @@ TEST_F(RunnerFrame, HoldToRunBrakesWithoutAFingerExceptInACrashOrTheGoal) {
   runtime.RunFrames(12, FRAME);
   EXPECT_LT(Follower().FollowSpeed(), 0.01f) << "brakes to 0 with the short smooth time";
 
-  player->inCrash = true;
+  MeetCrashCheckpoint();
   runtime.RunFrames(90, FRAME);
-  EXPECT_GT(Follower().FollowSpeed(), 9.0f) << "a crash keeps the speed without a finger";
+  EXPECT_NEAR(Follower().FollowSpeed(), variables->player.crashSpeed, 0.01f)
+      << "a crash keeps its speed without a finger";
 }
 
 TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincible) {
@@ -63,13 +64,16 @@ TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincibl
   variables->player.timePrRedLoss = 0.5f;
   player->SetWantedSpeed(0.0f);
   Follower().SetFollowSpeed(0.0f);
-  MakeTrigger(Layers::RedFloor, runner->GetTransform().Position(), "RedFloor");
+  // Long enough to stay under the runner put back by a revive.
+  MakeTrigger(Layers::RedFloor, runner->GetTransform().Position(), "RedFloor")
+      .GetComponent<engine::BoxCollider>()
+      ->SetSize({1.0f, 1.0f, 6.0f});
   runtime.RunFrames(1, FRAME);
   EXPECT_FLOAT_EQ(Money(), 20.0f) << "the first interval counts from the runner's creation";
   runtime.RunFrames(30, FRAME);
   EXPECT_FLOAT_EQ(Money(), 19.0f);
   EXPECT_EQ(money->LastLossId(), "RedFloor");
-  EXPECT_TRUE(player->hasHitObstacle);
+  EXPECT_TRUE(player->HasHitObstacle());
   runtime.RunFrames(20, FRAME);
   EXPECT_FLOAT_EQ(Money(), 19.0f) << "throttled";
   runtime.RunFrames(20, FRAME);
@@ -79,7 +83,10 @@ TEST_F(RunnerFrame, RedFloorTakesOneUnitPerIntervalButNotWhileJumpingOrInvincibl
   runtime.RunFrames(40, FRAME);
   EXPECT_FLOAT_EQ(Money(), 18.0f);
   jumps->Cancel();
-  player->reviveTime = static_cast<float>(runtime.GetClock().Time());
+  ReviveAndTouch();
+  player->SetWantedSpeed(0.0f);
+  Follower().SetFollowSpeed(0.0f);
+  SetMoney(18.0f);
   runtime.RunFrames(40, FRAME);
   EXPECT_FLOAT_EQ(Money(), 18.0f);
 }
@@ -91,21 +98,19 @@ TEST_F(RunnerFrame, AnEmptiedPileKillsOnlyAfterAHitAndWithTheRemoteSwitch) {
     bool loseIfBankrupt;
     GameState expected;
   };
+  // A hit lasts until a revive: the case without one comes first, the death last.
   const Case cases[] = {
-      {"hit and switch on", true, true, GameState::Dead},
       {"no hit before", false, true, GameState::Ingame},
       {"switch off", true, false, GameState::Ingame},
+      {"hit and switch on", true, true, GameState::Dead},
   };
   StartRunning();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     remote->Override<"B_LOSE_IF_BANKRUPT">(c.loseIfBankrupt);
-    if (State() != GameState::Ingame) {
-      player->Revive();
-      player->OnFingerDown(engine::Finger{});
-    }
     SetMoney(0.0f);
-    player->hasHitObstacle = c.hit;
+    if (c.hit) MeetNegativePickup();
+    EXPECT_EQ(player->HasHitObstacle(), c.hit);
     money->Lose(0, "GoldDigger", UpdateMethod::Normal);
     runtime.RunFrames(1, FRAME);
     EXPECT_EQ(State(), c.expected);

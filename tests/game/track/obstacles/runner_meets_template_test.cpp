@@ -63,7 +63,7 @@ TEST_P(RunnerMeetsTemplate, TakesItsMoneyChangeAndRunsOn) {
   ASSERT_FALSE(triggers.empty());
 
   player->OnTriggerEnter(*triggers.front());
-  EXPECT_TRUE(player->hasHitObstacle);
+  EXPECT_TRUE(player->HasHitObstacle());
   EXPECT_FALSE(steering->InputAllowed());
   for (const engine::Collider* trigger : triggers) EXPECT_FALSE(trigger->Enabled()) << "met once only";
 
