@@ -14,13 +14,14 @@ The segment instantiates a board as its child and places it on its spline; the
 board's root sits on the track's centre line, its screen faces the camera
 (texts are read from the -z side). Placement: the investment segment creates
 its board itself, so the track content places no board; bright_board_tree and
-choice_board_tree give the trees for scenes built by hand (previews, tests)."""
+choice_board_tree give instances of the two board templates for scenes built by
+hand (previews, tests)."""
 
 import struct
 import zlib
 import os
 
-from content_json import RESOURCES, asset, write
+from content_json import RESOURCES, asset, instance, write
 from make_panels import panel, text
 
 FOLDER = "Track/Boards/"
@@ -237,8 +238,15 @@ def board_root(name, board_type, fields, ids, content_children):
 def bright_board_tree(prefix="", position=(0, 0, 0)):
     """The bright board of a company gate. Footprint: 8.6 wide (posts at x = +-3.9, outside the
     6-wide track), 0.5 deep, 8.2 high; the screen's bottom edge 3.4 above the track. Layer Default,
-    no colliders. Needs the run camera's view free of tall dressing 10 to 40 units ahead."""
-    ids = Ids(prefix)
+    no colliders. Needs the run camera's view free of tall dressing 10 to 40 units ahead.
+    An instance of the template written by bright_board()."""
+    del prefix  # an instance's ids stay inside its copy
+    return instance(FOLDER + "BrightBoard", position)
+
+
+def bright_board():
+    """The template's tree."""
+    ids = Ids("")
     hat_x = -GRAPH_LENGTH_X / 2
     grid = []
     for percent in (-50, 50, 100):
@@ -268,7 +276,6 @@ def bright_board_tree(prefix="", position=(0, 0, 0)):
                                                "result")}
     fields["graphHat"] = ids.ref("graphHat")
     root = board_root("BrightBoard", "BoardStock", fields, ids, content)
-    root["transform"]["position"] = list(position)
     return root
 
 
@@ -303,8 +310,15 @@ def choice_side(ids, side, x, colour):
 def choice_board_tree(prefix="", position=(0, 0, 0)):
     """The choice board of a choice gate: the left (good) and right stock side by side. Footprint
     as the bright board: 8.6 wide, 0.5 deep, 8.2 high, the screen's bottom 3.4 above the track.
-    Layer Default, no colliders."""
-    ids = Ids(prefix)
+    Layer Default, no colliders.
+    An instance of the template written by choice_board()."""
+    del prefix
+    return instance(FOLDER + "ChoiceBoard", position)
+
+
+def choice_board():
+    """The template's tree."""
+    ids = Ids("")
     bars = node("Bars", (0, BARS_Y, FACE_Z), children=choice_side(ids, "Left", -0.5, BAR_LEFT) +
                 choice_side(ids, "Right", 0.5, BAR_RIGHT), scale=(BARS_SCALE, BARS_SCALE, 1))
     ticker = [
@@ -318,7 +332,6 @@ def choice_board_tree(prefix="", position=(0, 0, 0)):
     fields["leftArrow"] = ids.ref("leftArrow")
     fields["rightArrow"] = ids.ref("rightArrow")
     root = board_root("ChoiceBoard", "BoardPopularity", fields, ids, content)
-    root["transform"]["position"] = list(position)
     return root
 
 
@@ -336,8 +349,8 @@ def main():
     for name, fields in MATERIALS.items():
         write(FOLDER + "Materials/" + name, {"asset": "Material", "fields": fields})
     sprites()
-    write(FOLDER + "BrightBoard", {"template": bright_board_tree()})
-    write(FOLDER + "ChoiceBoard", {"template": choice_board_tree()})
+    write(FOLDER + "BrightBoard", {"template": bright_board()})
+    write(FOLDER + "ChoiceBoard", {"template": choice_board()})
     write(FOLDER + "InvestOverlay", invest_overlay())
 
 

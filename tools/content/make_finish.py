@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the finish of a normal level under content/Resources/Track/Finish/:
 the three finish tracks (helicopter, rocket, superbike) with their vehicles,
-animator clips and rider poses, the island at a track's end, the win bill,
-the reveal sweep's marker and the boarding and landing effects.
+animator clips and rider poses, the island at a track's end, the goal, the
+reveal sweep's marker and the boarding and landing effects. The bills along a
+track are the pickups' money bill (Track/Pickups/Money), which the level
+tuning names as its positive collectible.
 Run from anywhere: python3 tools/content/make_finish.py
 
 A finish track runs along its local +z from the origin, where its vehicle
@@ -13,8 +15,8 @@ a kinematic body and a collider on the PlayerWin layer for the bills. The
 island is placed by the LevelWin at the spline's last point, shifted by its
 spawnOffset marker; its playerSpawn marker is where the rider steps off.
 
-For the placement of the goal on the segments, goal_tree() returns the goal
-trigger with its confetti.
+For the placement of the goal on the segments, goal_tree() returns an
+instance of the goal template (the trigger with its confetti).
 """
 
 import content_json
@@ -25,7 +27,6 @@ RES = "Track/Finish"
 # Physics layers (game/app/main/layers.h).
 LAYER_PLAYER_WIN = 7
 LAYER_GOAL = 20
-LAYER_MONEY = 21
 
 MESHES = {
     "Box": {"primitive": "Box", "size": [1, 1, 1]},
@@ -73,8 +74,6 @@ MATERIALS = {
     "Villa": lit([0.98, 0.95, 0.9], 0.3),
     "Roof": lit([0.95, 0.45, 0.35], 0.3),
     "Pool": lit([0.35, 0.85, 1.0], 0.8),
-    "Bill": lit([0.4, 0.85, 0.45], 0.5),
-    "BillBand": lit([1.0, 0.82, 0.25], 0.6),
     "Spawner": glow([1.0, 0.9, 0.4], 0.8),
     "Sparkle": glow([1.0, 0.85, 0.3]),
     "Smoke": glow([1.0, 1.0, 1.0], 0.7),
@@ -349,13 +348,15 @@ def finish_track(kind):
     children = [spline, vehicle_object(kind)]
     if kind == "SuperBike":
         children += road(points)
+    # The money bill stands on its origin (look 0.6 up, trigger 1.4 high): its look rides 1.2 above the
+    # flying tracks' spline, 1.0 above the road, inside the vehicle's collider.
     level_win = {"spline": {"ref": "spline"}, "playerLevelWin": {"ref": "driver"},
-                 "variables": asset("Tuning/Variables"), "pickupY": 1.0 if kind == "SuperBike" else 1.2}
+                 "variables": asset("Tuning/Variables"), "pickupY": 0.4 if kind == "SuperBike" else 0.6}
     return {"template": {"name": "LevelWin_" + kind, "components": [{"type": "LevelWin", "fields": level_win}],
                          "children": children}}
 
 
-# ---- The island, the bill, the marker and the effects -------------------------------------------
+# ---- The island, the marker and the effects -------------------------------------------
 
 def palm(name, position, lean):
     return node(name, position, [
@@ -393,17 +394,6 @@ def island():
         node("SpawnOffset", (0, 0, 7), ident="spawnOffset"),
         # Beside the pad, facing back toward the track and the camera.
         node("PlayerSpawn", (3.2, 0, -5.5), rotation=(0, 200, 0), ident="playerSpawn"),
-    ]}}
-
-
-def win_bill():
-    """A money bill on the finish track: a MoneyPickup on the money-trigger layer, worth 1."""
-    return {"template": {"name": "WinBill", "layer": LAYER_MONEY, "components": [
-        {"type": "MoneyPickup", "fields": {"value": 1}},
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.9, 0.9, 0.9]}},
-    ], "children": [
-        mesh("Note", "RoundedBox", "Bill", (0, 0, 0), (0.75, 0.12, 0.42), rotation=(0, 0, 20)),
-        mesh("Band", "Box", "BillBand", (0, 0, 0), (0.2, 0.14, 0.44), rotation=(0, 0, 20)),
     ]}}
 
 
@@ -456,18 +446,32 @@ def prefixed(tree, prefix):
     return tree
 
 
-def goal_tree(position, prefix, width=6.0, enter_sfx="Audio/Sfx/stock_win"):
+GOAL_WIDTH = 6.0
+GOAL_SFX = "Audio/Sfx/stock_win"
+
+
+def goal_tree(position, prefix, width=GOAL_WIDTH, enter_sfx=GOAL_SFX):
     """The goal trigger at `position` (the finish line across the track), with its confetti.
     Footprint: the track's width (6) by 0.8 along it, 3 high; the trigger on the GoalTrigger layer (20),
-    confetti 4 above. It needs the goal steps of the goal segment behind it."""
-    return prefixed(node("Goal", position, [
+    confetti 4 above. It needs the goal steps of the goal segment behind it.
+    An instance of the Goal template (its sound an override); a width other than the template's sizes
+    the line and the trigger, children an instance cannot change, so that goal is a whole tree with
+    its ids prefixed (an instance's ids stay inside its copy)."""
+    if width != GOAL_WIDTH:
+        return prefixed(goal(position, width, enter_sfx), prefix)
+    overrides = {"Goal": {"enterSfx": asset(enter_sfx)}} if enter_sfx != GOAL_SFX else None
+    return content_json.instance(RES + "/Goal", position, overrides=overrides)
+
+
+def goal(position, width, enter_sfx):
+    return node("Goal", position, [
         mesh("Line", "Box", "RoadLine", (0, 0.01, 0), (width, 0.04, 0.8)),
         {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, 0]},
          "components": [{"type": "BoxCollider", "id": "goalTrigger",
                          "fields": {"isTrigger": True, "size": [width, 3, 0.5]}}]},
         confetti(),
     ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}, "confettiHat": {"ref": "confettiHat"},
-                                               "enterSfx": asset(enter_sfx)}}]), prefix)
+                                               "enterSfx": asset(enter_sfx)}}])
 
 
 def main():
@@ -481,7 +485,7 @@ def main():
         write("Controllers/" + kind, controller(kind, spinner))
         write("LevelWin_" + kind, finish_track(kind))
     write("Island", island())
-    write("WinBill", win_bill())
+    write("Goal", {"template": goal((0, 0, 0), GOAL_WIDTH, GOAL_SFX)})
     write("WinCollectibleSpawner", spawner())
     write("FxHelicopterEnter", enter_effect())
 

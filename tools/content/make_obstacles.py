@@ -7,10 +7,13 @@ with their meshes, materials, animation clips and animator controllers.
 Run from anywhere: python3 tools/content/make_obstacles.py
 
 Every object is authored facing +z (the runner comes from -z) with its feet
-at y = 0. The *_tree functions return one object's tree in the content
-format, placed at a position with every id (and every reference to it)
-prefixed, so a segment or level can hold several copies; the templates
-written here are the same trees at the origin with no prefix.
+at y = 0. The templates are written from the builders below at the origin.
+For the placement, the *_tree functions return an instance of a template
+(content_json.instance) at a position: a small entry a segment or level holds
+once per object. Options on the object's root (its heading, the enemy's walk)
+are the instance's pose and overrides; an option that reshapes children (a
+jump's distance moves its landing marker, a platform's size its ground) gives
+the object's whole tree instead, with every id and reference prefixed.
 
 The runner finds these objects through the physics layer of the trigger it
 touches (game/app/main/layers.h): an obstacle's or enemy's trigger may sit
@@ -324,10 +327,10 @@ def find(obj, name):
     return next(o for o in walk(obj) if o["name"] == name)
 
 
-# ---- Trees for the placement -------------------------------------------------------------
+# ---- The objects' trees (the templates) ---------------------------------------------------
 
 
-def slot_machine_tree(prefix, position, heading=180.0):
+def slot_machine(prefix, position, heading=180.0):
     """A slot machine standing on the track: the runner stops, the reels spin
     and it deals one of SLOT_VALUES. Footprint 1.9 wide x 1.3 long x 2.8 high,
     centred on x; its trigger (layer ObstacleTrigger, 11) is 1.9 x 2 x 1.4. Put
@@ -365,7 +368,7 @@ def slot_machine_tree(prefix, position, heading=180.0):
     ])
 
 
-def surfboard_tree(prefix, position, heading=0.0):
+def surfboard(prefix, position, heading=0.0):
     """A surfboard standing across a lane: the runner crashes through it, it
     shatters and takes SURFBOARD_VALUE. Footprint 1.4 wide x 0.8 long x 2.3 high;
     the board's own box trigger (layer ObstacleTrigger, 11) is the hit area.
@@ -400,7 +403,7 @@ def with_renderer_id(obj, ident):
 WALKS = {"Idle": 0, "WalkCircle": 1, "WalkStraight": 2}
 
 
-def enemy_tree(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180.0):
+def enemy(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180.0):
     """A gold digger standing or walking on the track; the runner that walks
     into it loses money. walk: "Idle" (waves when the runner comes within 25
     units), "WalkCircle" (a circle of radius 1.6 round its position) or
@@ -423,7 +426,7 @@ def enemy_tree(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180
     ], children=[node("Mover", [0, 0, 0], children=[gold_digger, hit])])
 
 
-def checkpoint_tree(prefix, position, heading=0.0):
+def checkpoint(prefix, position, heading=0.0):
     """Two blue posts with flags either side of the track and a line across the
     floor (no bar over the track: it would come between the run camera and the
     runner); passing it ends a crash slide. Footprint 7.3 wide x 0.5 long x 3.6
@@ -443,7 +446,7 @@ def checkpoint_tree(prefix, position, heading=0.0):
     ])
 
 
-def crash_checkpoint_tree(prefix, position, heading=0.0):
+def crash_checkpoint(prefix, position, heading=0.0):
     """Warning stripes across the track with a cone each side: running over it
     starts the runner's crash slide, which lasts to the next checkpoint (put one
     after it). Footprint 7.5 wide x 1.2 long x 0.9 high; its trigger (layer
@@ -466,7 +469,7 @@ def landing_marker(prefix, distance):
         shape("Ring", "Cylinder", "Landing", [0, 0.03, 0], [2.4, 0.04, 2.4])])
 
 
-def jump_pad_tree(prefix, position, distance=6.0):
+def jump_pad(prefix, position, distance=6.0):
     """A spring pad across the track that throws the runner into a hop of
     `distance` units along the track. Footprint 5 wide x 2 long x 0.5 high at
     rest; its trigger (layer JumpPadTrigger, 10) spans the floor width. Keep the
@@ -488,7 +491,7 @@ def jump_pad_tree(prefix, position, distance=6.0):
     ])
 
 
-def island_jump_tree(prefix, position, distance=14.0):
+def island_jump(prefix, position, distance=14.0):
     """The ramp at the end of the track that throws the runner onto the island:
     the jump covers `distance` units, the end marker's local z. Footprint 6 wide
     x 4 long x 1.2 high (the ramp), plus the landing marker `distance` ahead;
@@ -505,7 +508,7 @@ def island_jump_tree(prefix, position, distance=14.0):
     ])
 
 
-def island_platform_tree(prefix, position, size=(14.0, 0.6, 14.0)):
+def island_platform(prefix, position, size=(14.0, 0.6, 14.0)):
     """The ground of an island: one renderer that takes the world's island
     material. Footprint `size`; solid, tagged "Island", on the Default layer."""
     ground = shape("Ground", "RoundedBox", "Island", [0, -size[1] / 2, 0], size)
@@ -518,17 +521,116 @@ def island_platform_tree(prefix, position, size=(14.0, 0.6, 14.0)):
 
 
 TEMPLATES = {
-    "SlotMachine": slot_machine_tree,
-    "Surfboard": surfboard_tree,
-    "Enemy": enemy_tree,
-    "EnemyWalkCircle": lambda prefix, position: enemy_tree(prefix, position, walk="WalkCircle"),
-    "EnemyWalkStraight": lambda prefix, position: enemy_tree(prefix, position, walk="WalkStraight"),
-    "Checkpoint": checkpoint_tree,
-    "CrashCheckpoint": crash_checkpoint_tree,
-    "JumpPad": jump_pad_tree,
-    "IslandJump": island_jump_tree,
-    "IslandPlatform": island_platform_tree,
+    "SlotMachine": slot_machine,
+    "Surfboard": surfboard,
+    "Enemy": enemy,
+    "EnemyWalkCircle": lambda prefix, position: enemy(prefix, position, walk="WalkCircle"),
+    "EnemyWalkStraight": lambda prefix, position: enemy(prefix, position, walk="WalkStraight"),
+    "Checkpoint": checkpoint,
+    "CrashCheckpoint": crash_checkpoint,
+    "JumpPad": jump_pad,
+    "IslandJump": island_jump,
+    "IslandPlatform": island_platform,
 }
+
+# ---- Placement: instances of the templates ---------------------------------------------------------
+
+JUMP_PAD_DISTANCE = 6.0
+ISLAND_JUMP_DISTANCE = 14.0
+ISLAND_PLATFORM_SIZE = (14.0, 0.6, 14.0)
+
+
+def instance(name, position, heading=None, overrides=None):
+    rotation = [0, heading, 0] if heading is not None else None
+    return content_json.instance(RES + "/" + name, position, rotation=rotation, overrides=overrides)
+
+
+def slot_machine_tree(prefix, position, heading=180.0):
+    """A slot machine standing on the track: the runner stops, the reels spin
+    and it deals one of SLOT_VALUES. Footprint 1.9 wide x 1.3 long x 2.8 high,
+    centred on x; its trigger (layer ObstacleTrigger, 11) is 1.9 x 2 x 1.4. Put
+    it inside the rails with a lane free beside it, 6 units clear ahead and behind
+    (the runner is pushed back 2 units). Its face (reels, lever) is authored on
++z, so the default heading 180 turns it to the oncoming runner."""
+    del prefix  # an instance's ids stay inside its copy
+    return instance("SlotMachine", position, heading)
+
+
+def surfboard_tree(prefix, position, heading=0.0):
+    """A surfboard standing across a lane: the runner crashes through it, it
+    shatters and takes SURFBOARD_VALUE. Footprint 1.4 wide x 0.8 long x 2.3 high;
+    the board's own box trigger (layer ObstacleTrigger, 11) is the hit area.
+    Leave 6 units clear ahead and behind."""
+    del prefix
+    return instance("Surfboard", position, heading)
+
+
+def enemy_tree(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180.0):
+    """A gold digger standing or walking on the track; the runner that walks
+    into it loses money. walk: "Idle" (waves when the runner comes within 25
+    units), "WalkCircle" (a circle of radius 1.6 round its position) or
+    "WalkStraight" (across the track, 2.2 each side of its position); offset is
+    where in its walk it starts (0..1), speed its walking speed. Footprint:
+    1 x 1 x 2.2 standing, 4.4 across walking a circle, 5.4 across walking
+    straight (centre it on the track). Its hit area is a capsule trigger on
+    layer EnemyTrigger (16) that walks with it. heading 180 faces the runner."""
+    del prefix
+    fields = {}
+    if offset != 0.0:
+        fields["normalizedAnimatonOffset"] = offset
+    if speed != 1.0:
+        fields["speed"] = speed
+    name = "Enemy" if walk == "Idle" else "Enemy" + walk
+    return instance(name, position, heading, {"Enemy": fields} if fields else None)
+
+
+def checkpoint_tree(prefix, position, heading=0.0):
+    """Two posts with flags either side of the track and a line across the floor;
+    passing it ends a crash slide.
+    Footprint 7.3 wide x 0.5 long x 3.6 high, centred on the track; its trigger
+    (layer CheckpointTrigger, 26) spans the floor width."""
+    del prefix
+    return instance("Checkpoint", position, heading)
+
+
+def crash_checkpoint_tree(prefix, position, heading=0.0):
+    """Warning stripes across the track with a cone each side: running over it
+    starts the runner's crash slide, which lasts to the next checkpoint (put one
+    after it). Footprint 7.5 wide x 1.2 long x 0.9 high; its trigger (layer
+    CrashTrigger, 28) spans the floor width."""
+    del prefix
+    return instance("CrashCheckpoint", position, heading)
+
+
+def jump_pad_tree(prefix, position, distance=JUMP_PAD_DISTANCE):
+    """A spring pad across the track that throws the runner into a hop of
+    `distance` units along the track. Footprint 5 wide x 2 long x 0.5 high at
+    rest; its trigger (layer JumpPadTrigger, 10) spans the floor width. Keep the
+    `distance` units after it free of obstacles the runner should hit. The end
+    marker (off in the game) shows the landing at local z = distance, which is
+    where the track takes it on a straight stretch."""
+    if distance != JUMP_PAD_DISTANCE:
+        return jump_pad(prefix, position, distance)
+    return instance("JumpPad", position)
+
+
+def island_jump_tree(prefix, position, distance=ISLAND_JUMP_DISTANCE):
+    """The ramp at the end of the track that throws the runner onto the island:
+    the jump covers `distance` units, the end marker's local z. Footprint 6 wide
+    x 4 long x 1.2 high (the ramp), plus the landing marker `distance` ahead;
+    its trigger (layer JumpIslandTrigger, 29) sits on the ramp's lip. The
+    island's ground (tag "Island") must lie under the marker."""
+    if distance != ISLAND_JUMP_DISTANCE:
+        return island_jump(prefix, position, distance)
+    return instance("IslandJump", position)
+
+
+def island_platform_tree(prefix, position, size=ISLAND_PLATFORM_SIZE):
+    """The ground of an island: one renderer that takes the world's island
+    material. Footprint `size`; solid, tagged "Island", on the Default layer."""
+    if tuple(size) != ISLAND_PLATFORM_SIZE:
+        return island_platform(prefix, position, size)
+    return instance("IslandPlatform", position)
 
 
 def main():

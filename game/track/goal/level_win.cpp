@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
@@ -90,20 +91,28 @@ void LevelWin::ResetSweep() {
 
 void LevelWin::StartLaying() {
   ResetSweep();
+  engine::SceneObject* bill = variables ? variables->level.positiveCollectible.Get() : nullptr;
+  if (bill && !bill->GetComponent<Collectible>()) {
+    engine::Log::Error("Finish track \"{}\": the bill template \"{}\" is no Collectible; no bills are laid",
+                       Owner().Name(), bill->Name());
+    bill = nullptr;
+  }
+  billTemplate = bill;
   layTween = engine::Tweens::Of(GetRuntime())
                  .Value(START_OFFSET, endZ, LAY_DURATION, [this](float t) { LayUpTo(t); },
                         {.delay = LAY_DELAY, .target = this});
 }
 
 void LevelWin::LayUpTo(float t) {
-  const engine::SceneObject* bill = variables ? variables->level.positiveCollectible.Get() : nullptr;
+  const engine::SceneObject* bill = billTemplate.Get();
   if (!bill) return;
   for (float z = lastCreationZ + COLLECTIBLE_DISTANCE; z < t; z += COLLECTIBLE_DISTANCE) {
     for (const float side : {-0.5f, 0.5f}) {
       engine::SceneObject& laid = GetRuntime().Instantiate(
-          *bill,
-          {.parent = &Owner(), .worldPose = true, .position = SpawnPosition(z, side * LINE_DISTANCE), .active = false});
-      collectibles.emplace_back(&laid);
+          *bill, {.parent = &Owner(), .worldPose = true, .position = SpawnPosition(z, side * LINE_DISTANCE)});
+      Collectible& collectible = *laid.GetComponent<Collectible>();
+      SetRevealed(collectible, false);
+      collectibles.emplace_back(&collectible);
     }
     lastCreationZ = z;
   }
@@ -126,11 +135,22 @@ void LevelWin::RevealUpTo(float t) {
   for (float z = lastCreationZ + COLLECTIBLE_DISTANCE; z < t; z += COLLECTIBLE_DISTANCE) {
     for (int i = 0; i < 2 && !collectibles.empty(); ++i) {
       // A bill picked up or destroyed meanwhile is skipped.
-      if (engine::SceneObject* bill = collectibles.front().Get()) bill->SetActive(true);
+      if (Collectible* bill = collectibles.front().Get()) SetRevealed(*bill, true);
       collectibles.erase(collectibles.begin());
     }
     lastCreationZ = z;
   }
+}
+
+void LevelWin::SetRevealed(Collectible& bill, bool revealed) {
+  if (revealed) {
+    bill.Show();
+  } else {
+    bill.Hide();
+  }
+  std::vector<engine::Collider*> triggers;
+  bill.Owner().GetComponentsInChildren(triggers);
+  for (engine::Collider* trigger : triggers) trigger->SetEnabled(revealed);
 }
 
 float LevelWin::WaveOffset(float z) const {

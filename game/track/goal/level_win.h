@@ -8,6 +8,8 @@
 // COLLECTIBLE_DISTANCE from START_OFFSET to END_OFFSET before the end, swaying
 // sideways along a wave (MAX_X, half period WAVE_LENGTH). ShowCollectibles
 // sweeps the spawner marker along the track and reveals them in laying order.
+// A hidden bill shows no look and has its triggers off, so nothing takes it
+// before the sweep has passed it.
 
 #include <memory>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "game/app/tuning/variables.h"
 #include "game/track/goal/player_level_win.h"
 #include "game/track/island/island.h"
+#include "game/track/pickups/collectible.h"
 
 class LevelWin final : public engine::Component {
  public:
@@ -42,7 +45,7 @@ class LevelWin final : public engine::Component {
   /// The wave's sideways offset at distance z.
   float WaveOffset(float z) const;
   /// The laid bills not yet revealed, in laying order (two per pair).
-  const std::vector<engine::Ref<engine::SceneObject>>& HiddenBills() const { return collectibles; }
+  const std::vector<engine::Ref<Collectible>>& HiddenBills() const { return collectibles; }
   /// The sweep's marker, once the reveal started.
   engine::SceneObject* SpawnerVisual() const { return spawnerVisual.Get(); }
 
@@ -57,7 +60,7 @@ class LevelWin final : public engine::Component {
   engine::Ref<engine::SceneObject> floor;
   engine::Ref<engine::SplineComputer> spline;
   engine::Ref<::PlayerLevelWin> playerLevelWin;
-  std::shared_ptr<Variables> variables;  // the level tuning's island, bill and spawner templates
+  std::shared_ptr<Variables> variables;  // the level tuning's island, bill (a Collectible) and spawner templates
   float START_OFFSET = 3.0f;
   float END_OFFSET = 5.0f;
   float COLLECTIBLE_DISTANCE = 1.0f;
@@ -76,9 +79,12 @@ class LevelWin final : public engine::Component {
   /// Moves the marker to t and reveals the pairs up to it.
   void RevealUpTo(float t);
   void ResetSweep();
+  /// Shows or hides the bill's look and switches its triggers with it.
+  static void SetRevealed(Collectible& bill, bool revealed);
 
   engine::Ref<::Island> island;
-  std::vector<engine::Ref<engine::SceneObject>> collectibles;
+  engine::Ref<engine::SceneObject> billTemplate;  // the level tuning's bill, when it is a Collectible
+  std::vector<engine::Ref<Collectible>> collectibles;
   engine::Ref<engine::SceneObject> spawnerVisual;
   engine::TweenHandle layTween;
   float endZ = 0.0f;

@@ -1,6 +1,7 @@
 // The shipped finish: the level tuning names the finish tracks, the island,
-// the bill, the marker and the effect; each track loads with what its driver
-// needs and is ridden from boarding to the island without an error line.
+// the bill (the pickups' money bill), the marker and the effect; each track
+// loads with what its driver needs and is ridden from boarding to the island,
+// taking bills on the way, without an error line.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/core/value_assets.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/game_types.h"
 #include "game/player/character/character_model_hooks.h"
@@ -26,7 +28,7 @@
 #include "game/track/goal/win_vehicle_base.h"
 #include "game/track/goal/win_vehicle_super_bike.h"
 #include "game/track/island/island.h"
-#include "game/track/pickups/pickup.h"
+#include "game/track/pickups/money_pickup.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(FinishContent, TheLevelTuningNamesThreeFinishTracksAndTheFinishTemplates)
   EXPECT_TRUE(island->playerSpawn);
   ASSERT_TRUE(level.positiveCollectible);
   EXPECT_EQ(level.positiveCollectible->Layer(), Layers::MoneyTrigger);
-  EXPECT_NE(level.positiveCollectible->GetComponent<Pickup>(), nullptr);
+  EXPECT_NE(level.positiveCollectible->GetComponent<MoneyPickup>(), nullptr);
   const engine::Collider* billTrigger = level.positiveCollectible->GetComponent<engine::Collider>();
   ASSERT_NE(billTrigger, nullptr);
   EXPECT_TRUE(billTrigger->IsTrigger());
@@ -104,12 +106,16 @@ TEST_P(ShippedFinishTrack, LoadsWithADriverAndIsRiddenToTheIsland) {
 
   const engine::ScopedConnection arrived = RunEvents::Of(runtime).islandReached.Connect(
       engine::Listener<>::Bind(static_cast<FinishContent*>(this), &FinishContent::OnArrived));
+  const std::shared_ptr<PelkoBase::FloatValue> earnings = resources.Load<PelkoBase::FloatValue>("Values/Earnings");
+  ASSERT_NE(earnings, nullptr);
   runtime.RunFrames(180, 1.0 / 60.0);  // the island placed, the bills laid
   ASSERT_NE(levelWin->Island(), nullptr);
   EXPECT_FALSE(levelWin->HiddenBills().empty());
+  const float before = earnings->Value();
   driver->Activate(1);
   for (int frame = 0; frame < 60 * 20 && !driver->HasArrived(); ++frame) runtime.RunFrames(1, 1.0 / 60.0);
   EXPECT_TRUE(driver->HasArrived());
+  EXPECT_GT(earnings->Value(), before) << "the vehicle takes revealed bills on its way";
   EXPECT_EQ(arrivals, 1);
   EXPECT_NE(driver->Celebrant(), nullptr);
 }

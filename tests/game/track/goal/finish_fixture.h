@@ -1,25 +1,30 @@
 #pragma once
 // A small finish track built in code: a straight spline along +z of a given
-// length under a LevelWin, the level tuning's bill, spawner, island and skin
-// templates as plain objects, and (on request) a driver with a vehicle. The
-// templates sit under a switched-off holder, so that only their clones live.
+// length under a LevelWin, the level tuning's bill (a money pickup with one
+// look and a trigger), spawner, island and skin templates as plain objects, and
+// (on request) a driver with a vehicle. The templates sit under a switched-off
+// holder, so that only their clones live.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/game_values.h"
+#include "game/app/main/layers.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/core/value_assets.h"
 #include "game/meta/items/character_skin.h"
 #include "game/track/goal/level_win.h"
 #include "game/track/goal/player_level_win.h"
 #include "game/track/island/island.h"
+#include "game/track/pickups/money_pickup.h"
 
 namespace finish_test {
 
@@ -28,7 +33,11 @@ inline constexpr double STEP = 1.0 / 60.0;
 class FinishTrack : public ::testing::Test {
  public:  // the helpers are named in case tables
   FinishTrack() {
-    variables->level.positiveCollectible = &Template("Bill");
+    engine::SceneObject& bill = Template("Bill");
+    bill.SetLayer(Layers::MoneyTrigger);
+    bill.AddComponent<engine::BoxCollider>().SetTrigger(true);
+    bill.AddComponent<MoneyPickup>().models = {&Template("BillLook")};
+    variables->level.positiveCollectible = &bill;
     variables->level.winCollectibleSpawner = &Template("Spawner");
     engine::SceneObject& islandTemplate = Template("Island");
     Island& islandMarkers = islandTemplate.AddComponent<Island>();
@@ -86,6 +95,25 @@ class FinishTrack : public ::testing::Test {
   }
 
   void Wake() { track.SetActive(true); }
+
+  /// A laid bill shows its look (once it has one) and can be taken.
+  static bool Shown(const Collectible& bill) {
+    const engine::SceneObject* look = bill.Model();
+    return look && look->ActiveSelf() && Takeable(bill);
+  }
+  /// A laid bill is hidden: its look off and its trigger off.
+  static bool Hidden(const Collectible& bill) {
+    const engine::SceneObject* look = bill.Model();
+    return (!look || !look->ActiveSelf()) && !Takeable(bill);
+  }
+  static bool Takeable(const Collectible& bill) {
+    std::vector<engine::Collider*> triggers;
+    bill.Owner().GetComponents(triggers);
+    for (const engine::Collider* trigger : triggers) {
+      if (!trigger->Enabled()) return false;
+    }
+    return !triggers.empty();
+  }
 
   void RunSeconds(double seconds) { runtime.RunFrames(static_cast<int>(seconds / STEP + 0.5), STEP); }
 

@@ -40,16 +40,17 @@ TEST_P(BillLaying, PairsLieEveryUnitFromThreeStrictlyBelowFiveBeforeTheEndHidden
   Wake();
   RunSeconds(LAID_SECONDS);
 
-  const std::vector<engine::Ref<engine::SceneObject>>& bills = levelWin->HiddenBills();
+  const std::vector<engine::Ref<Collectible>>& bills = levelWin->HiddenBills();
   ASSERT_EQ(bills.size(), 2 * c.pairs.size());
   for (std::size_t i = 0; i < c.pairs.size(); ++i) {
     const float z = c.pairs[i];
     const float wave = levelWin->WaveOffset(z);
     for (int side = 0; side < 2; ++side) {
-      const engine::SceneObject* bill = bills[2 * i + static_cast<std::size_t>(side)].Get();
+      const Collectible* bill = bills[2 * i + static_cast<std::size_t>(side)].Get();
       ASSERT_NE(bill, nullptr);
-      EXPECT_FALSE(bill->ActiveSelf()) << "laid hidden";
-      EXPECT_EQ(bill->Parent(), &track);
+      EXPECT_TRUE(Hidden(*bill)) << "laid hidden";
+      EXPECT_NE(bill->Model(), nullptr) << "with its look ready";
+      EXPECT_EQ(bill->Owner().Parent(), &track);
       const engine::Vec3 expected{wave + (side == 0 ? -0.6f : 0.6f), 1.0f, z};
       EXPECT_NEAR(glm::distance(bill->GetTransform().Position(), expected), 0.0f, NEAR) << "pair at " << z;
     }
@@ -76,7 +77,7 @@ TEST_F(FinishTrack, TheRevealShowsTheBillsInLayingOrderTwoPerStepAndNoneBeyondTh
   Build(30.0f);
   Wake();
   RunSeconds(LAID_SECONDS);
-  const std::vector<engine::Ref<engine::SceneObject>> laid = levelWin->HiddenBills();
+  const std::vector<engine::Ref<Collectible>> laid = levelWin->HiddenBills();
   ASSERT_EQ(laid.size(), 44u);
 
   levelWin->ShowCollectibles();
@@ -86,8 +87,8 @@ TEST_F(FinishTrack, TheRevealShowsTheBillsInLayingOrderTwoPerStepAndNoneBeyondTh
     ASSERT_NE(levelWin->SpawnerVisual(), nullptr);
     const float sweep = levelWin->SpawnerVisual()->GetTransform().Position().z;
     std::size_t shown = 0;
-    while (shown < laid.size() && laid[shown]->ActiveSelf()) ++shown;
-    for (std::size_t i = shown; i < laid.size(); ++i) ASSERT_FALSE(laid[i]->ActiveSelf()) << "out of order at " << i;
+    while (shown < laid.size() && Shown(*laid[shown])) ++shown;
+    for (std::size_t i = shown; i < laid.size(); ++i) ASSERT_TRUE(Hidden(*laid[i])) << "out of order at " << i;
     EXPECT_EQ(shown % 2, 0u) << "whole pairs only";
     EXPECT_GE(shown, lastShown);
     if (shown > 0) {
@@ -113,7 +114,7 @@ TEST_F(FinishTrack, ARevealWhileTheBillsAreStillBeingLaidLaysThemAllOnceAndShows
   for (const auto& child : track.Children()) {
     if (child->Name() != "Bill") continue;
     ++bills;
-    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_TRUE(Shown(*child->GetComponent<Collectible>()));
   }
   EXPECT_EQ(bills, 44) << "no pair laid twice";
 }
@@ -122,16 +123,26 @@ TEST_F(FinishTrack, ABillGoneBeforeTheRevealIsSkipped) {
   Build(12.0f);  // pairs at 3..6
   Wake();
   RunSeconds(LAID_SECONDS);
-  const std::vector<engine::Ref<engine::SceneObject>> laid = levelWin->HiddenBills();
+  const std::vector<engine::Ref<Collectible>> laid = levelWin->HiddenBills();
   ASSERT_EQ(laid.size(), 8u);
-  runtime.Destroy(*laid[1]);
+  runtime.Destroy(laid[1]->Owner());
   levelWin->ShowCollectibles();
   RunSeconds(1.2);
   for (std::size_t i = 0; i < laid.size(); ++i) {
     if (i != 1) {
-      EXPECT_TRUE(laid[i]->ActiveSelf()) << i;
+      EXPECT_TRUE(Shown(*laid[i])) << i;
     }
   }
+}
+
+TEST_F(FinishTrack, ABillTemplateThatIsNoCollectibleIsAnErrorAndLaysNoBills) {
+  variables->level.positiveCollectible = &Template("PlainBill");
+  Build(20.0f);
+  test_support::ExpectErrorLog("is no Collectible");
+  Wake();
+  RunSeconds(LAID_SECONDS);
+  EXPECT_TRUE(levelWin->HiddenBills().empty());
+  EXPECT_NE(levelWin->Island(), nullptr) << "the track carries on";
 }
 
 TEST_F(FinishTrack, TheIslandStandsAtTheSplineEndTurnedAndShiftedByItsScaledSpawnOffset) {

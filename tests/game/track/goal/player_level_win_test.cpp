@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/scoped_connection.h"
 #include "engine/input/fingers.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/app/main/layers.h"
 #include "game/framework/haptics/haptics.h"
 #include "game/framework/run_events/run_events.h"
@@ -184,6 +186,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishBills,
                          ::testing::Values(BillCase{"MoneyLayer", Layers::MoneyTrigger, true},
                                            BillCase{"OtherLayer", Layers::ObstacleTrigger, false}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(FinishRide, ALaidBillIsTakenByTheVehicleOnlyOnceTheSweepHasShownIt) {
+  Wake();
+  RunSeconds(3.0);
+  const std::vector<engine::Ref<Collectible>> laid = levelWin->HiddenBills();
+  ASSERT_EQ(laid.size(), 24u);  // pairs at 3..14
+  // The vehicle stands still over the pair at 5 (and touches the pairs beside it).
+  engine::SceneObject& vehicleObject = driver->Owner();
+  vehicleObject.SetLayer(Layers::PlayerWin);
+  vehicleObject.AddComponent<engine::Rigidbody>().SetKinematic(true);
+  vehicleObject.AddComponent<engine::BoxCollider>().SetSize({6.0f, 3.0f, 1.0f});
+  driver->Follower()->SetPercent(5.0 / 20.0);
+  earnings->Set(0.0f);
+
+  RunSeconds(0.5);
+  EXPECT_EQ(earnings->Value(), 0.0f) << "hidden bills are not taken";
+  for (const engine::Ref<Collectible>& bill : laid) EXPECT_TRUE(bill);
+
+  levelWin->ShowCollectibles();
+  RunSeconds(1.2);
+  const auto left = static_cast<std::size_t>(std::count_if(
+      laid.begin(), laid.end(), [](const engine::Ref<Collectible>& bill) { return static_cast<bool>(bill); }));
+  EXPECT_GE(earnings->Value(), 2.0f) << "the pair under the vehicle is taken once shown";
+  EXPECT_EQ(static_cast<float>(laid.size() - left), earnings->Value()) << "one unit per bill taken";
+  EXPECT_FALSE(laid[4]) << "the bill at 5 on the left";
+  EXPECT_TRUE(laid.back()) << "bills away from the vehicle stay";
+}
 
 TEST_F(FinishTrack, ADriverWithoutAVehicleWarnsAndStaysPut) {
   Build(20.0f);
