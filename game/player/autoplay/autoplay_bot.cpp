@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
@@ -42,8 +43,8 @@ bool Pressable(const engine::Button* button) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("level {}: {}, money {}, gates {}", level, outcome, static_cast<long long>(std::nearbyint(money)),
-                     gates);
+  return fmt::format("level {}: {}, money {}, gates {}, {}", level, outcome,
+                     static_cast<long long>(std::nearbyint(money)), gates, island ? "island" : "no island");
 }
 
 AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
@@ -76,10 +77,20 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
 }
 
 void AutoplayBot::FindGame(engine::Runtime& runtime) {
+  if (!islandReached_.Connected()) {
+    islandReached_ =
+        RunEvents::Of(runtime).islandReached.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnIslandReached));
+  }
   if (frame_ % SEARCH_INTERVAL != 0) return;
   // The singletons are read from their slots: a scene search each time they are missing would allocate.
   if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
   if (!player_) player_ = runtime.FindFirst<Player>();
+}
+
+void AutoplayBot::OnIslandReached() {
+  // The ride ends at the island after the runner's object went off: the level is still the last one followed,
+  // unless its line was handed out already.
+  if (recordsTaken_ < records_.size()) records_.back().island = true;
 }
 
 void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {

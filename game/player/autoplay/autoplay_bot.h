@@ -19,6 +19,7 @@
 
 #include "engine/app/bot.h"
 #include "engine/core/ref.h"
+#include "engine/core/scoped_connection.h"
 #include "engine/ui/button.h"
 #include "game/app/main/game_state.h"
 #include "game/framework/utils/seeded_random.h"
@@ -55,8 +56,10 @@ struct LevelRecord {
   float money = 0.0f;   // carried when the runner entered the goal (at the end when it never did)
   int gates = 0;        // stock gates passed
   int revives = 0;
+  bool island = false;  // the win vehicle brought the runner to the island
 
-  /// "level 3: goal, money 120, gates 2" (money rounded half to even)
+  /// "level 3: goal, money 120, gates 2, island" (money rounded half to even; the
+  /// last field is "no island" when the level ended elsewhere)
   std::string SummaryLine() const;
 };
 
@@ -87,6 +90,7 @@ class AutoplayBot final : public engine::app::Bot {
 
  private:
   void FindGame(engine::Runtime& runtime);
+  void OnIslandReached();
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
@@ -105,6 +109,7 @@ class AutoplayBot final : public engine::app::Bot {
   std::size_t recordsTaken_ = 0;          // records whose summary lines were taken
   std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
 
+  engine::ScopedConnection islandReached_;
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
   engine::Ref<Player> followed_;     // the runner the last record belongs to

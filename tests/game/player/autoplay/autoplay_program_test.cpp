@@ -31,7 +31,8 @@ TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 3u);
   for (const std::string& line : run.lines) {
-    EXPECT_THAT(line, testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+"));
+    EXPECT_THAT(line,
+                testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+, (no )?island"));
   }
 }
 
