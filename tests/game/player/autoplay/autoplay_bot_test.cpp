@@ -53,6 +53,17 @@ TEST_F(AutoplayBotTest, TheBotSteersAroundAnObstacleOntoMoney) {
   EXPECT_NEAR(X(), 1.5f, 0.3f);
 }
 
+TEST_F(AutoplayBotTest, TheBotFollowsABillArcThroughEachBill) {
+  const engine::Vec3 bills[] = {{-1.5f, 0.5f, 14.0f}, {-1.0f, 0.5f, 16.0f}, {-0.5f, 0.5f, 18.0f},
+                                {0.0f, 0.5f, 20.0f},  {0.5f, 0.5f, 22.0f},  {1.0f, 0.5f, 24.0f}};
+  for (const engine::Vec3& bill : bills) MakeTriggerBox(runtime, Layers::MoneyTrigger, bill, {0.5f, 0.5f, 0.3f});
+  Play({});
+  for (const engine::Vec3& bill : bills) {
+    PlayTo(bill.z);
+    EXPECT_NEAR(X(), bill.x, 0.4f) << "at the bill at " << bill.z;
+  }
+}
+
 TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
   const struct {
     const char* name;
