@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <typeindex>
+
 #include "engine/assets/content_records.h"
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -66,8 +71,94 @@ void ObjectReader::ReadChildren(const Json& children, SceneObject& object, const
       load_.Error(MemberText("children", ObjectText(path)), "expected objects, got " + ShortJson(description));
       continue;
     }
+    if (description.contains("instance")) {
+      ReadInstance(description, object, path);
+      continue;
+    }
     SceneObject& child = runtime_.CreateChild(object, NameIn(description, kDefaultName));
     child.SetActive(Read(description, child, path));
+  }
+}
+
+void ObjectReader::ReadInstance(const Json& description, SceneObject& parent, const std::string& parentPath) {
+  const Json& source = description["instance"];
+  const std::string fallback = source.is_string() ? source.get<std::string>() : kDefaultName;
+  const std::string name = NameIn(description, fallback.substr(fallback.rfind('/') + 1));
+  const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  const std::string text = ObjectText(path);
+  if (!source.is_string()) {
+    load_.Error(MemberText("instance", text), "expected a template's resource path, got " + ShortJson(source));
+    return;
+  }
+  for (const auto& member : description.items()) {
+    static constexpr const char* kAllowed[] = {"instance", "name", "id", "active", "transform", "overrides"};
+    if (std::find(std::begin(kAllowed), std::end(kAllowed), member.key()) == std::end(kAllowed)) {
+      load_.Error(MemberText(member.key().c_str(), text),
+                  "an instance takes only name, id, active, transform and overrides");
+    }
+  }
+  Resources& resources = Resources::Of(runtime_);
+  if (resources.IsReadingTemplate(source.get<std::string>())) {
+    load_.Error(MemberText("instance", text), fmt::format("the template \"{}\" would contain itself", fallback));
+    if (description.contains("id")) load_.AddFailedId(description["id"]);
+    return;
+  }
+  const Ref<SceneObject> original = resources.InstanceSource(source.get<std::string>(), text + " in " + load_.File());
+  if (!original) {
+    if (description.contains("id")) load_.AddFailedId(description["id"]);
+    return;
+  }
+
+  // The copy keeps the template's own pose, flag and name where the instance does not set them.
+  ObjectContent content;
+  content.name = name;
+  content.active = original->ActiveSelf();
+  content.transform.position = original->GetTransform().LocalPosition();
+  content.transform.rotation = original->GetTransform().LocalRotation();
+  content.transform.scale = original->GetTransform().LocalScale();
+  FieldReader(load_).ReadFields(TypeOf<ObjectContent>(), &content, description, text,
+                                {"instance", "id", "overrides", "layer", "tags", "components", "children"});
+  SceneObject& clone = runtime_.Instantiate(*original, {.parent = &parent, .active = false});
+  clone.SetName(content.name);
+  clone.GetTransform().SetLocalPosition(content.transform.position);
+  clone.GetTransform().SetLocalRotation(content.transform.rotation);
+  clone.GetTransform().SetLocalScale(content.transform.scale);
+  if (description.contains("id")) load_.AddId(description["id"], clone, text);
+  if (description.contains("overrides")) {
+    const Json& overrides = description["overrides"];
+    if (overrides.is_array()) {
+      for (std::size_t i = 0; i < overrides.size(); ++i) ReadOverride(overrides[i], i, clone, text);
+    } else {
+      load_.Error(MemberText("overrides", text), "expected a list, got " + ShortJson(overrides));
+    }
+  }
+  clone.SetActive(content.active);
+}
+
+void ObjectReader::ReadOverride(const Json& description, std::size_t index, SceneObject& clone,
+                                const std::string& text) {
+  const std::string where = fmt::format("override {} of {}", index, text);
+  if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
+    load_.Error(where, "expected {\"type\": \"TypeName\", \"fields\": {...}}, got " + ShortJson(description));
+    return;
+  }
+  const std::string typeName = description["type"].get<std::string>();
+  Component* target = nullptr;
+  for (const std::unique_ptr<Component>& component : clone.Components()) {
+    const TypeInfo* type = Registry().Find(std::type_index(typeid(*component)));
+    if (type && type->Name() == typeName) {
+      target = component.get();
+      break;
+    }
+  }
+  if (!target) {
+    load_.Error(where, fmt::format("the copy's root has no {}", typeName));
+    return;
+  }
+  if (description.contains("fields")) {
+    const TypeInfo& type = *Registry().Find(std::type_index(typeid(*target)));
+    FieldReader(load_).ReadFields(type, static_cast<Object*>(target), description["fields"],
+                                  fmt::format("{} on \"{}\"", typeName, clone.Name()));
   }
 }
 

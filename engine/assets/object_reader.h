@@ -28,6 +28,9 @@ class ObjectReader {
  private:
   void ReadComponent(const Json& description, std::size_t index, SceneObject& object, const std::string& path);
   void ReadChildren(const Json& children, SceneObject& object, const std::string& path);
+  /// A child that is a copy of another template ({"instance": path, ...}).
+  void ReadInstance(const Json& description, SceneObject& parent, const std::string& parentPath);
+  void ReadOverride(const Json& description, std::size_t index, SceneObject& clone, const std::string& text);
 
   Runtime& runtime_;
   ContentLoad& load_;

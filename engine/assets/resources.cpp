@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/asset_links.h"
 #include "engine/assets/content_document.h"
 #include "engine/assets/content_load.h"
@@ -121,9 +123,15 @@ Ref<SceneObject> Resources::AcquireTemplate(const std::string& resourcePath, con
   SceneObject& root = runtime_.CreateObject(LastSegment(resourcePath), &runtime_.Templates());
   // In the cache before its references resolve, so a template may refer to itself.
   entry.root = Ref<SceneObject>(root);
+  readingTemplates_.push_back(resourcePath);
   root.SetActive(ObjectReader(runtime_, load).Read((*document)["template"], root, ""));
+  readingTemplates_.pop_back();
   ResolveReferences(load, *this);
   return entry.root;
+}
+
+bool Resources::IsReadingTemplate(const std::string& resourcePath) const {
+  return std::find(readingTemplates_.begin(), readingTemplates_.end(), resourcePath) != readingTemplates_.end();
 }
 
 bool Resources::LoadScene(const std::string& sceneName, Scene& into) {

@@ -66,6 +66,14 @@ class Resources final : public RuntimeService {
   template <class C>
   Ref<C> LoadTemplate(const std::string& resourcePath);
 
+  /// The template an instance in another file copies ({"instance": path}), loaded on first use;
+  /// none (logged, naming the requester) when it does not load.
+  Ref<SceneObject> InstanceSource(const std::string& resourcePath, const std::string& requester) {
+    return AcquireTemplate(resourcePath, requester);
+  }
+  /// Whether the template is being read now (an instance of it inside itself would never end).
+  bool IsReadingTemplate(const std::string& resourcePath) const;
+
   /// Builds the scene's objects into `into`. The objects are built inactive and activated, each
   /// root with its authored flag, only once every field and reference is loaded, so Awake sees
   /// loaded data. False (logged) when the file does not load as a scene.
@@ -104,6 +112,7 @@ class Resources final : public RuntimeService {
   std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;  // null: failed to load
   std::unordered_map<std::string, TemplateEntry> templates_;
   std::vector<std::shared_ptr<Asset>> awaitingOnLoaded_;
+  std::vector<std::string> readingTemplates_;  // outermost first
   int loadDepth_ = 0;
   bool notifying_ = false;
 };

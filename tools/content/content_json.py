@@ -14,6 +14,29 @@ def asset(path):
     return {"asset": path}
 
 
+def instance(path, position=None, rotation=None, name=None, ident=None, active=None, overrides=None):
+    """A child that is a copy of the template at a resource path, placed at a local position
+    (docs/content-format.md, "Instances"). overrides: {component type: {field: value}}, applied
+    to the first component of that type on the copy's root."""
+    node = {"instance": path}
+    if name is not None:
+        node["name"] = name
+    if ident is not None:
+        node["id"] = ident
+    if active is not None:
+        node["active"] = active
+    transform = {}
+    if position is not None:
+        transform["position"] = [round(v, 4) for v in position]
+    if rotation is not None:
+        transform["rotation"] = list(rotation)
+    if transform:
+        node["transform"] = transform
+    if overrides:
+        node["overrides"] = [{"type": t, "fields": f} for t, f in overrides.items()]
+    return node
+
+
 def write(relative, document, indent=1, resources=RESOURCES):
     """Writes document to <resources>/<relative>.json (folders made as needed);
     indent None writes it on one line."""

@@ -101,5 +101,67 @@ TEST_F(AssetsTemplate, ThatDoesNotLoadIsReportedOnce) {
   EXPECT_TRUE(runtime_.Templates().Roots().empty());
 }
 
+// A track piece holding two copies of the rig: one as authored, one moved,
+// renamed and retuned, which the piece's own Marker points at.
+const char* kPiece = R"({"template": {
+  "name": "Piece",
+  "components": [{"type": "Marker", "fields": {"mover": {"ref": "second"}}}],
+  "children": [
+    {"instance": "Rigs/Rig"},
+    {"instance": "Rigs/Rig", "id": "second", "name": "Moved", "transform": {"position": [2, 0, 5]},
+     "overrides": [{"type": "Mover", "fields": {"speed": 9}}]}]
+}})";
+
+TEST_F(AssetsTemplate, AnInstanceIsACopyOfTheTemplateThatItsFileCanMoveRetuneAndReferTo) {
+  Write("Resources/Piece.json", kPiece);
+  const engine::Ref<engine::SceneObject> piece = resources_.LoadTemplate("Piece");
+  ASSERT_TRUE(piece);
+  ASSERT_EQ(piece->Children().size(), 2u);
+  const engine::SceneObject& plain = *piece->Children()[0];
+  const engine::SceneObject& moved = *piece->Children()[1];
+  EXPECT_EQ(plain.Name(), "Rig");  // the template's own name, pose and fields where the instance sets none
+  EXPECT_EQ(plain.Layer(), 3);
+  EXPECT_EQ(plain.GetComponent<Mover>()->speed, 4.0f);
+  EXPECT_EQ(moved.Name(), "Moved");
+  EXPECT_EQ(moved.GetTransform().LocalPosition(), engine::Vec3(2, 0, 5));
+  EXPECT_EQ(moved.GetComponent<Mover>()->speed, 9.0f);
+  EXPECT_EQ(piece->GetComponent<Marker>()->mover.Get(), moved.GetComponent<Mover>());
+  // References inside each copy point into that copy; the rig is loaded once.
+  EXPECT_EQ(moved.GetComponent<Mover>()->target.Get(), moved.Find("Arm"));
+  EXPECT_EQ(resources_.LoadTemplate("Rigs/Rig")->GetComponent<Mover>()->speed, 4.0f);
+  EXPECT_EQ(runtime_.Templates().Roots().size(), 2u);
+
+  engine::SceneObject& live = runtime_.Instantiate(*piece);
+  for (const auto& child : live.Children()) EXPECT_EQ(child->GetComponent<Mover>()->awakeCalls, 1);
+}
+
+TEST_F(AssetsTemplate, AnInstanceThatCannotBeMadeIsOneErrorLineAndTheRestOfTheFileLoads) {
+  const struct {
+    const char* child;
+    const char* error;
+  } cases[] = {
+      {R"({"instance": 7})", "field \"instance\" of object \"Holder/Object\": expected a template's resource path"},
+      {R"({"instance": "Rigs/Rig", "components": []})",
+       "an instance takes only name, id, active, transform and overrides"},
+      {R"({"instance": "Rigs/Rig", "overrides": [{"type": "Marker"}]})", "the copy's root has no Marker"},
+      {R"({"instance": "Holder"})", "the template \"Holder\" would contain itself"},
+      {R"({"instance": "Rigs/Missing"})", "Missing.json"},
+  };
+  for (const auto& c : cases) {
+    engine::Runtime runtime;
+    engine::Resources& resources = engine::Resources::Of(runtime);
+    resources.SetContentRoot(root_);
+    Write("Resources/Holder.json",
+          std::string(R"({"template": {"children": [)") + c.child + R"(, {"name": "After"}]}})");
+    test_support::ClearLog();
+    test_support::ExpectErrorLog(c.error);
+    const engine::Ref<engine::SceneObject> holder = resources.LoadTemplate("Holder");
+    ASSERT_TRUE(holder) << c.child;
+    EXPECT_TRUE(holder->Find("After")) << c.child;
+    EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 1) << c.child;
+    EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error, c.error), 1) << c.child;
+  }
+}
+
 }  // namespace
 }  // namespace assets_test
