@@ -30,6 +30,7 @@
 #include "game/run/segments/segment_types.h"
 #include "game/run/worlds/world_types.h"
 #include "game/screens/screen_types.h"
+#include "game/track/boards/board_types.h"
 #include "game/track/collectibles/collectible_types.h"
 #include "game/track/stocks/stock_types.h"
 #include "game/track/track_types.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
   RegisterRunCameraTypes();
   RegisterTrackTypes();
   RegisterStockTypes();
+  RegisterBoardTypes();
   RegisterCollectibleTypes();
   RegisterPlayerTypes();
   RegisterPileTypes();

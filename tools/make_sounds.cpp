@@ -81,6 +81,16 @@ const std::vector<Sound>& Sounds() {
         {0.18, 0.2, 784, 784, Wave::Triangle, 0.35},
         {0.36, 0.54, 1046, 1046, Wave::Triangle, 0.35},
         {0.36, 0.54, 1318, 1318, Wave::Sine, 0.25}}},
+      // Track pickups: a bill, a negative collectible, a key, a bag kicked, a multiplier token.
+      {"bill_pickup", 0.12, {{0.0, 0.05, 1568, 1568, Wave::Square, 0.14}, {0.04, 0.08, 2093, 2093, Wave::Sine, 0.3}}},
+      {"negative_pickup", 0.25, {{0.0, 0.25, 330, 150, Wave::Square, 0.25}, {0.0, 0.06, 0, 0, Wave::Noise, 0.15}}},
+      {"key_pickup",
+       0.4,
+       {{0.0, 0.1, 1046, 1046, Wave::Triangle, 0.35},
+        {0.08, 0.1, 1318, 1318, Wave::Triangle, 0.35},
+        {0.16, 0.24, 1568, 1568, Wave::Sine, 0.35}}},
+      {"bag_kick", 0.2, {{0.0, 0.05, 0, 0, Wave::Noise, 0.35}, {0.0, 0.2, 160, 90, Wave::Sine, 0.5}}},
+      {"multiplier_pickup", 0.3, {{0.0, 0.3, 880, 880, Wave::Sine, 0.35}, {0.0, 0.3, 1320, 1320, Wave::Triangle, 0.2}}},
   };
   return sounds;
 }

@@ -67,10 +67,10 @@ Audio::FoundItem Audio::FindToPlay(std::string_view name) {
   return found;
 }
 
-AudioHandle Audio::Play(std::string_view item, float volume) {
+AudioHandle Audio::Play(std::string_view item, float volume, float pitch) {
   const FoundItem found = FindToPlay(item);
   if (!found.item) return {};
-  Voice voice = VoiceFor(found);
+  Voice voice = VoiceFor(found, pitch);
   voice.volume = ClampVolume(volume);
   return pool_->Start(std::move(voice));
 }
@@ -89,6 +89,14 @@ void Audio::Stop(AudioHandle handle, float fadeSeconds) {
 
 bool Audio::IsPlaying(AudioHandle handle) const { return pool_->Find(handle) && !pool_->IsPaused(handle); }
 
+bool Audio::IsItemPlaying(std::string_view item) const {
+  for (AudioHandle handle : pool_->Handles()) {
+    const Voice* voice = pool_->Find(handle);
+    if (voice && voice->item == item && IsPlaying(handle)) return true;
+  }
+  return false;
+}
+
 void Audio::SetPaused(AudioHandle handle, bool paused) { pool_->SetPaused(handle, paused); }
 
 bool Audio::IsPaused(AudioHandle handle) const { return pool_->IsPaused(handle); }
@@ -98,6 +106,11 @@ void Audio::SetVolume(AudioHandle handle, float volume) {
 }
 
 float Audio::Volume(AudioHandle handle) const { return pool_->EffectiveVolume(handle); }
+
+float Audio::Pitch(AudioHandle handle) const {
+  const Voice* voice = pool_->Find(handle);
+  return voice ? voice->pitch : 0.0f;
+}
 
 AudioHandle Audio::PlayMusic(std::string_view item, const MusicOptions& options) {
   const FoundItem found = FindToPlay(item);
@@ -142,20 +155,21 @@ void Audio::Step(FrameStage /*stage*/) {
   pool_->Step(seconds);
 }
 
-Voice Audio::VoiceFor(const FoundItem& found) {
+Voice Audio::VoiceFor(const FoundItem& found, float pitch) {
   const AudioItem& item = *found.item;
   const VoicePlan plan = PlanVoice(item.loopMode, item.subItems.size(), [this](std::size_t n) {
     return static_cast<std::size_t>(random_.Range(0, static_cast<int>(n)));
   });
-  auto clipFor = [this](const AudioSubItem& sub) -> std::optional<VoiceClip> {
+  auto clipFor = [this, pitch](const AudioSubItem& sub) -> std::optional<VoiceClip> {
     const float spread = std::max(sub.randomPitch, 0.0f);
-    const float pitch = spread > 0.0f ? 1.0f + random_.Range(-spread, spread) : 1.0f;
-    std::shared_ptr<const PcmClip> pcm = cache_.Get(sub.clip, pitch);
+    const float random = spread > 0.0f ? 1.0f + random_.Range(-spread, spread) : 1.0f;
+    std::shared_ptr<const PcmClip> pcm = cache_.Get(sub.clip, random * pitch);
     if (!pcm || pcm->Frames() == 0) return std::nullopt;
     return VoiceClip{std::move(pcm), ClampVolume(sub.volume)};
   };
   Voice voice;
   voice.item = item.name;
+  voice.pitch = pitch;
   voice.category = found.category;
   voice.loopFrom = plan.loopFrom;
   for (std::size_t index : plan.sequence) {

@@ -85,14 +85,16 @@ class Audio final : public RuntimeService, public FrameSystem {
   // ---- Sounds ----------------------------------------------------------------
   /// Plays the item. None when there is no such item (a warning, once per
   /// name), when it has no sub-items and when a clip of its play cannot be
-  /// decoded.
-  AudioHandle Play(std::string_view item, float volume = 1.0f);
+  /// decoded. `pitch` scales the pitch of every clip of the play (random pitch included).
+  AudioHandle Play(std::string_view item, float volume = 1.0f, float pitch = 1.0f);
   /// Stops every sound of the item, music included (an intro-loop-outro item goes on to its outro).
   void Stop(std::string_view item);
   /// With fadeSeconds <= 0 the sound ends now (or goes on to its outro); otherwise it fades out first.
   void Stop(AudioHandle handle, float fadeSeconds = 0.0f);
   /// True from Play until the sound ends, also while it waits for its delay; false while paused.
   bool IsPlaying(AudioHandle handle) const;
+  /// True while any sound of the item plays, as IsPlaying says of each.
+  bool IsItemPlaying(std::string_view item) const;
   void SetPaused(AudioHandle handle, bool paused);
   bool IsPaused(AudioHandle handle) const;
   /// Sets the play volume (0..1) of a sound that is playing.
@@ -100,6 +102,8 @@ class Audio final : public RuntimeService, public FrameSystem {
   /// The 0..1 volume the kit gives the sound now: its clip's volume, the play
   /// volume, fades, category, mixer group and mutes together; 0 when not playing.
   float Volume(AudioHandle handle) const;
+  /// The pitch the sound was played at (Play's `pitch`); 0 when not playing.
+  float Pitch(AudioHandle handle) const;
 
   // ---- Music -----------------------------------------------------------------
   /// Plays the item as the music. The music playing before fades out over
@@ -144,7 +148,7 @@ class Audio final : public RuntimeService, public FrameSystem {
   /// As Find; a name with no item is logged, once per name.
   FoundItem FindToPlay(std::string_view name);
   /// The voice for one play of the item; empty sequence when it cannot be played.
-  Voice VoiceFor(const FoundItem& found);
+  Voice VoiceFor(const FoundItem& found, float pitch = 1.0f);
   float BaseVolume(const Voice& voice) const;
 
   Runtime& runtime_;

@@ -30,6 +30,7 @@ struct Voice {
   int category = -1;   // the kit's category index; -1: none
   std::string group;   // mixer group; "": none
   std::string item;    // item name ("" for sources)
+  float pitch = 1.0f;  // the pitch asked for the play
   bool music = false;  // music is not silenced by the sound mute
   float delay = 0.0f;  // real seconds before it starts
   LinearRamp fade;     // runs on real time once the voice has started

@@ -4,6 +4,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_layer_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/reflection.h"
@@ -19,6 +20,7 @@ void RegisterPhysicsTypes() {
   registry.Add<MeshCollider>();
   registry.Add<Rigidbody>();
   registry.Add<CollisionMesh>();
+  registry.Add<PhysicsLayerSettings>();
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
 
 void LineRenderer::Collect(RenderQueue& queue) const {
   const Mat4& model = GetTransform().LocalToWorld();
-  std::vector<Vec3> points;
-  points.reserve(positions.size());
+  std::vector<Vec3>& points = worldPoints_;
+  points.clear();
   for (const Vec3& p : positions) points.push_back(useWorldSpace ? p : Vec3(model * Vec4(p, 1.0f)));
   PolylineStyle style;
   style.width = width * (useWorldSpace ? 1.0f : glm::length(Vec3(model[0])));

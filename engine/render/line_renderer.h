@@ -5,6 +5,7 @@
 // and alpha blended.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,7 +40,16 @@ class LineRenderer final : public Renderable {
   LineAlignment alignment = LineAlignment::View;
   std::shared_ptr<Material> material;  // optional
 
+  /// Replaces the points in place: the storage is kept, so a line redrawn every
+  /// frame (a growing graph) allocates only when it outgrows it.
+  void SetPositions(std::span<const Vec3> points) { positions.assign(points.begin(), points.end()); }
+  /// Both ends in one colour.
+  void SetColor(Color color) { startColor = endColor = color; }
+
   void Collect(RenderQueue& queue) const override;
+
+ private:
+  mutable std::vector<Vec3> worldPoints_;  // reused by Collect from frame to frame
 };
 
 }  // namespace engine

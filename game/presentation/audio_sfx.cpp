@@ -14,10 +14,10 @@ std::string AudioSfx::Name() const {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-engine::AudioHandle AudioSfx::Play() const {
+engine::AudioHandle AudioSfx::Play(float pitch) const {
   engine::Runtime* runtime = engine::Runtime::Current();
   if (!runtime) return {};
-  return engine::Audio::Of(*runtime).Play(Name());
+  return engine::Audio::Of(*runtime).Play(Name(), 1.0f, pitch);
 }
 
 engine::AudioHandle AudioSfx::PlayMusic() const {

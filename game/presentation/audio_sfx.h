@@ -22,7 +22,8 @@ class AudioSfx final : public engine::Asset {
   std::string Name() const;
   /// Plays the item of that name in the current runtime's audio kit; none when
   /// there is no runtime or the kit cannot play it.
-  engine::AudioHandle Play() const;
+  /// `pitch` scales the pitch of its clips.
+  engine::AudioHandle Play(float pitch = 1.0f) const;
   /// Plays the item as music: volume 1, no delay, from the start.
   engine::AudioHandle PlayMusic() const;
   /// The kit item this asset describes.

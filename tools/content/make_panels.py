@@ -168,8 +168,9 @@ def main():
     for name, document in screens():
         write("UI/Panels/" + name, document)
         names.append(name)
+    # The invest overlay is written with the stock boards (make_boards.py).
     write("UI/UiElements", {"asset": "UiElementsCollection", "fields": {
-        "panels": [{"template": "UI/Panels/" + name} for name in names]}})
+        "panels": [{"template": "UI/Panels/" + name} for name in names] + [{"template": "Track/Boards/InvestOverlay"}]}})
 
 
 if __name__ == "__main__":

@@ -2,13 +2,16 @@
 
 #include "engine/audio/audio.h"
 #include "engine/device/vibration.h"
+#include "engine/physics/physics_world.h"
 #if MONEYRUN_DEV_TOOLS
 #include "game/app/debug/vesk_console_options.h"
 #endif
 #include "game/app/main/start_level_option.h"
 #include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
+#include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
+#include "game/track/pickups/collectible.h"
 
 void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::mainCamera>("mainCamera");
@@ -20,16 +23,21 @@ void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::remoteConfig>("remoteConfig");
   t.Field<&Main::playerColors>("playerColors");
   t.Field<&Main::saveGameManager>("saveGameManager");
+  t.Field<&Main::physicsLayers>("physicsLayers");
+  t.Field<&Main::posCollectibleFab>("posCollectibleFab");
+  t.Field<&Main::negCollectibleFab>("negCollectibleFab");
   t.Method<&Main::NoFunction>("NoFunction");
 }
 
 void Main::NoFunction() { engine::Vibration::Of(GetRuntime()).Vibrate(); }
 
 void Main::OnAwake() {
+  if (physicsLayers) physicsLayers->ApplyTo(engine::PhysicsWorld::Of(GetRuntime()));
   // The mediation and analytics implementations replace these with their issues.
   pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
   analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
   GameServices::Of(GetRuntime()).Provide(*this);
+  ProvideCharacterModels(GetRuntime());
   StartSaveGameManager();
   gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
   if (!gameController) {
@@ -61,8 +69,20 @@ void Main::StartSaveGameManager() {
     engine::Log::Warning("Main on \"{}\" has no variables; the save keeps its default rules", Owner().Name());
   }
   saveGameManager->SetRules(std::move(rules));
+  saveGameManager->SetCollectibleModelCounts(CollectibleModelCount(posCollectibleFab, "posCollectibleFab"),
+                                             CollectibleModelCount(negCollectibleFab, "negCollectibleFab"));
   saveGameManager->SetAnalytics(analytics.get());
   saveGameManager->Owner().SetActive(true);
+}
+
+int Main::CollectibleModelCount(const engine::Ref<engine::SceneObject>& pickupTemplate, const char* field) const {
+  const Collectible* pickup = pickupTemplate ? pickupTemplate->GetComponent<Collectible>() : nullptr;
+  if (!pickup) {
+    engine::Log::Warning("Main on \"{}\" has no collectible pickup in {}; the save counts no collectible pairs",
+                         Owner().Name(), field);
+    return 0;
+  }
+  return pickup->ModelCount();
 }
 
 void Main::EnterRunMode() {

@@ -5,8 +5,9 @@
 // the analytics facade, which Main owns for the process.
 //
 // Start-up (the singleton's OnAwake, run once by the instance that wins):
-// creates the facades and provides them to its runtime (GameServices), hands the save manager its rules (from the
-// tuning variables) and the analytics facade and then activates its object (authored inactive, so that its own start-up
+// applies the physics layer settings, creates the facades and provides them to its runtime (GameServices), hands the
+// save manager its rules (from the tuning variables), the collectible model counts (from the two collectible pickup
+// templates) and the analytics facade and then activates its object (authored inactive, so that its own start-up
 // sees them), and initialises the controller. First frame (Start): enters the run mode, mutes the audio kit when the
 // saved sound switch is off, asks for the banner; in development builds it first hands the console the world names.
 // Components that run before Main must not rely on its facades.
@@ -15,6 +16,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/input/touch_input.h"
+#include "engine/physics/physics_layer_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
@@ -60,17 +62,22 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   std::shared_ptr<WorldCollection> worlds;
   std::shared_ptr<::MetaData> metaData;
   std::shared_ptr<RemoteConfig> remoteConfig;
-  engine::Ref<PelkoBase::GameModeController> gameController;  // found at start-up
-  std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;              // made at start-up
-  std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;       // made at start-up
-  std::shared_ptr<::PlayerColors> playerColors;               // the character texture swapper
-  engine::Ref<SaveGameManager> saveGameManager;               // on an inactive object, activated at start-up
+  engine::Ref<PelkoBase::GameModeController> gameController;    // found at start-up
+  std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;                // made at start-up
+  std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;         // made at start-up
+  std::shared_ptr<::PlayerColors> playerColors;                 // the character texture swapper
+  engine::Ref<SaveGameManager> saveGameManager;                 // on an inactive object, activated at start-up
+  std::shared_ptr<engine::PhysicsLayerSettings> physicsLayers;  // the layer pairs that never meet
+  engine::Ref<engine::SceneObject> posCollectibleFab;           // the money bill template: its looks count the pairs
+  engine::Ref<engine::SceneObject> negCollectibleFab;           // the negative collectible template
 
  protected:
   void OnAwake() override;
 
  private:
   void StartSaveGameManager();
+  /// The number of looks of a collectible pickup template; 0 (logged) when it is none or no collectible.
+  int CollectibleModelCount(const engine::Ref<engine::SceneObject>& pickupTemplate, const char* field) const;
   /// Development builds: hands the console the world collection's names, so
   /// its Environment option names a world.
   void TellConsoleTheWorlds();

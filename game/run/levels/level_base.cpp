@@ -99,6 +99,9 @@ void LevelBase::HandGatesTheLevelNumber() const {
   std::vector<Gate*> gates;
   Owner().GetComponentsInChildren(gates, true);
   for (Gate* gate : gates) gate->SetLevelNumber(build.number);
+  std::vector<SegmentInvest*> investSegments;
+  Owner().GetComponentsInChildren(investSegments, true);
+  for (SegmentInvest* segment : investSegments) segment->SetLevelNumber(build.number);
 }
 
 void LevelBase::Init() {

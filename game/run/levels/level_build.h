@@ -31,6 +31,9 @@ struct LevelBuild {
   /// The seeded generator the variations, the procedural slots and the dealt
   /// gates draw from (the level generator's, seeded for this level).
   PelkoBase::SeededRandom random{0};
+  /// The level generator's seeded choice of gold-digger character for this
+  /// level; every enemy wraps it round its own number of characters.
+  int goldDiggerModelIndex = 0;
 };
 
 /// Instantiates the level template at the origin under parent (a root of the

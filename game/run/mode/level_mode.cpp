@@ -186,6 +186,8 @@ void LevelMode::ListenToRun() {
   runConnections.push_back(events.crashStarted.Connect(engine::Listener<>::Bind(this, &LevelMode::CrashStarted)));
   runConnections.push_back(
       events.vehicleReached.Connect(engine::Listener<int>::Bind(this, &LevelMode::LevelVehicleReached)));
+  runConnections.push_back(
+      events.vehicleStarted.Connect(engine::Listener<>::Bind(this, &LevelMode::LevelVehicleStarted)));
   runConnections.push_back(events.gameOverShown.Connect(engine::Listener<>::Bind(this, &LevelMode::OnGameOver)));
   runConnections.push_back(events.reviveChosen.Connect(engine::Listener<>::Bind(this, &LevelMode::Revive)));
   runConnections.push_back(events.reviveDeclined.Connect(engine::Listener<>::Bind(this, &LevelMode::DontRevive)));
@@ -313,7 +315,8 @@ bool LevelMode::BuildLevel(LevelType levelType) {
                    .type = currentLevelType ? builtType : LevelType::Normal,
                    .world = std::move(world),
                    .tuning = LevelTuning(),
-                   .random = levelGenerator->LevelRandom()};
+                   .random = levelGenerator->LevelRandom(),
+                   .goldDiggerModelIndex = levelGenerator->GoldDiggerModelIndex()};
   level = engine::Ref<LevelBase>(::BuildLevel(GetRuntime(), *fab, &Owner(), std::move(build)));
   engine::SceneObject& instance = level->Owner();
   if (currentLevelType) currentLevelType->Set(builtType);

@@ -1,9 +1,10 @@
 #include "game/track/checkpoints/checkpoint.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/framework/haptics/haptics.h"
 #include "game/run/segments/segment_goal.h"
 
-void Checkpoint::Describe(engine::TypeBuilder<Checkpoint>&) {}
+void Checkpoint::Describe(engine::TypeBuilder<Checkpoint>& t) { t.Field<&Checkpoint::triggerSfx>("triggerSfx"); }
 
 void Checkpoint::Awake() {
   animator_ = Owner().GetComponentInChildren<engine::Animator>(true);
@@ -11,5 +12,7 @@ void Checkpoint::Awake() {
 }
 
 void Checkpoint::OnPassed() {
+  if (triggerSfx) triggerSfx->Play();
   if (animator_) animator_->SetTrigger("check");
+  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
 }

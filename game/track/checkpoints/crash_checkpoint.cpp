@@ -2,9 +2,14 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/scene_object.h"
+#include "game/framework/haptics/haptics.h"
 
-void CrashCheckpoint::Describe(engine::TypeBuilder<CrashCheckpoint>&) {}
+void CrashCheckpoint::Describe(engine::TypeBuilder<CrashCheckpoint>& t) {
+  t.Field<&CrashCheckpoint::triggerSfx>("triggerSfx");
+}
 
 void CrashCheckpoint::Triggered() {
+  if (triggerSfx) triggerSfx->Play();
   if (engine::Animator* animator = Owner().GetComponent<engine::Animator>()) animator->SetTrigger("crash");
+  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the track collectibles nameable by content.
+/// Makes the track collectibles (pickups, keys, money bags, multiplier tokens) nameable by content.
 void RegisterCollectibleTypes();

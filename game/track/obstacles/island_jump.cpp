@@ -1,6 +1,6 @@
 #include "game/track/obstacles/island_jump.h"
 
 float IslandJump::JumpDistance() const {
-  const engine::SceneObject* marker = end.Get();
-  return marker ? marker->GetTransform().LocalPosition().z : 0.0f;
+  const engine::SceneObject* marker = jumpEndMarker.Get();
+  return marker ? marker->GetTransform().LocalPosition().z : jumpDistance;
 }

@@ -1,20 +1,20 @@
 #pragma once
 // IslandJump: the ramp that throws the runner over the water onto the island.
-// The jump covers the track up to the end marker: its local z.
+// The jump covers the track up to the end marker: its authored local z, not
+// the jumpDistance field.
 
-#include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
-#include "engine/scene/scene_object.h"
+#include "game/track/obstacles/track_jump.h"
 
-class IslandJump : public engine::Component {
+class IslandJump final : public TrackJump {
  public:
-  static void Describe(engine::TypeBuilder<IslandJump>& t) { t.Field<&IslandJump::end>("end"); }
+  static void Describe(engine::TypeBuilder<IslandJump>& t) { t.Base<TrackJump>(); }
 
-  /// The runner took off. Here: nothing.
-  virtual void Activate() {}
-  /// The end marker's local z; 0 without a marker.
+  /// The runner took off: its sound.
+  void Activate() {
+    if (triggerSfx) triggerSfx->Play();
+  }
+  /// The end marker's local z; jumpDistance, where the marker would be put,
+  /// when there is no marker.
   float JumpDistance() const;
-
-  engine::Ref<engine::SceneObject> end;
 };

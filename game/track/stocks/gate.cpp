@@ -8,9 +8,10 @@
 
 std::shared_ptr<StockData> Gate::OnPassed(float x) {
   const engine::SceneObject* parent = Owner().Parent();
-  const SegmentInvest* segment = parent ? parent->GetComponent<SegmentInvest>() : nullptr;
+  SegmentInvest* segment = parent ? parent->GetComponent<SegmentInvest>() : nullptr;
   if (!segment) return nullptr;
   std::shared_ptr<StockData> picked = x <= 0.0f ? segment->Left() : segment->Right();
+  segment->ShowBoard(picked);
   Owner().SetActive(false);
 
   PelkoBase::PelkoAnalytics* analytics = GameServices::Of(GetRuntime()).Analytics();

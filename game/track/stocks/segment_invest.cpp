@@ -1,6 +1,7 @@
 #include "game/track/stocks/segment_invest.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/track/boards/board.h"
 #include "game/track/stocks/stock_manager.h"
 
 void SegmentInvest::Describe(engine::TypeBuilder<SegmentInvest>& t) {
@@ -9,9 +10,13 @@ void SegmentInvest::Describe(engine::TypeBuilder<SegmentInvest>& t) {
   t.Field<&SegmentInvest::choiceType>("choiceType");
   t.Field<&SegmentInvest::stockManager>("stockManager");
   t.Field<&SegmentInvest::boardLookAt>("boardLookAt");
+  t.Field<&SegmentInvest::variables>("variables");
 }
 
+void SegmentInvest::Start() { CreateBoard(); }
+
 engine::Vec3 SegmentInvest::BoardLookAt() const {
+  if (const Board* shown = board.Get()) return shown->LookAt();
   const engine::SceneObject* lookAt = boardLookAt.Get();
   return lookAt ? lookAt->GetTransform().Position() : Owner().GetTransform().Position();
 }

@@ -12,13 +12,17 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/app/main/stock_data.h"
+#include "game/app/tuning/variables.h"
 #include "game/track/stocks/stock_pairs.h"
 
+class Board;
 class StockManager;
 
 class SegmentInvest final : public engine::Component {
  public:
   static constexpr const char* GATE_NAME = "Gate";
+  /// Where the board stands, along the segment's spline from its start.
+  static constexpr float BOARD_DISTANCE = 35.0f;
 
   static void Describe(engine::TypeBuilder<SegmentInvest>& t);
 
@@ -28,8 +32,21 @@ class SegmentInvest final : public engine::Component {
   const std::shared_ptr<StockData>& Left() const { return left; }
   const std::shared_ptr<StockData>& Right() const { return right; }
   ChoiceType Type() const { return choiceType; }
-  /// World position the board looks at from; the segment's own without `boardLookAt`.
+  /// World position the camera looks at while the board plays: the board's
+  /// look-at point, else `boardLookAt`, else the segment's own.
   engine::Vec3 BoardLookAt() const;
+
+  /// First frame: creates the board.
+  void Start() override;
+  /// Creates the board of the segment's choice type from the board tuning, as
+  /// a child at the segment's pose, placed BOARD_DISTANCE along the segment's
+  /// spline (segment_invest_board.cpp). Nothing without a template.
+  void CreateBoard();
+  /// Activates the board with the picked stock and the other one.
+  void ShowBoard(const std::shared_ptr<StockData>& picked);
+  Board* GetBoard() const { return board.Get(); }
+  /// Handed by the level the segment is built in; the board's graph takes longer on early levels.
+  void SetLevelNumber(int value) { levelNumber = value; }
 
   /// World pose of the gate; the segment's own pose when it has no "Gate" child.
   engine::Vec3 GatePosition() const;
@@ -40,7 +57,11 @@ class SegmentInvest final : public engine::Component {
   ChoiceType choiceType = ChoiceType::Stock;
   std::shared_ptr<StockManager> stockManager;
   engine::Ref<engine::SceneObject> boardLookAt;
+  std::shared_ptr<Variables> variables;
 
  private:
   const engine::Transform& GateTransform() const;
+
+  engine::Ref<Board> board;
+  int levelNumber = 1;
 };

@@ -111,6 +111,18 @@ TEST_P(AudioKit, ItemsThatCannotPlayGiveNoHandle) {
   EXPECT_EQ(test_support::CountLog(LogLevel::Error, "cannot load clip"), 1);
 }
 
+TEST_P(AudioKit, APlayKeepsThePitchItWasAskedFor) {
+  Audio& audio = Kit();
+  audio.NewCategory("sfx").AddItem(OneShot("chime", 0.2));
+  for (float pitch : {1.0f, 1.5f, 0.5f}) {
+    const AudioHandle handle = audio.Play("chime", 1.0f, pitch);
+    ASSERT_TRUE(handle) << pitch;
+    EXPECT_FLOAT_EQ(audio.Pitch(handle), pitch);
+  }
+  EXPECT_FLOAT_EQ(audio.Pitch(audio.Play("chime")), 1.0f) << "unpitched by default";
+  EXPECT_EQ(audio.Pitch(AudioHandle{}), 0.0f) << "nothing playing";
+}
+
 TEST_P(AudioKit, VolumeCombinesClipPlayCategoryAndMutes) {
   Audio& audio = Kit();
   engine::AudioCategory& sfx = audio.NewCategory("sfx");
@@ -284,10 +296,16 @@ TEST_P(AudioKit, StopByNameEndsEverySoundOfTheItem) {
   const AudioHandle a = audio.Play("engine");
   const AudioHandle b = audio.Play("engine");
   const AudioHandle wind = audio.Play("wind");
+  EXPECT_TRUE(audio.IsItemPlaying("engine"));
   audio.Stop("engine");
   EXPECT_FALSE(audio.IsPlaying(a));
   EXPECT_FALSE(audio.IsPlaying(b));
+  EXPECT_FALSE(audio.IsItemPlaying("engine"));
   EXPECT_TRUE(audio.IsPlaying(wind));
+  EXPECT_TRUE(audio.IsItemPlaying("wind"));
+  audio.SetPaused(wind, true);
+  EXPECT_FALSE(audio.IsItemPlaying("wind")) << "a paused sound is not playing";
+  audio.SetPaused(wind, false);
 
   audio.Stop(wind, 0.5f);
   Frames(4);

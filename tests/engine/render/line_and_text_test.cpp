@@ -76,6 +76,18 @@ TEST_F(RenderLineTest, LoopsCloseAndDegenerateLinesDrawNothing) {
   }
 }
 
+TEST_F(RenderLineTest, SettingFewerPointsKeepsTheStorageAndDrawsOnlyThem) {
+  const std::vector<Vec3> longLine = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  line.SetPositions(longLine);
+  const Vec3* storage = line.positions.data();
+  const Vec3 shortLine[] = {{0, 0, 0}, {1, 1, 0}};
+  line.SetPositions(shortLine);
+  EXPECT_EQ(line.positions.data(), storage);
+  line.Collect(queue);
+  queue.Sort();
+  EXPECT_EQ(queue.Indices().size(), 6u);
+}
+
 TEST_F(RenderLineTest, ColourRunsFromStartToEnd) {
   line.positions = {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}};
   line.startColor = {1, 0, 0, 1};

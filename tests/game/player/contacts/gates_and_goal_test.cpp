@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/splines/spline_positioner.h"
 #include "game/ads/run_ads.h"
 #include "game/app/main/main.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/modes/game_mode_controller.h"
 #include "game/run/segments/segment_goal.h"
+#include "game/track/boards/board_stock.h"
 #include "game/track/checkpoints/checkpoint.h"
 #include "game/track/goal/goal.h"
 #include "game/track/stocks/gate.h"
@@ -114,6 +116,32 @@ TEST_F(GatesAndGoal, TheGatePicksTheSideOfTheOffsetAndPublishesThePick) {
     stockPicked = std::make_shared<StockPickedValue>();
     player->stockPicked = stockPicked;
   }
+}
+
+TEST_F(GatesAndGoal, ThePassedGatesBoardChangesTheMoneyByItsDrawnResultOnce) {
+  // A bare board: no screen parts, its graph takes no time.
+  engine::SceneObject& templates = runtime.CreateObject("Templates");
+  templates.SetActive(false);
+  engine::SceneObject& boardTemplate = runtime.CreateChild(templates, "Board");
+  boardTemplate.AddComponent<engine::SplinePositioner>();
+  BoardStock& board = boardTemplate.AddComponent<BoardStock>();
+  board.stockCompleted = stockCompleted;
+  variables->board.brightTemplate = &boardTemplate;
+  left->percentChange = {10.0f, 10.0f};
+  SegmentInvest* segment = nullptr;
+  engine::Collider& trigger = InvestSegment(&segment);
+  segment->variables = variables;
+  Settle();
+  Follower().SetMotionOffset({-1.0f, 0.0f});
+  player->OnTriggerEnter(trigger);
+  ASSERT_NE(segment->GetBoard(), nullptr);
+  EXPECT_FLOAT_EQ(Money(), 20.0f);  // the board plays first
+  runtime.RunFrames(150, FRAME);
+  EXPECT_FALSE(segment->GetBoard()->Owner().ActiveSelf());
+  EXPECT_NEAR(Money(), 22.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(player->WantedSpeed(), variables->player.Speed());
+  runtime.RunFrames(60, FRAME);
+  EXPECT_NEAR(Money(), 22.0f, 1e-3f);
 }
 
 TEST_F(GatesAndGoal, OnlyTheGateOfTheRemoteNumberWaitsForTheGateInterstitial) {

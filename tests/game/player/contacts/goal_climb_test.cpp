@@ -12,7 +12,6 @@
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
-#include "game/track/goal/level_win.h"
 #include "game/track/goal/player_level_win.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 
@@ -28,7 +27,6 @@ class GoalClimb : public run_mode_test::MainSceneTest {
     EXPECT_NE(player, nullptr);
     goal = mode.Level()->GoalSegment();
     EXPECT_NE(goal, nullptr);
-    FitWinVehicleDriver();
     LayGroundUnderTheGoal();
     RunSeconds(0.2f);
     player->OnFingerDown(engine::Finger{});
@@ -39,14 +37,6 @@ class GoalClimb : public run_mode_test::MainSceneTest {
     player->moneyPile->SetMoney(money);
     player->Character()->SetOutFitByWealth(money);
     return *player;
-  }
-
-  /// The shipped finish tracks carry no driver yet: the finish track gets a stand-in one.
-  void FitWinVehicleDriver() {
-    engine::SceneObject* track = goal->FinishTrack();
-    ASSERT_NE(track, nullptr);
-    LevelWin& levelWin = track->AddComponent<LevelWin>();
-    levelWin.playerLevelWin = &runtime.CreateChild(*track, "Driver").AddComponent<PlayerLevelWin>();
   }
 
   /// Nor do the shipped segments carry ground colliders yet: a "Floor" slab lies under the goal.

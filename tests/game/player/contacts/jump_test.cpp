@@ -26,7 +26,7 @@ class Jumps : public PlayerFixture {
     engine::SceneObject& end = runtime.CreateChild(ramp, "End");
     end.GetTransform().SetLocalPosition({0.0f, 0.0f, distance});
     IslandJump& jump = ramp.AddComponent<IslandJump>();
-    jump.end = &end;
+    jump.jumpEndMarker = &end;
     return jump;
   }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collision.h"
-#include "game/track/pickups/pickup.h"
+#include "game/track/pickups/negative_pickup.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace player_test {
@@ -56,7 +56,7 @@ TEST_F(RunEnd, TheTouchAfterAReviveStartsTheInvincibilityWindow) {
   EXPECT_TRUE(player->Invincible());
 
   engine::SceneObject& negative = MakeTrigger(Layers::NegativeTrigger, {0.0f, 0.0f, 50.0f});
-  negative.AddComponent<Pickup>();
+  negative.AddComponent<NegativePickup>();
   player->OnTriggerEnter(*negative.GetComponent<engine::BoxCollider>());
   EXPECT_FLOAT_EQ(Money(), 10.0f);
 

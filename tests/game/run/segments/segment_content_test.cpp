@@ -22,6 +22,7 @@
 #include "game/run/segments/segment_island.h"
 #include "game/track/checkpoints/checkpoint.h"
 #include "game/track/goal/goal_floor.h"
+#include "game/track/goal/level_win.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/support/log_capture.h"
 
@@ -174,6 +175,8 @@ TEST_F(SegmentContent, TrackCollidersAreStaticGroundIsSolidAndTheRestAreTriggers
     Make(name).GetComponentsInChildren(colliders, true);
     for (const engine::Collider* collider : colliders) {
       const engine::SceneObject& owner = collider->Owner();
+      // The finish track a goal builds carries its vehicle's body; the finish content tests check it.
+      if (owner.GetComponentInParent<LevelWin>(true)) continue;
       SCOPED_TRACE(owner.Name());
       EXPECT_EQ(collider->AttachedRigidbody(), nullptr) << "track colliders are static";
       const bool ground = owner.HasTag("Floor") || owner.HasTag("Island");

@@ -38,7 +38,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "MainPanel",         "IngamePanel",  "GameDonePanel",          "GameOverPanel",
       "IdleEarningsPanel", "DailyPanel",   "CityBuilderRewardPanel", "RateOverlay",
       "ChestRoom",         "CrashOverlay", "ExecutiveOverlay",       "UpgradeOverlay",
-      "DowngradeOverlay"};
+      "DowngradeOverlay",  "InvestOverlay"};
   EXPECT_EQ(names, expected);
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the stock boards and the invest overlay nameable by content.
+void RegisterBoardTypes();
