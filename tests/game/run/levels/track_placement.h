@@ -3,15 +3,22 @@
 // every object a runner meets lies on the track, pickups within the runner's
 // reach, bills in a line or arc close enough for the steering to follow, and no
 // object inside another one. Each broken rule is one line naming the objects.
+// An object is a child of its segment (mirroring a segment moves its children);
+// the bills of one line share a name and are numbered in running order.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/splines/spline_computer.h"
 #include "game/app/main/layers.h"
@@ -25,19 +32,41 @@ struct PlacementLimits {
   /// Sideways units a finger takes the runner per unit it runs forward: a bill line
   /// may not bend away faster than this.
   float steerPerForward = 1.0f;
-  float tolerance = 0.05f;  // of bounds that only touch
+  float tolerance = 0.05f;  // of boxes that only touch
 };
 
 /// A collider of a track object, placed against the level's track.
 struct PlacedCollider {
   const engine::Collider* collider = nullptr;
   const engine::SceneObject* object = nullptr;  // the object tree under its segment
+  const Segment* segment = nullptr;
   int layer = 0;
-  float along = 0.0f;    // from the start of the level's track
-  float lateral = 0.0f;  // to the right of the track's middle
+  /// The collider's shape boxed in the track's frame where it stands: x to the right of the track's middle,
+  /// y up from the track, z along the track from the start of the level.
+  engine::Bounds box;
+  float along = 0.0f;    // of the box's middle
+  float lateral = 0.0f;  // of the box's middle
   float halfWidth = 0.0f;
-  engine::Bounds bounds;
 };
+
+/// The corners of a collider's shape in its object's local space.
+inline std::array<engine::Vec3, 8> LocalCorners(const engine::Collider& collider) {
+  engine::Vec3 half(0.0f);
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+    half = box->Size() * 0.5f;
+  } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+    half = engine::Vec3(sphere->Radius());
+  } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+    half = engine::Vec3(capsule->Radius());
+    half[static_cast<int>(capsule->Direction())] = std::max(capsule->Radius(), capsule->Height() * 0.5f);
+  }
+  std::array<engine::Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+    corners[i] = collider.Center() + sign * half;
+  }
+  return corners;
+}
 
 inline bool IsTrackObjectLayer(int layer) {
   switch (layer) {
@@ -96,19 +125,31 @@ inline std::vector<PlacedCollider> PlaceColliders(const std::vector<Segment*>& s
       const engine::SceneObject& owner = collider->Owner();
       if (!IsTrackObjectLayer(owner.Layer()) || !owner.ActiveInHierarchy()) continue;
       PlacedCollider place{
-          .collider = collider, .object = &owner, .layer = owner.Layer(), .bounds = collider->Bounds()};
+          .collider = collider, .object = &owner, .segment = segment, .layer = owner.Layer(), .box = {}};
       while (place.object->Parent() && place.object->Parent() != &segment->Owner())
         place.object = place.object->Parent();
-      const engine::Vec3 centre = (place.bounds.min + place.bounds.max) * 0.5f;
-      const engine::Vec3 extent = (place.bounds.max - place.bounds.min) * 0.5f;
+      std::array<engine::Vec3, 8> corners = LocalCorners(*collider);
+      engine::Vec3 centre(0.0f);
+      for (engine::Vec3& corner : corners) {
+        corner = owner.GetTransform().TransformPoint(corner);
+        centre += corner / 8.0f;
+      }
       const auto nearest = std::min_element(track.begin(), track.end(), [&](const TrackPoint& a, const TrackPoint& b) {
         return glm::distance(a.sample.position, centre) < glm::distance(b.sample.position, centre);
       });
       if (nearest == track.end()) continue;
-      const engine::Vec3 right = nearest->sample.Right();
-      place.along = nearest->along;
-      place.lateral = glm::dot(centre - nearest->sample.position, right);
-      place.halfWidth = std::abs(right.x) * extent.x + std::abs(right.y) * extent.y + std::abs(right.z) * extent.z;
+      const engine::SplineSample& frame = nearest->sample;
+      place.box = {engine::Vec3(std::numeric_limits<float>::max()), engine::Vec3(std::numeric_limits<float>::lowest())};
+      for (const engine::Vec3& corner : corners) {
+        const engine::Vec3 offset = corner - frame.position;
+        const engine::Vec3 inFrame(glm::dot(offset, frame.Right()), glm::dot(offset, frame.up),
+                                   nearest->along + glm::dot(offset, frame.forward));
+        place.box.min = glm::min(place.box.min, inFrame);
+        place.box.max = glm::max(place.box.max, inFrame);
+      }
+      place.along = (place.box.min.z + place.box.max.z) * 0.5f;
+      place.lateral = (place.box.min.x + place.box.max.x) * 0.5f;
+      place.halfWidth = (place.box.max.x - place.box.min.x) * 0.5f;
       placed.push_back(place);
     }
   }
@@ -116,7 +157,8 @@ inline std::vector<PlacedCollider> PlaceColliders(const std::vector<Segment*>& s
 }
 
 inline std::string Describe(const PlacedCollider& place) {
-  return fmt::format("{} (layer {}) at {:.1f}, {:+.2f}", place.object->Name(), place.layer, place.along, place.lateral);
+  return fmt::format("{}/{} (layer {}) at {:.1f}, {:+.2f}, {:.2f} wide", place.segment->Owner().Name(),
+                     place.object->Name(), place.layer, place.along, place.lateral, 2.0f * place.halfWidth);
 }
 
 inline bool Overlap(const engine::Bounds& a, const engine::Bounds& b, float tolerance) {
@@ -133,29 +175,40 @@ inline std::vector<std::string> PlacementFaults(const std::vector<Segment*>& seg
   for (const PlacedCollider& place : placed) {
     if (std::abs(place.lateral) + place.halfWidth > limits.trackHalfWidth + limits.tolerance)
       faults.push_back("off the track: " + Describe(place));
-    if (IsPickupLayer(place.layer) && std::abs(place.lateral) > limits.maxX + limits.tolerance)
+    // The runner's middle can reach the pickup's near edge.
+    if (IsPickupLayer(place.layer) && std::abs(place.lateral) - place.halfWidth > limits.maxX + limits.tolerance)
       faults.push_back("out of the runner's reach: " + Describe(place));
   }
   for (std::size_t i = 0; i < placed.size(); ++i) {
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
       const PlacedCollider& a = placed[i];
       const PlacedCollider& b = placed[j];
-      if (a.object == b.object || !Overlap(a.bounds, b.bounds, limits.tolerance)) continue;
+      if (a.object == b.object || !Overlap(a.box, b.box, limits.tolerance)) continue;
       faults.push_back("inside another: " + Describe(a) + " and " + Describe(b));
     }
   }
-  // The pickups of one object (a line or an arc of bills) are taken one after the other.
-  std::vector<const PlacedCollider*> pickups;
+  // The bills of a line or an arc share a name, numbered in running order ("Bills1", "Bills2", ...) in one
+  // segment; they are taken one after the other.
+  struct LinePickup {
+    const Segment* segment;
+    std::string line;
+    const PlacedCollider* place;
+  };
+  std::vector<LinePickup> pickups;
   for (const PlacedCollider& place : placed) {
-    if (IsPickupLayer(place.layer)) pickups.push_back(&place);
+    if (!IsPickupLayer(place.layer)) continue;
+    const std::string& name = place.object->Name();
+    pickups.push_back({place.segment, name.substr(0, name.find_last_not_of("0123456789") + 1), &place});
   }
-  std::stable_sort(pickups.begin(), pickups.end(), [](const PlacedCollider* a, const PlacedCollider* b) {
-    return a->object != b->object ? a->object < b->object : a->along < b->along;
+  std::stable_sort(pickups.begin(), pickups.end(), [](const LinePickup& a, const LinePickup& b) {
+    if (a.segment != b.segment) return a.segment < b.segment;
+    if (a.line != b.line) return a.line < b.line;
+    return a.place->along < b.place->along;
   });
   for (std::size_t i = 1; i < pickups.size(); ++i) {
-    const PlacedCollider& a = *pickups[i - 1];
-    const PlacedCollider& b = *pickups[i];
-    if (a.object != b.object) continue;
+    if (pickups[i].segment != pickups[i - 1].segment || pickups[i].line != pickups[i - 1].line) continue;
+    const PlacedCollider& a = *pickups[i - 1].place;
+    const PlacedCollider& b = *pickups[i].place;
     if (std::abs(b.lateral - a.lateral) > (b.along - a.along) * limits.steerPerForward + limits.tolerance)
       faults.push_back("too sharp a bend for the steering: " + Describe(a) + " then " + Describe(b));
   }

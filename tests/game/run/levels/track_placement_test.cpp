@@ -28,34 +28,41 @@ constexpr engine::Vec3 BLOCK{1.2f, 1.0f, 0.8f};
 // A straight 40-unit segment along +z; each case puts its objects on it.
 TEST(TrackPlacement, EachBrokenRuleIsNamedAndAFairPlacementHasNone) {
   struct Item {
+    const char* name;  // of the object under the segment: the bills of a line share one, numbered
     int layer;
     engine::Vec3 at;
     engine::Vec3 size;
-    int object;  // items with the same number are parts of one object tree
   };
   const struct {
     const char* name;
     std::vector<Item> items;
     const char* fault;  // nullptr: none
   } cases[] = {
-      {"a bill line, an obstacle beside it and a gate with its parts",
-       {{Layers::MoneyTrigger, {-1.5f, 0.5f, 10.0f}, BILL, 1},
-        {Layers::MoneyTrigger, {-1.0f, 0.5f, 12.0f}, BILL, 1},
-        {Layers::MoneyTrigger, {-0.5f, 0.5f, 14.0f}, BILL, 1},
-        {Layers::ObstacleTrigger, {1.5f, 0.5f, 12.0f}, BLOCK, 2},
-        {Layers::GateTrigger, {0.0f, 1.0f, 30.0f}, {6.0f, 2.0f, 0.3f}, 3},
-        {Layers::GateTrigger, {0.0f, 1.0f, 30.0f}, {0.4f, 2.0f, 0.3f}, 3}},
+      {"a bill line, an obstacle beside it and a gate",
+       {{"Bills1", Layers::MoneyTrigger, {-1.5f, 0.5f, 10.0f}, BILL},
+        {"Bills2", Layers::MoneyTrigger, {-1.0f, 0.5f, 12.0f}, BILL},
+        {"Bills3", Layers::MoneyTrigger, {-0.5f, 0.5f, 14.0f}, BILL},
+        {"Obstacle", Layers::ObstacleTrigger, {1.5f, 0.5f, 12.0f}, BLOCK},
+        {"Gate", Layers::GateTrigger, {0.0f, 1.0f, 30.0f}, {6.0f, 2.0f, 0.3f}}},
+       nullptr},
+      {"two lines side by side",
+       {{"Left1", Layers::MoneyTrigger, {-1.5f, 0.5f, 10.0f}, BILL},
+        {"Right1", Layers::MoneyTrigger, {1.5f, 0.5f, 10.5f}, BILL}},
        nullptr},
       {"a bill beyond the runner's reach",
-       {{Layers::MoneyTrigger, {2.8f, 0.5f, 10.0f}, BILL, 1}},
+       {{"Bill", Layers::MoneyTrigger, {2.8f, 0.5f, 10.0f}, BILL}},
        "out of the runner's reach"},
-      {"an obstacle beside the track", {{Layers::ObstacleTrigger, {3.4f, 0.5f, 10.0f}, BLOCK, 1}}, "off the track"},
-      {"an enemy half over the rail", {{Layers::EnemyTrigger, {2.8f, 0.5f, 10.0f}, BLOCK, 1}}, "off the track"},
+      {"an obstacle beside the track",
+       {{"Obstacle", Layers::ObstacleTrigger, {3.4f, 0.5f, 10.0f}, BLOCK}},
+       "off the track"},
+      {"an enemy half over the rail", {{"Enemy", Layers::EnemyTrigger, {2.8f, 0.5f, 10.0f}, BLOCK}}, "off the track"},
       {"a bill inside an obstacle",
-       {{Layers::ObstacleTrigger, {0.0f, 0.5f, 10.0f}, BLOCK, 1}, {Layers::MoneyTrigger, {0.2f, 0.5f, 10.1f}, BILL, 2}},
+       {{"Obstacle", Layers::ObstacleTrigger, {0.0f, 0.5f, 10.0f}, BLOCK},
+        {"Bill", Layers::MoneyTrigger, {0.2f, 0.5f, 10.1f}, BILL}},
        "inside another"},
       {"a bill line bending faster than a finger steers",
-       {{Layers::MoneyTrigger, {-2.0f, 0.5f, 10.0f}, BILL, 1}, {Layers::MoneyTrigger, {1.5f, 0.5f, 11.0f}, BILL, 1}},
+       {{"Bills1", Layers::MoneyTrigger, {-2.0f, 0.5f, 10.0f}, BILL},
+        {"Bills2", Layers::MoneyTrigger, {1.5f, 0.5f, 11.0f}, BILL}},
        "too sharp a bend"},
   };
   for (const auto& c : cases) {
@@ -67,12 +74,7 @@ TEST(TrackPlacement, EachBrokenRuleIsNamedAndAFairPlacementHasNone) {
     spline.SetPoints({{.position = {0, 0, 0}}, {.position = {0, 0, 40}}});
     Segment& segment = root.AddComponent<Segment>();
     segment.spline = &spline;
-    std::vector<engine::SceneObject*> objects;
-    for (const Item& item : c.items) {
-      while (static_cast<int>(objects.size()) < item.object)
-        objects.push_back(&runtime.CreateChild(root, fmt::format("Object{}", objects.size() + 1)));
-      MakeTriggerBox(runtime, item.layer, item.at, item.size, objects[item.object - 1]);
-    }
+    for (const Item& item : c.items) MakeTriggerBox(runtime, item.layer, item.at, item.size, &root, item.name);
     runtime.Frame(1.0 / 60.0);
     const std::vector<std::string> faults = level_test::PlacementFaults({&segment}, {});
     if (!c.fault) {
