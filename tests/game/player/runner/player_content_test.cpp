@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
+#include "engine/input/fingers.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/tuning/variables.h"
@@ -43,6 +44,36 @@ TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
   runtime.RunFrames(60, FRAME);
   EXPECT_GT(player->Follower()->Percent(), 0.05);
   EXPECT_GT(player->StackHeight(), 0);
+}
+
+TEST(PlayerContent, AThumbSwipeOfAnInchAndAHalfTakesTheShippedRunnerToTheEdgeOfItsRange) {
+  RegisterGameTypes();
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot("content");
+  const auto variables = resources.Load<Variables>("Tuning/Variables");
+  ASSERT_NE(variables, nullptr);
+  engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
+  track.SetType(engine::SplineType::Linear);
+  track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
+  Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+  ASSERT_NE(player, nullptr);
+  player->Init(&track);
+  runtime.RunFrames(5, FRAME);
+  player->OnFingerDown(engine::Finger{});
+  runtime.RunFrames(2, FRAME);
+
+  // Half of a phone's width in a few frames, as a thumb moves.
+  const float dpi = engine::Fingers::Of(runtime).Dpi();
+  engine::Finger finger;
+  finger.screenPosition = {500.0f, 800.0f};
+  for (int frame = 0; frame < 6; ++frame) {
+    finger.lastScreenPosition = finger.screenPosition;
+    finger.screenPosition.x += 0.25f * dpi;
+    player->OnFingerUpdate(finger);
+    runtime.RunFrames(1, FRAME);
+  }
+  EXPECT_NEAR(player->Follower()->MotionOffset().x, variables->player.maxX, 1e-3f);
 }
 
 }  // namespace
