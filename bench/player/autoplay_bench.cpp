@@ -1,29 +1,48 @@
-// Budgets of a headless game played by the autoplay bot:
-//   - ≥ 2,000 simulated frames per second of wall time on one core (AutoplayLevel: frames_per_second);
+// Budgets of a game played by the autoplay bot:
+//   - headless: >= 20,000 simulated frames per second of wall time on one core and 0 allocations in
+//     a frame of steady play (AutoplayLevel: frames_per_second; allocs_median_frame and
+//     frames_without_alloc over the 600 frames after the timed ones; allocs_per_frame is the
+//     average over the timed frames, the loading of the levels the bot reaches included);
 //   - 0 allocations per frame in the runner and its pile once running (RunnerAndPile: allocs_per_frame;
 //     the runner template on a long empty track, so that only the runner, its pile and the systems they
 //     drive allocate);
-//   - a 10-level run peaks at ≤ 150 MB and does not grow from level to level (TenLevels: peak_mb,
+//   - drawn offscreen (SDL_VIDEODRIVER=offscreen unless set), from the run camera and from a camera
+//     that sees every object of the level: <= 150 draw calls and <= 1 ms of renderer CPU a frame
+//     (LevelDrawn, LevelDrawnAllInView: draw_calls, renderer_cpu_ms, of it gather_ms for the scene walk
+//     and sort; the software driver runs its vertex work inside the draw calls, so renderer_cpu_ms
+//     holds that too; frame_ms is the whole frame with the driver's work waited for, frame_copies the
+//     whole-image copies);
+//   - a 10-level run peaks at <= 150 MB and does not grow from level to level (TenLevels: peak_mb,
 //     growth_mb from the end of level 2 to the end of level 10).
 // Allocations are counted by the global operator new replaced below.
+//
+// Pass --screenshot=PATH to write one drawn frame of the first level from the run camera.
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "bench/player/quiet_log.h"
 #include "engine/app/bot_driver.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_computer.h"
 #include "game/app/main/start_level_option.h"
@@ -95,16 +114,126 @@ void AutoplayLevel(benchmark::State& state) {
   runtime.RunFrames(300, DT);  // boot, the first level and the bot's first touch
   constexpr int FRAMES = 600;
   long long frames = 0;
+  long long counted = 0;
   double seconds = 0.0;
+  std::vector<long long> perFrame;
+  perFrame.reserve(static_cast<std::size_t>(FRAMES) * 64);
   for (auto _ : state) {
+    const long long before = allocations.load();
     const auto start = std::chrono::steady_clock::now();
     runtime.RunFrames(FRAMES, DT);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    counted += allocations.load() - before;
     frames += FRAMES;
   }
   state.counters["frames_per_second"] = seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0;
+  // Levels are built while the bot plays on: their loading allocates, steady play must not.
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    const long long before = allocations.load();
+    runtime.RunFrames(1, DT);
+    perFrame.push_back(allocations.load() - before);
+  }
+  const auto zero = std::count(perFrame.begin(), perFrame.end(), 0LL);
+  std::nth_element(perFrame.begin(), perFrame.begin() + FRAMES / 2, perFrame.end());
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_median_frame"] = static_cast<double>(perFrame[FRAMES / 2]);
+  state.counters["frames_without_alloc"] = static_cast<double>(zero) / FRAMES;
 }
 BENCHMARK(AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+engine::Window* BenchWindow() {
+  static std::unique_ptr<engine::Window> window = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return engine::Window::Create({540, 960, "autoplay bench", false, false, true});
+  }();
+  return window.get();
+}
+
+/// A camera above the level's middle that sees every drawn object, outranking the run camera.
+void LookAtEverything(engine::Runtime& runtime) {
+  engine::Vec3 low(1e9f), high(-1e9f);
+  for (const engine::MeshRenderer* renderer : runtime.FindAll<engine::MeshRenderer>()) {
+    const engine::Vec3 at = renderer->GetTransform().Position();
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  if (low.x > high.x) return;
+  const engine::Vec3 middle = (low + high) * 0.5f;
+  const float reach = glm::length(high - low) * 0.5f + 10.0f;
+  engine::SceneObject& eye = runtime.CreateObject("Everything");
+  eye.GetTransform().SetPosition(middle + engine::Vec3(0.0f, reach * 1.2f, -0.001f));
+  eye.GetTransform().LookAt(middle);
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  camera.fieldOfView = 100.0f;
+  camera.farClip = reach * 4.0f;
+  camera.depth = 1000.0f;
+}
+
+void DrawnLevel(benchmark::State& state, bool everything) {
+  QuietLog quiet;
+  RegisterGameTypes();
+  engine::Window* window = BenchWindow();
+  if (!window) {
+    state.SkipWithError("no OpenGL 3.3 context");
+    return;
+  }
+  engine::Runtime runtime;
+  StartGame(runtime, FreshFolder("moneyrun_autoplay_bench_drawn"), {});
+  engine::RenderSystem& render = engine::RenderSystem::Of(runtime);
+  render.AttachWindow(window);
+  runtime.RunFrames(300, DT);
+  if (everything) LookAtEverything(runtime);
+  for (int warm = 0; warm < 3; ++warm) {
+    runtime.RunFrames(1, DT);
+    glFinish();
+  }
+  double rendererMs = 0.0;
+  double gatherMs = 0.0;
+  double seconds = 0.0;
+  engine::RenderStats last;
+  int frames = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    runtime.RunFrames(1, DT);
+    glFinish();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(took);
+    seconds += took;
+    last = render.Stats();
+    rendererMs += last.cpuMilliseconds;
+    gatherMs += last.gatherMilliseconds;
+    ++frames;
+  }
+  state.counters["draw_calls"] = last.drawCalls;
+  state.counters["instances"] = last.instances;
+  state.counters["triangles"] = last.triangles;
+  state.counters["frame_copies"] = last.frameCopies;
+  state.counters["renderer_cpu_ms"] = frames ? rendererMs / frames : 0.0;
+  state.counters["gather_ms"] = frames ? gatherMs / frames : 0.0;
+  state.counters["frame_ms"] = frames ? seconds * 1000.0 / frames : 0.0;
+  render.AttachWindow(nullptr);
+}
+
+void LevelDrawn(benchmark::State& state) { DrawnLevel(state, false); }
+BENCHMARK(LevelDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void LevelDrawnAllInView(benchmark::State& state) { DrawnLevel(state, true); }
+BENCHMARK(LevelDrawnAllInView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+bool WriteLevelScreenshot(const std::string& path) {
+  QuietLog quiet;
+  RegisterGameTypes();
+  engine::Window* window = BenchWindow();
+  if (!window) return false;
+  engine::Runtime runtime;
+  StartGame(runtime, FreshFolder("moneyrun_autoplay_bench_shot"), {});
+  engine::RenderSystem& render = engine::RenderSystem::Of(runtime);
+  render.AttachWindow(window);
+  runtime.RunFrames(420, DT);
+  const bool saved = render.SaveScreenshot(path);
+  render.AttachWindow(nullptr);
+  return saved;
+}
 
 void RunnerAndPile(benchmark::State& state) {
   QuietLog quiet;
@@ -168,3 +297,13 @@ void TenLevels(benchmark::State& state) {
 BENCHMARK(TenLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--screenshot=", 13) == 0) return WriteLevelScreenshot(argv[i] + 13) ? 0 : 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 #include "engine/app/quit_signals.h"
 #include "engine/app/start_failure_box.h"
@@ -62,6 +63,7 @@ bool RunWindowed(Runtime& runtime, const Options& options, const ErrorWatch& err
 
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
+  std::optional<bool> screenshotSaved;
   for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const bool open = window->PumpEvents([&](const SDL_Event& event) {
       if (render.ProcessEvent(event)) return;
@@ -73,6 +75,9 @@ bool RunWindowed(Runtime& runtime, const Options& options, const ErrorWatch& err
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     runtime.Frame(frame == 0 ? 1.0 / 60.0 : elapsed);
+    // The frame is drawn straight into the window: it can be read back only until the swap.
+    const bool lastFrame = (options.frames && frame + 1 == *options.frames) || runtime.QuitRequested();
+    if (lastFrame && !options.screenshot.empty()) screenshotSaved = render.SaveScreenshot(options.screenshot);
     window->Swap();
     if (!startup.Finished() && errors.Errors() > 0) {
       // Whatever the window shows now (black, an empty sky) would tell the player nothing.
@@ -81,7 +86,9 @@ bool RunWindowed(Runtime& runtime, const Options& options, const ErrorWatch& err
       return false;
     }
   }
-  const bool saved = options.screenshot.empty() || render.SaveScreenshot(options.screenshot);
+  // Closed from outside: the last frame has been swapped, what the window holds is saved.
+  const bool saved =
+      options.screenshot.empty() || (screenshotSaved ? *screenshotSaved : render.SaveScreenshot(options.screenshot));
   render.AttachWindow(nullptr);
   return saved;
 }

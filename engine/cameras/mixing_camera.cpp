@@ -11,11 +11,20 @@ void MixingCamera::Describe(TypeBuilder<MixingCamera>& t) {
   t.Field<&MixingCamera::weights>("weights");
 }
 
+namespace {
+
+void GatherChildCameras(const SceneObject& owner, std::vector<VirtualCameraBase*>& out) {
+  out.clear();
+  for (const auto& child : owner.Children()) {
+    if (VirtualCameraBase* camera = child->GetComponent<VirtualCameraBase>()) out.push_back(camera);
+  }
+}
+
+}  // namespace
+
 std::vector<VirtualCameraBase*> MixingCamera::ChildCameras() const {
   std::vector<VirtualCameraBase*> children;
-  for (const auto& child : Owner().Children()) {
-    if (VirtualCameraBase* camera = child->GetComponent<VirtualCameraBase>()) children.push_back(camera);
-  }
+  GatherChildCameras(Owner(), children);
   return children;
 }
 
@@ -36,7 +45,8 @@ void MixingCamera::SetPreviousStateValid(bool valid) {
 }
 
 CameraState MixingCamera::ComputeState(Vec3 worldUp, float deltaTime) {
-  const std::vector<VirtualCameraBase*> children = ChildCameras();
+  GatherChildCameras(Owner(), mixed_);
+  const std::vector<VirtualCameraBase*>& children = mixed_;
   const VirtualCameraBase* first = nullptr;
   CameraState mixed;
   float total = 0.0f;

@@ -33,6 +33,9 @@ class MixingCamera final : public VirtualCameraBase {
 
  protected:
   CameraState ComputeState(Vec3 worldUp, float deltaTime) override;
+
+ private:
+  std::vector<VirtualCameraBase*> mixed_;  // scratch of ComputeState: steady frames allocate nothing
 };
 
 }  // namespace engine

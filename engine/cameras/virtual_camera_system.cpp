@@ -58,15 +58,18 @@ bool VirtualCameraSystem::IsDrivenByMixer(const VirtualCameraBase& camera) {
 
 void VirtualCameraSystem::Step(FrameStage /*stage*/) {
   const float deltaTime = runtime_.GetClock().DeltaTime();
-  const std::vector<Ref<VirtualCameraBase>> cameras = cameras_;
-  for (const Ref<VirtualCameraBase>& ref : cameras) {
+  // Snapshots (a camera or brain may register or leave while stepped), in kept storage.
+  stepCameras_.assign(cameras_.begin(), cameras_.end());
+  for (const Ref<VirtualCameraBase>& ref : stepCameras_) {
     VirtualCameraBase* camera = ref.Get();
     if (camera && camera->IsActiveAndEnabled() && !IsDrivenByMixer(*camera)) camera->UpdateState(kUp, deltaTime);
   }
-  const std::vector<Ref<CameraBrain>> brains = brains_;
-  for (const Ref<CameraBrain>& ref : brains) {
+  stepBrains_.assign(brains_.begin(), brains_.end());
+  for (const Ref<CameraBrain>& ref : stepBrains_) {
     if (CameraBrain* brain = ref.Get(); brain && brain->IsActiveAndEnabled()) brain->UpdateBrain(*this, deltaTime);
   }
+  stepCameras_.clear();
+  stepBrains_.clear();
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class VirtualCameraSystem final : public RuntimeService, public FrameSystem {
   Runtime& runtime_;
   std::vector<Ref<VirtualCameraBase>> cameras_;  // activation order, oldest first
   std::vector<Ref<CameraBrain>> brains_;
+  std::vector<Ref<VirtualCameraBase>> stepCameras_;  // scratch of Step
+  std::vector<Ref<CameraBrain>> stepBrains_;
   std::uint64_t activations_ = 0;
 };
 

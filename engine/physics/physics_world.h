@@ -164,7 +164,12 @@ class PhysicsWorld final : public RuntimeService, public FrameSystem {
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<ColliderProxy*> dirtyColliders_;
   std::vector<BodyProxy*> dirtyBodies_;
-  std::vector<std::pair<int, BodyProxy*>> writeOrder_;  // scratch: dynamic bodies by depth
+  struct WriteBack {
+    int depth;
+    std::size_t listed;  // place in bodies_
+    BodyProxy* proxy;
+  };
+  std::vector<WriteBack> writeOrder_;  // scratch: dynamic bodies by depth
   std::uint64_t nextColliderId_ = 1;
   bool filtersDirty_ = false;
   bool locked_ = false;  // inside the step and its delivery: nothing joins the world

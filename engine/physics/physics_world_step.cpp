@@ -104,15 +104,19 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot, std::uint64_t version, int l
 
 void PhysicsWorld::WriteBackBodies() {
   writeOrder_.clear();
-  for (auto& proxy : bodies_) {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    BodyProxy* proxy = bodies_[i].get();
     if (!proxy->inWorld || proxy->rigidbody->isKinematic_) continue;
     if (NearlyEqual(proxy->body->getWorldTransform(), proxy->writtenPose)) continue;
-    writeOrder_.emplace_back(Depth(proxy->rigidbody->Owner()), proxy.get());
+    writeOrder_.push_back({Depth(proxy->rigidbody->Owner()), i, proxy});
   }
   // Parents first: a child's world pose is only right once its parent has moved.
-  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, proxy] : writeOrder_) {
+  // Bodies of equal depth in the order listed; std::sort needs no buffer as stable_sort does.
+  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const WriteBack& a, const WriteBack& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.listed < b.listed;
+  });
+  for (const WriteBack& entry : writeOrder_) {
+    BodyProxy* proxy = entry.proxy;
     const btTransform& pose = proxy->body->getWorldTransform();
     Transform& transform = proxy->rigidbody->GetTransform();
     transform.SetPose(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/active_cameras.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 
@@ -100,12 +101,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   return ViewportToWorldPoint({screen.x / pixelSize_.x, screen.y / pixelSize_.y, screen.z});
 }
 
-Camera* Camera::Active(Runtime& runtime) {
-  Camera* best = nullptr;
-  for (Camera* camera : runtime.FindAll<Camera>()) {
-    if (!best || camera->depth > best->depth) best = camera;
-  }
-  return best;
+Camera* Camera::Active(Runtime& runtime) { return ActiveCameras::Of(runtime).Active(); }
+
+// Only a runtime that has answered Camera::Active keeps an answer to forget.
+void Camera::OnEnable() {
+  if (ActiveCameras* cameras = GetRuntime().FindService<ActiveCameras>()) cameras->Invalidate();
+}
+
+void Camera::OnDisable() {
+  if (ActiveCameras* cameras = GetRuntime().FindService<ActiveCameras>()) cameras->Invalidate();
 }
 
 }  // namespace engine

@@ -74,7 +74,11 @@ class Camera final : public Component {
 
   /// The enabled camera of highest depth on an active object (the first in the
   /// runtime's search order among equals), or nullptr when there is none.
+  /// Kept between calls (ActiveCameras): cheap to call every frame.
   static Camera* Active(Runtime& runtime);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   IVec2 pixelSize_{1080, 1920};

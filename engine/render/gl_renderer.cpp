@@ -57,9 +57,19 @@ bool GlRenderer::Init() {
   sky_ = std::make_unique<GlProgram>("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
   overlay_ = std::make_unique<GlProgram>("overlay", gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
   if (!surface_->Valid() || !sky_->Valid() || !overlay_->Valid()) return false;
+  GlProgram& surface = *surface_;
+  surfaceUniforms_ = {surface.Find("uViewProjection"), surface.Find("uCameraPosition"), surface.Find("uAmbient"),
+                      surface.Find("uLightDirection"), surface.Find("uLightColor"),     surface.Find("uFog"),
+                      surface.Find("uFogColor"),       surface.Find("uFogStart"),       surface.Find("uFogEnd"),
+                      surface.Find("uTexture"),        surface.Find("uColor"),          surface.Find("uLit"),
+                      surface.Find("uVertexColors"),   surface.Find("uRimColor"),       surface.Find("uRimStrength"),
+                      surface.Find("uRimPower")};
+  skyUniforms_ = {sky_->Find("uInverseViewProjection"), sky_->Find("uTop"), sky_->Find("uHorizon"),
+                  sky_->Find("uGround"), sky_->Find("uExponent")};
+  overlayUniforms_ = {overlay_->Find("uScreenSize"), overlay_->Find("uTexture")};
   cache_ = std::make_unique<GlResourceCache>();
   sceneTarget_ = std::make_unique<GlRenderTarget>(true);
-  frameTarget_ = std::make_unique<GlRenderTarget>(false);
+  offscreenTarget_ = std::make_unique<GlRenderTarget>(true);
 
   glGenVertexArrays(1, &emptyArray_);
   glGenBuffers(1, &instanceBuffer_);
@@ -96,14 +106,19 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(5, buffers);
 }
 
-void GlRenderer::BeginFrame(IVec2 outputSize) {
+GLuint GlRenderer::OutputFramebuffer() const {
+  return output_ == FrameOutput::Window ? 0 : offscreenTarget_->Framebuffer();
+}
+
+void GlRenderer::BeginFrame(IVec2 outputSize, FrameOutput output) {
   frameStart_ = std::chrono::steady_clock::now();
   current_ = RenderStats{};
   outputSize_ = glm::max(outputSize, IVec2(1));
+  output_ = output;
   cache_->BeginFrame(++frameNumber_);
   frameReady_ = false;
-  frameTarget_->Resize(outputSize_);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_->Framebuffer());
+  if (output_ != FrameOutput::Window) offscreenTarget_->Resize(outputSize_);
+  glBindFramebuffer(GL_FRAMEBUFFER, OutputFramebuffer());
   glViewport(0, 0, outputSize_.x, outputSize_.y);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -136,11 +151,11 @@ void GlRenderer::DrawBackground(const SceneFrame& frame) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   sky_->Use();
-  sky_->Set("uInverseViewProjection", glm::inverse(frame.projection * frame.view));
-  sky_->Set("uTop", top);
-  sky_->Set("uHorizon", horizon);
-  sky_->Set("uGround", ground);
-  sky_->Set("uExponent", exponent);
+  sky_->Set(skyUniforms_.inverseViewProjection, glm::inverse(frame.projection * frame.view));
+  sky_->Set(skyUniforms_.top, top);
+  sky_->Set(skyUniforms_.horizon, horizon);
+  sky_->Set(skyUniforms_.ground, ground);
+  sky_->Set(skyUniforms_.exponent, exponent);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++current_.drawCalls;
@@ -164,15 +179,20 @@ void GlRenderer::PrepareStreams(const RenderQueue& queue) {
       }
     }
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-               GL_STREAM_DRAW);
-  glBindVertexArray(generatedArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, generatedVertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue.Vertices().size() * sizeof(RenderVertex)),
-               queue.Vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawIndices_.size() * sizeof(std::uint32_t)),
-               drawIndices_.data(), GL_STREAM_DRAW);
+  if (!instances_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                 GL_STREAM_DRAW);
+  }
+  if (!queue.Vertices().empty()) {
+    glBindVertexArray(generatedArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, generatedVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue.Vertices().size() * sizeof(RenderVertex)),
+                 queue.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawIndices_.size() * sizeof(std::uint32_t)),
+                 drawIndices_.data(), GL_STREAM_DRAW);
+    current_.streamedVertices += static_cast<int>(queue.Vertices().size());
+  }
   nextInstance_ = 0;
   nextIndex_ = 0;
 }
@@ -192,12 +212,16 @@ void GlRenderer::PointInstances(std::size_t first) {
 }
 
 void GlRenderer::UseMaterial(const Material& material, const Texture* texture, bool twoSided) {
-  surface_->Set("uColor", material.color);
-  surface_->Set("uLit", material.shading == MaterialShading::Lit ? 1 : 0);
-  surface_->Set("uVertexColors", material.vertexColors ? 1 : 0);
-  surface_->Set("uRimColor", Vec3(material.rimColor));
-  surface_->Set("uRimStrength", material.rimStrength);
-  surface_->Set("uRimPower", std::max(material.rimPower, 0.01f));
+  if (&material != materialInUse_) {
+    const SurfaceUniforms& u = surfaceUniforms_;
+    surface_->Set(u.color, material.color);
+    surface_->Set(u.lit, material.shading == MaterialShading::Lit ? 1 : 0);
+    surface_->Set(u.vertexColors, material.vertexColors ? 1 : 0);
+    surface_->Set(u.rimColor, Vec3(material.rimColor));
+    surface_->Set(u.rimStrength, material.rimStrength);
+    surface_->Set(u.rimPower, std::max(material.rimPower, 0.01f));
+    materialInUse_ = &material;
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, cache_->Texture(texture));
   if (twoSided) {
@@ -239,25 +263,28 @@ void GlRenderer::DrawList(const std::vector<DrawItem>& items) {
 }
 
 void GlRenderer::DrawScene(const SceneFrame& frame) {
-  if (!sceneTarget_->Resize(frame.size)) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_->Framebuffer());
-  glViewport(0, 0, sceneTarget_->Size().x, sceneTarget_->Size().y);
+  const bool scaled = frame.size != outputSize_;
+  if (scaled && !sceneTarget_->Resize(frame.size)) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? sceneTarget_->Framebuffer() : OutputFramebuffer());
+  glViewport(0, 0, frame.size.x, frame.size.y);
   glDisable(GL_SCISSOR_TEST);
   DrawBackground(frame);
 
   if (frame.queue) {
     const RenderQueue& queue = *frame.queue;
+    const SurfaceUniforms& u = surfaceUniforms_;
     surface_->Use();
-    surface_->Set("uViewProjection", frame.projection * frame.view);
-    surface_->Set("uCameraPosition", frame.cameraPosition);
-    surface_->Set("uAmbient", Vec3(frame.ambientColor));
-    surface_->Set("uLightDirection", glm::normalize(frame.lightDirection));
-    surface_->Set("uLightColor", Vec3(frame.lightColor));
-    surface_->Set("uFog", frame.fogEnabled ? 1 : 0);
-    surface_->Set("uFogColor", Vec3(frame.fogColor));
-    surface_->Set("uFogStart", frame.fogStart);
-    surface_->Set("uFogEnd", frame.fogEnd);
-    surface_->Set("uTexture", 0);
+    surface_->Set(u.viewProjection, frame.projection * frame.view);
+    surface_->Set(u.cameraPosition, frame.cameraPosition);
+    surface_->Set(u.ambient, Vec3(frame.ambientColor));
+    surface_->Set(u.lightDirection, glm::normalize(frame.lightDirection));
+    surface_->Set(u.lightColor, Vec3(frame.lightColor));
+    surface_->Set(u.fog, frame.fogEnabled ? 1 : 0);
+    surface_->Set(u.fogColor, Vec3(frame.fogColor));
+    surface_->Set(u.fogStart, frame.fogStart);
+    surface_->Set(u.fogEnd, frame.fogEnd);
+    surface_->Set(u.texture, 0);
+    materialInUse_ = nullptr;
     PrepareStreams(queue);
     // The view matrix mirrors z (the camera looks down +z), which turns the
     // right-hand winding of front faces clockwise on screen.
@@ -277,25 +304,27 @@ void GlRenderer::DrawScene(const SceneFrame& frame) {
     glDisable(GL_CULL_FACE);
   }
 
-  const IVec2 from = sceneTarget_->Size();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_->Framebuffer());
-  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
-                    from == outputSize_ ? GL_NEAREST : GL_LINEAR);
+  if (scaled) {
+    const IVec2 from = sceneTarget_->Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, OutputFramebuffer());
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    ++current_.frameCopies;
+  }
   glBindVertexArray(0);
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list) {
   if (list.Commands().empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, OutputFramebuffer());
   glViewport(0, 0, outputSize_.x, outputSize_.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   overlay_->Use();
-  overlay_->Set("uScreenSize", Vec2(outputSize_));
-  overlay_->Set("uTexture", 0);
+  overlay_->Set(overlayUniforms_.screenSize, Vec2(outputSize_));
+  overlay_->Set(overlayUniforms_.texture, 0);
   glBindVertexArray(overlayArray_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
@@ -324,10 +353,13 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
 }
 
 void GlRenderer::EndFrame() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget_->Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, outputSize_.x, outputSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  if (output_ == FrameOutput::WindowCopy) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreenTarget_->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, outputSize_.x, outputSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    ++current_.frameCopies;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   cache_->Sweep();
   current_.uploads = cache_->TakeUploadCount();
@@ -338,10 +370,11 @@ void GlRenderer::EndFrame() {
 }
 
 bool GlRenderer::ReadFrame(Texture& out) {
-  if (!frameReady_ || !frameTarget_->Ready()) return false;
-  const IVec2 size = frameTarget_->Size();
+  if (!frameReady_ || (output_ != FrameOutput::Window && !offscreenTarget_->Ready())) return false;
+  const IVec2 size = outputSize_;
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget_->Framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, OutputFramebuffer());
+  if (output_ == FrameOutput::Window) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

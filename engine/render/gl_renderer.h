@@ -4,9 +4,10 @@
 // instances with them (each instance's transform is written into the frame's
 // instance stream, so the batch costs no mesh upload); generated geometry
 // that shares material and texture and is adjacent in the sorted order is
-// drawn as one call. The scene is drawn into an off-screen target at the
-// render scale, then scaled into the frame target that the overlay is drawn
-// on, which is finally copied to the window.
+// drawn as one call. At render scale 1 the scene and the overlay are drawn
+// straight into the output (the window's framebuffer), with no copy; at any
+// other scale the scene is drawn into an off-screen target and scaled over
+// the output. Uniforms are set through slots found once at start.
 
 #include <chrono>
 #include <memory>
@@ -25,7 +26,7 @@ class GlRenderer final : public Renderer {
   static std::unique_ptr<GlRenderer> Create();
   ~GlRenderer() override;
 
-  void BeginFrame(IVec2 outputSize) override;
+  void BeginFrame(IVec2 outputSize, FrameOutput output) override;
   void DrawScene(const SceneFrame& frame) override;
   void DrawOverlay(const DrawList2D& list) override;
   void EndFrame() override;
@@ -38,7 +39,19 @@ class GlRenderer final : public Renderer {
     Vec3 normalMatrix[3];
   };
 
+  struct SurfaceUniforms {
+    GlProgram::Uniform viewProjection, cameraPosition, ambient, lightDirection, lightColor, fog, fogColor, fogStart,
+        fogEnd, texture, color, lit, vertexColors, rimColor, rimStrength, rimPower;
+  };
+  struct SkyUniforms {
+    GlProgram::Uniform inverseViewProjection, top, horizon, ground, exponent;
+  };
+  struct OverlayUniforms {
+    GlProgram::Uniform screenSize, texture;
+  };
+
   GlRenderer() = default;
+  GLuint OutputFramebuffer() const;
   bool Init();
   void DrawBackground(const SceneFrame& frame);
   void PrepareStreams(const RenderQueue& queue);
@@ -51,7 +64,10 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlProgram> overlay_;
   std::unique_ptr<GlResourceCache> cache_;
   std::unique_ptr<GlRenderTarget> sceneTarget_;
-  std::unique_ptr<GlRenderTarget> frameTarget_;
+  std::unique_ptr<GlRenderTarget> offscreenTarget_;  // the output of FrameOutput::Offscreen frames
+  SurfaceUniforms surfaceUniforms_{};
+  SkyUniforms skyUniforms_{};
+  OverlayUniforms overlayUniforms_{};
   GLuint emptyArray_ = 0;
   GLuint generatedArray_ = 0, generatedVertices_ = 0, generatedIndices_ = 0;
   GLuint instanceBuffer_ = 0;
@@ -62,7 +78,10 @@ class GlRenderer final : public Renderer {
   std::size_t nextInstance_ = 0;
   std::size_t nextIndex_ = 0;
 
+  const Material* materialInUse_ = nullptr;  // its uniforms are set; reset each scene
+
   IVec2 outputSize_{1, 1};
+  FrameOutput output_ = FrameOutput::Window;
   std::int64_t frameNumber_ = 0;
   bool frameReady_ = false;
   RenderStats stats_;

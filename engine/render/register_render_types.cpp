@@ -1,6 +1,7 @@
 #include "engine/render/register_render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -25,6 +26,7 @@ void RegisterRenderTypes() {
   registry.Add<MeshBatch>();
   registry.Add<SpriteRenderer>();
   registry.Add<ParticleSystem>();
+  registry.Add<ContactShadow>();
   registry.Add<TextMesh>();
   registry.Add<LineRenderer>();
   registry.Add<SceneEnvironment>();

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -71,7 +72,7 @@ void RenderSystem::RemoveDevPanels(const void* owner) {
 bool RenderSystem::RenderOffscreen(IVec2 size, Texture& out) {
   Camera* camera = Camera::Active(runtime_);
   if (!window_ || !renderer_ || !camera) return false;
-  renderer_->BeginFrame(size);
+  renderer_->BeginFrame(size, FrameOutput::Offscreen);
   camera->SetPixelSize(size);
   renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, size, queue_, false));
   renderer_->EndFrame();
@@ -80,7 +81,12 @@ bool RenderSystem::RenderOffscreen(IVec2 size, Texture& out) {
 }
 #endif
 
-RenderStats RenderSystem::Stats() const { return renderer_ ? renderer_->Stats() : RenderStats{}; }
+RenderStats RenderSystem::Stats() const {
+  if (!renderer_) return RenderStats{};
+  RenderStats stats = renderer_->Stats();
+  stats.gatherMilliseconds = gatherMilliseconds_;
+  return stats;
+}
 
 bool RenderSystem::CaptureFrame(Texture& out) { return renderer_ && renderer_->ReadFrame(out); }
 
@@ -109,12 +115,23 @@ void RenderSystem::ApplySettings() {
 void RenderSystem::DrawFrame() {
   ApplySettings();
   const IVec2 output = window_->DrawableSize();
-  renderer_->BeginFrame(output);
+#if MONEYRUN_DEV_TOOLS
+  // The developer overlay is drawn on the window only, never into a capture.
+  const bool overlayShown = devOverlay_ && devOverlay_->Visible();
+#else
+  const bool overlayShown = false;
+#endif
+  renderer_->BeginFrame(output, overlayShown ? FrameOutput::WindowCopy : FrameOutput::Window);
   if (Camera* camera = Camera::Active(runtime_)) {
     camera->SetPixelSize(output);
     const float scale = RenderSettings::Of(runtime_).RenderScale();
     const IVec2 sceneSize(std::lround(output.x * scale), std::lround(output.y * scale));
-    renderer_->DrawScene(BuildSceneFrame(runtime_, *camera, sceneSize, queue_, kDrawDebugLines));
+    const auto start = std::chrono::steady_clock::now();
+    const SceneFrame frame = BuildSceneFrame(runtime_, *camera, sceneSize, queue_, kDrawDebugLines);
+    gatherMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    renderer_->DrawScene(frame);
+  } else {
+    gatherMilliseconds_ = 0.0;
   }
   if (overlay_) renderer_->DrawOverlay(*overlay_);
   renderer_->EndFrame();

@@ -43,8 +43,10 @@ class RenderSystem final : public RuntimeService, public FrameSystem {
 
   /// Writes the last drawn frame (scene and overlay) to a PNG file at path;
   /// false (logged) when no frame has been drawn or the file cannot be written.
+  /// The frame is read from the window: call it before the window swaps.
   bool SaveScreenshot(const std::string& path);
   /// Copies the last drawn frame into out; false when no frame has been drawn.
+  /// As SaveScreenshot, before the window swaps.
   bool CaptureFrame(Texture& out);
 
   /// Hands a window event to the developer overlay (F1 toggles it); true when
@@ -84,6 +86,7 @@ class RenderSystem final : public RuntimeService, public FrameSystem {
 #endif
   const DrawList2D* overlay_ = nullptr;
   RenderQueue queue_;
+  double gatherMilliseconds_ = 0.0;  // of the last drawn frame
 };
 
 }  // namespace engine

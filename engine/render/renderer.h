@@ -1,8 +1,9 @@
 #pragma once
 // Renderer: the graphics backend behind the render system. One frame is
 //   BeginFrame → DrawScene (3D, at the render scale) → DrawOverlay (2D, window
-//   pixels) → EndFrame (to the window).
-// The finished frame stays readable (ReadFrame) until the next BeginFrame.
+//   pixels) → EndFrame.
+// The finished frame stays readable (ReadFrame) until the next BeginFrame; a
+// frame drawn to the window only until the window swaps.
 
 #include <cstdint>
 #include <memory>
@@ -35,25 +36,37 @@ struct SceneFrame {
   const RenderQueue* queue = nullptr;  // sorted
 };
 
+/// Where a frame is drawn.
+enum class FrameOutput {
+  Window,      // the current context's window framebuffer
+  Offscreen,   // an off-screen image of the renderer's own
+  WindowCopy,  // off-screen, copied to the window at EndFrame: what is drawn on the window
+               // after that (the developer overlay) stays out of ReadFrame
+};
+
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int instances = 0;             // meshes drawn, counting each instance
-  int uploads = 0;               // meshes and textures sent to the GPU this frame
-  double cpuMilliseconds = 0.0;  // from BeginFrame to EndFrame
+  int instances = 0;                // meshes drawn, counting each instance
+  int uploads = 0;                  // meshes and textures sent to the GPU this frame
+  int streamedVertices = 0;         // generated geometry (sprites, particles, text, lines) sent this frame
+  int frameCopies = 0;              // whole images copied between framebuffers (a scaled scene: 1)
+  double cpuMilliseconds = 0.0;     // from BeginFrame to EndFrame, with what the driver does in the calling thread
+  double gatherMilliseconds = 0.0;  // of it: walking the scene and sorting the queue (RenderSystem)
 };
 
 class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  /// Starts a frame for an output (window) of size pixels.
-  virtual void BeginFrame(IVec2 outputSize) = 0;
-  /// Draws the scene into the scene image and scales it over the output.
+  /// Starts a frame of size pixels (the window's drawable size for the window).
+  virtual void BeginFrame(IVec2 outputSize, FrameOutput output) = 0;
+  /// Draws the scene straight into the output when the scene image is the
+  /// output's size, else into an image of its own scaled over the output.
   virtual void DrawScene(const SceneFrame& frame) = 0;
   /// Draws screen-space triangles over the output.
   virtual void DrawOverlay(const DrawList2D& list) = 0;
-  /// Sends the finished frame to the window's framebuffer.
+  /// Finishes the frame (the window shows it at its next swap).
   virtual void EndFrame() = 0;
 
   /// Copies the last finished frame into out (resized to the output size); false when there is none.

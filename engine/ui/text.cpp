@@ -57,10 +57,11 @@ void Text::Paint(UiPainter& painter) {
   if (!used || layout.glyphs.empty()) return;
   FontAtlas& atlas = used->AtlasFor(static_cast<int>(std::lround(layout.fontSize * painter.CanvasScale())));
   // Bake every glyph first: baking may grow the atlas, which changes the UVs of all of them.
-  std::vector<const AtlasGlyph*> baked(layout.glyphs.size());
+  baked_.resize(layout.glyphs.size());
   for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
-    baked[i] = atlas.Glyph(used->GlyphIndex(layout.glyphs[i].character));
+    baked_[i] = atlas.Glyph(used->GlyphIndex(layout.glyphs[i].character));
   }
+  const std::vector<const AtlasGlyph*>& baked = baked_;
   const std::shared_ptr<const Texture> texture = atlas.GetTexture();
   const Vec2 texel(1.0f / static_cast<float>(texture->Width()), 1.0f / static_cast<float>(texture->Height()));
   const float unitsPerPixel = layout.fontSize / static_cast<float>(atlas.PixelSize());

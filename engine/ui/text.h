@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Font;
+struct AtlasGlyph;
 
 class Text final : public Graphic {
  public:
@@ -56,6 +58,7 @@ class Text final : public Graphic {
 
   LayoutKey key_;
   TextLayout layout_;
+  std::vector<const AtlasGlyph*> baked_;  // scratch of Paint: steady frames allocate nothing
   bool laidOut_ = false;
 };
 

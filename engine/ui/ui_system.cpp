@@ -44,15 +44,20 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return c == &canvas || !c; });
 }
 
-std::vector<Canvas*> UiSystem::Canvases() {
+const std::vector<Canvas*>& UiSystem::Canvases() {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-  std::vector<Canvas*> ordered;
+  ordered_.clear();
   for (const Ref<Canvas>& canvas : canvases_) {
-    if (canvas->IsActiveAndEnabled()) ordered.push_back(canvas.Get());
+    if (canvas->IsActiveAndEnabled()) ordered_.push_back(canvas.Get());
   }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return ordered;
+  // A stable insertion sort: a handful of canvases, and no buffer as std::stable_sort takes.
+  for (std::size_t i = 1; i < ordered_.size(); ++i) {
+    Canvas* const canvas = ordered_[i];
+    std::size_t at = i;
+    for (; at > 0 && canvas->sortingOrder < ordered_[at - 1]->sortingOrder; --at) ordered_[at] = ordered_[at - 1];
+    ordered_[at] = canvas;
+  }
+  return ordered_;
 }
 
 void UiSystem::UpdateLayout() {
@@ -65,7 +70,7 @@ void UiSystem::Paint() {
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {
-  const std::vector<Canvas*> canvases = Canvases();
+  const std::vector<Canvas*>& canvases = Canvases();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Graphic* top = nullptr;
     WalkUiTree(

@@ -46,7 +46,8 @@ class UiSystem final : public RuntimeService, public FrameSystem {
   IVec2 ScreenSize() const;
 
   /// Enabled canvases on active objects, in drawing order (ascending sortingOrder, then enabling order).
-  std::vector<Canvas*> Canvases();
+  /// Valid until the next call (kept storage: steady frames allocate nothing).
+  const std::vector<Canvas*>& Canvases();
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
@@ -75,6 +76,7 @@ class UiSystem final : public RuntimeService, public FrameSystem {
  private:
   Runtime& runtime_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> ordered_;  // storage of Canvases()
   UiRegistry registry_;
   UiPointers pointers_;
   DrawList2D drawList_;

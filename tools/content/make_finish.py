@@ -256,11 +256,12 @@ def rider_pose(name, ident, shoulder):
     def bone(joint, position, rotation, children=()):
         return node(joint, position, children, rotation=rotation, ident=ident + "_" + joint)
 
-    legs = [bone("legL", (0.13, 0, 0), (-75, 0, -6)), bone("legR", (-0.13, 0, 0), (-75, 0, 6))]
-    arms = [bone("armL", (shoulder, 0.5, 0), (-70, 0, 10)), bone("armR", (-shoulder, 0.5, 0), (-70, 0, -10))]
-    spine = bone("spine", (0, 0.1, 0), (35, 0, 0), [bone("head", (0, 0.62, 0), (-25, 0, 0))] + arms)
+    # Knees forward and out round the tank, the back bent low, the hands on the bars, the head up.
+    legs = [bone("legL", (0.2, 0, 0), (-50, 0, 14)), bone("legR", (-0.2, 0, 0), (-50, 0, -14))]
+    arms = [bone("armL", (shoulder, 0.5, 0), (-105, 0, 8)), bone("armR", (-shoulder, 0.5, 0), (-105, 0, -8))]
+    spine = bone("spine", (0, 0.1, 0), (45, 0, 0), [bone("head", (0, 0.62, 0), (-35, 0, 0))] + arms)
     hips = bone("hips", (0, 0.9, 0), (0, 0, 0), [spine] + legs)
-    pose = node(name, (0, 0.15, -0.35), [hips], ident=ident)
+    pose = node(name, (0, 0.25, -0.35), [hips], ident=ident)
     bones = [{"ref": ident + "_" + j} for j in RIG_JOINTS]
     return pose, bones
 

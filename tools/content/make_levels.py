@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the level content: the stock catalogue (content/Resources/Stocks/),
-the authored levels, the procedural and bonus level templates and the level
-generator (content/Resources/Levels/).
+"""Writes the level content: the authored levels, the procedural and bonus
+level templates and the level generator (content/Resources/Levels/). The
+stock catalogue they name comes from make_stocks.py.
 
 A level template is a root carrying the Level component with the level's
 segment trees as its children. The content format has no nested templates, so
@@ -18,11 +18,11 @@ from pathlib import Path
 
 import content_json
 from content_json import asset
+from make_stocks import CATALOGUE, PLAIN_PAIRS, stock_path
 
 CONTENT = Path(sys.argv[1] if len(sys.argv) > 1 else "content")
 RESOURCES = str(CONTENT / "Resources")
 GENERATOR = "Levels/LevelGenerator"
-CATALOGUE = "Stocks/StockManager"
 
 
 def project_path(resource_path):
@@ -31,68 +31,6 @@ def project_path(resource_path):
 
 def write(resource_path, document):
     content_json.write(resource_path, document, indent=2, resources=RESOURCES)
-
-
-# ---- Stocks ---------------------------------------------------------------------------
-
-# company: (min %, max %) the board may draw.
-GOOD = {
-    "Brightleaf Solar": (15, 45),
-    "Orbit Foods": (10, 35),
-    "Nimbus Robotics": (20, 60),
-    "Tidewater Energy": (10, 40),
-    "Kestrel Air": (15, 50),
-    "Quartz Health": (10, 30),
-}
-BAD = {
-    "Dustbin Media": (-55, -15),
-    "Rusty Rail Co": (-45, -10),
-    "Fogline Telecom": (-60, -20),
-    "Crumble Bakeries": (-40, -10),
-    "Hollow Mines": (-50, -15),
-    "Snail Mail Inc": (-35, -10),
-}
-# (group, good, bads)
-PLAIN_PAIRS = [
-    ("Base", "Brightleaf Solar", ["Dustbin Media", "Rusty Rail Co"]),
-    ("Base", "Orbit Foods", ["Fogline Telecom", "Crumble Bakeries"]),
-    ("Base", "Nimbus Robotics", ["Hollow Mines", "Dustbin Media"]),
-    ("Base", "Tidewater Energy", ["Snail Mail Inc", "Rusty Rail Co"]),
-    ("Update_03", "Kestrel Air", ["Fogline Telecom", "Hollow Mines"]),
-    ("Update_03", "Quartz Health", ["Crumble Bakeries", "Snail Mail Inc"]),
-]
-CHOICES = {
-    "Index Fund": (8, 20), "Lottery Tickets": (-90, -40),
-    "Savings Account": (3, 8), "Casino Night": (-80, -30),
-    "Cook At Home": (5, 15), "Takeout Every Day": (-30, -10),
-    "Bike To Work": (5, 12), "Sports Car Loan": (-60, -25),
-}
-INVEST_CHOICES = [("Index Fund", ["Lottery Tickets"]), ("Savings Account", ["Casino Night"])]
-LIFESTYLE_CHOICES = [("Cook At Home", ["Takeout Every Day"]), ("Bike To Work", ["Sports Car Loan"])]
-
-
-def stock_path(company):
-    return "Stocks/Companies/" + company.replace(" ", "")
-
-
-def write_stocks():
-    for company, (low, high) in {**GOOD, **BAD, **CHOICES}.items():
-        write(stock_path(company), {"asset": "StockData", "fields": {
-            "company": company, "percentChange": {"min": low, "max": high}}})
-
-    def pairs(entries):
-        return [{"group": group, "good": asset(stock_path(good)), "bads": [asset(stock_path(b)) for b in bads]}
-                for group, good, bads in entries]
-
-    write("Stocks/Plain", {"asset": "StockPairs", "fields": {"type": "Stock", "pairs": pairs(PLAIN_PAIRS)}})
-    write("Stocks/ChoicesInvest", {"asset": "StockPairs", "fields": {
-        "type": "Choice", "pairs": pairs([("Base", g, b) for g, b in INVEST_CHOICES])}})
-    write("Stocks/ChoicesMisc", {"asset": "StockPairs", "fields": {
-        "type": "Choice", "pairs": pairs([("Base", g, b) for g, b in LIFESTYLE_CHOICES])}})
-    write(CATALOGUE, {"asset": "StockManager", "fields": {
-        "choicesInvest": asset("Stocks/ChoicesInvest"),
-        "choicesMisc": asset("Stocks/ChoicesMisc"),
-        "stocks": asset("Stocks/Plain")}})
 
 
 # ---- Levels ---------------------------------------------------------------------------
@@ -189,5 +127,4 @@ def write_levels():
 
 
 if __name__ == "__main__":
-    write_stocks()
     write_levels()

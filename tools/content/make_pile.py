@@ -80,7 +80,10 @@ def pile():
         "moneySize": [0.66, 0.13, 0.94], "layerSize": {"x": 1, "y": 1}, "moneyScale": 0.5,
         "preallocatedBills": 64, "maxBillCount": 600}}], "children": [
         {"name": "PileMesh", "id": "pileMesh", "components": [
-            {"type": "MeshBatch", "fields": {"material": asset("Pile/Materials/Bill")}}]}]}})
+            {"type": "MeshBatch", "fields": {"material": asset("Pile/Materials/Bill")}}]},
+        # A faint blob under the pile where it overhangs the runner's back; none off the track.
+        {"name": "Shadow", "components": [{"type": "ContactShadow", "fields": {
+            "ground": "SplineFloor", "size": [0.4, 0.55], "opacity": 0.25, "fadeHeight": 4.0}}]}]}})
 
 
 def effect(name, color, material, speed, count):

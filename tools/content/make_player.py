@@ -99,7 +99,30 @@ def runner():
                 {"type": "PlayerBehaviourStandard", "fields": behaviour_fields},
             ],
             "children": [
-                {"name": "TurnHat", "id": "turnHat", "layer": PLAYER_LAYER},
+                {
+                    "name": "TurnHat",
+                    "id": "turnHat",
+                    "layer": PLAYER_LAYER,
+                    "children": [
+                        # Grounds the runner on the track: on the follower's floor, rising with the
+                        # hat as the runner jumps, so it fades in the air.
+                        {
+                            "name": "Shadow",
+                            "layer": PLAYER_LAYER,
+                            "components": [
+                                {
+                                    "type": "ContactShadow",
+                                    "fields": {
+                                        "ground": "SplineFloor",
+                                        "size": [0.95, 0.8],
+                                        "opacity": 0.55,
+                                        "fadeHeight": 3.0,
+                                    },
+                                }
+                            ],
+                        }
+                    ],
+                },
                 {
                     "name": "Capsule",
                     "layer": PLAYER_LAYER,

@@ -28,13 +28,14 @@ void TouchCollector::Collect(btDispatcher& dispatcher, const LayerCollisionMatri
     if (!first0->collider->IsAlive() || !first1->collider->IsAlive()) continue;
     if (!layers.Collides(first0->collider->Owner().Layer(), first1->collider->Owner().Layer())) continue;
     if (first0->id < first1->id) {
-      entries_.push_back({first0, first1, manifold, false});
+      entries_.push_back({first0, first1, manifold, false, static_cast<std::uint32_t>(entries_.size())});
     } else {
-      entries_.push_back({first1, first0, manifold, true});
+      entries_.push_back({first1, first0, manifold, true, static_cast<std::uint32_t>(entries_.size())});
     }
   }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
-    return x.a->id != y.a->id ? x.a->id < y.a->id : x.b->id < y.b->id;
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
+    if (x.a->id != y.a->id) return x.a->id < y.a->id;
+    return x.b->id != y.b->id ? x.b->id < y.b->id : x.order < y.order;
   });
 
   for (std::size_t begin = 0; begin < entries_.size();) {

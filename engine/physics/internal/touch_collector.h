@@ -40,7 +40,8 @@ class TouchCollector {
     ColliderProxy* a;
     ColliderProxy* b;
     const btPersistentManifold* manifold;
-    bool swapped;  // a is the manifold's second body
+    bool swapped;         // a is the manifold's second body
+    std::uint32_t order;  // as found: ties keep it, and std::sort needs no buffer as stable_sort does
   };
 
   std::vector<Entry> entries_;

@@ -18,8 +18,15 @@ class StockData final : public engine::Asset {
   }
 
   /// A range reaching below -100 % would take more than all the money: it is
-  /// reported and limited to -100.
+  /// reported and limited to -100. A ':' in the name would split the fields of
+  /// the gate's report ("GatePicked:{company}:{level}"): it is reported and
+  /// left out of the name.
   void OnLoaded() override {
+    if (company.find(FIELD_SEPARATOR) != std::string::npos) {
+      engine::Log::Error("{}: field \"company\" of StockData: \"{}\" holds '{}', which separates report fields",
+                         ResourcePath(), company, FIELD_SEPARATOR);
+      std::erase(company, FIELD_SEPARATOR);
+    }
     for (float* bound : {&percentChange.min, &percentChange.max}) {
       if (*bound >= MIN_PERCENT) continue;
       engine::Log::Error("{}: field \"percentChange\" of StockData: {} is below {}", ResourcePath(), *bound,
@@ -29,6 +36,7 @@ class StockData final : public engine::Asset {
   }
 
   static constexpr float MIN_PERCENT = -100.0f;
+  static constexpr char FIELD_SEPARATOR = ':';
 
   std::string company;              // shown on the boards and sent in the gate's design event
   std::string logo;                 // texture path of the company logo

@@ -1,12 +1,12 @@
 #pragma once
-// EffectPool: copies of one effect template, spawned into the world and
-// reused once they have switched themselves off (MoneyEffect does), so a
-// steady stream of bill effects creates no objects after its first seconds.
-
-#include <vector>
+// EffectPool: copies of one bill effect (engine::ObjectPool), each told at its
+// making that it is pooled, so that its MoneyEffect switches it off instead of
+// destroying it: a steady stream of bill effects creates no objects after its
+// first seconds.
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/object_pool.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,9 +17,8 @@ class EffectPool {
   void Spawn(engine::Runtime& runtime, const engine::Ref<engine::SceneObject>& effect, engine::Vec3 position,
              engine::Quat rotation);
   /// Copies made so far (those destroyed since not counted).
-  int Size() const;
+  int Size() const { return pool.Size(); }
 
  private:
-  engine::Ref<engine::SceneObject> source;
-  std::vector<engine::Ref<engine::SceneObject>> copies;
+  engine::ObjectPool pool;
 };

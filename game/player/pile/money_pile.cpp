@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <span>
 
 #include "engine/core/damped_smoothing.h"
@@ -181,6 +182,7 @@ void MoneyPile::UpdateCount(bool instant) {
   for (int i = activeCount; i < next; ++i) {
     MoneyPlayer& bill = *monies[static_cast<std::size_t>(i)];
     bill.Owner().SetActive(true);
+    StoreEntry(static_cast<std::size_t>(i));
     if (!instant) {
       if (growSfx) growSfx->Play();
       SpawnEffect(true, bill.GetTransform().Position(), bill.GetTransform().Rotation());
@@ -208,6 +210,7 @@ void MoneyPile::CreateBillsUpTo(int count) {
   const int target = std::max(count, std::min(preallocatedBills, maxBillCount));
   monies.reserve(static_cast<std::size_t>(std::max(target, maxBillCount)));
   billTransforms.reserve(monies.capacity());
+  billDrawOffsets.reserve(monies.capacity());
   while (static_cast<int>(monies.size()) < target) CreateBill();
 }
 
@@ -236,12 +239,42 @@ void MoneyPile::CreateBill() {
   monies.emplace_back(bill);
 
   if (!billMesh && bill->meshRenderer) billMesh = bill->meshRenderer->mesh;
-  billTransforms.push_back(EntryTransform(*bill));
+  billTransforms.emplace_back(1.0f);
+  billDrawOffsets.emplace_back(0.0f);
+  StoreEntry(monies.size() - 1);
 }
+
+void MoneyPile::StoreEntry(std::size_t i) {
+  const MoneyPlayer& bill = *monies[i];
+  billTransforms[i] = EntryTransform(bill);
+  billDrawOffsets[i] = engine::Vec3(billTransforms[i][3]) - bill.GetTransform().LocalPosition();
+}
+
+namespace {
+
+engine::Mat4 LocalMatrix(const engine::Transform& transform) {
+  engine::Mat4 m = glm::mat4_cast(transform.LocalRotation());
+  const engine::Vec3 scale = transform.LocalScale();
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = engine::Vec4(transform.LocalPosition(), 1.0f);
+  return m;
+}
+
+}  // namespace
 
 engine::Mat4 MoneyPile::EntryTransform(const MoneyPlayer& bill) const {
   const engine::SceneObject& rendered = bill.meshRenderer ? bill.meshRenderer->Owner() : bill.Owner();
-  return Owner().GetTransform().WorldToLocal() * rendered.GetTransform().LocalToWorld();
+  // The local poses from the drawn object up to the pile: no world matrix, no inverse, for
+  // every bill of every frame.
+  const engine::Transform* pile = &Owner().GetTransform();
+  engine::Mat4 inPile = LocalMatrix(rendered.GetTransform());
+  for (const engine::Transform* up = rendered.GetTransform().Parent(); up != pile; up = up->Parent()) {
+    if (!up) return pile->WorldToLocal() * rendered.GetTransform().LocalToWorld();  // not below the pile
+    inPile = LocalMatrix(*up) * inPile;
+  }
+  return inPile;
 }
 
 void MoneyPile::SpawnAtTop(bool gain, engine::Vec3 offset) {
@@ -290,7 +323,11 @@ void MoneyPile::Sway(float deltaTime) {
                                  deltaTime);
     pose.SetLocalPosition(local);
     below = local.x;
-    if (combineMonies) billTransforms[static_cast<std::size_t>(i)] = EntryTransform(bill);
+    // Bills are children of the pile: a new place moves the drawn child by as much.
+    if (combineMonies) {
+      billTransforms[static_cast<std::size_t>(i)][3] =
+          engine::Vec4(local + billDrawOffsets[static_cast<std::size_t>(i)], 1.0f);
+    }
   }
   lastPlayerMove = 0.0f;
 }

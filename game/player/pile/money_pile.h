@@ -120,6 +120,8 @@ class MoneyPile final : public engine::Component {
   void CombineMonies();
   void GrowParts(int parts);
   engine::Mat4 EntryTransform(const MoneyPlayer& bill) const;
+  /// Reads bill i's drawn transform in full (billTransforms, billDrawOffsets).
+  void StoreEntry(std::size_t i);
   /// The gain (pickup) or loss effect at a world pose.
   void SpawnEffect(bool gain, engine::Vec3 position, engine::Quat rotation);
   void SpawnAtTop(bool gain, engine::Vec3 offset);
@@ -143,7 +145,10 @@ class MoneyPile final : public engine::Component {
   mutable bool capWarned = false;
 
   // Merging.
-  std::vector<engine::Mat4> billTransforms;     // one per created bill, in the pile's frame
+  // One per created bill, in the pile's frame. Read in full when a bill is made or shown; the
+  // sway then moves only its place (the drawn child's offset from the bill stays as read).
+  std::vector<engine::Mat4> billTransforms;
+  std::vector<engine::Vec3> billDrawOffsets;    // drawn child's place minus the bill's, in the pile's frame
   std::shared_ptr<engine::MeshAsset> billMesh;  // the bills' own mesh, which the parts draw
   std::vector<CombinedPart> combinedMoniesParts;
   int lastActiveCount = 0;

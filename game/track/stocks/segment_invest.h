@@ -1,12 +1,18 @@
 #pragma once
 // SegmentInvest: the component on an investment segment. Holds the stocks of
-// the left and right door of the segment's gate and the kind of choice; level
-// construction deals them before the segment's first frame. The gate is the
-// segment's direct child named "Gate".
+// the left and right door of the segment's gate; level construction deals
+// them before the segment's first frame (SetStocks), and the gate is dressed
+// from them at once and again on that first frame, when the segment also
+// makes its board. The gate is the segment's direct child named "Gate" unless
+// `gate` names it.
+//
+// The board side of the segment (creating the board, showing it when the gate
+// is passed) is in segment_invest_board.cpp.
 
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +22,7 @@
 #include "game/track/stocks/stock_pairs.h"
 
 class Board;
+class Gate;
 class StockManager;
 
 class SegmentInvest final : public engine::Component {
@@ -26,18 +33,14 @@ class SegmentInvest final : public engine::Component {
 
   static void Describe(engine::TypeBuilder<SegmentInvest>& t);
 
-  /// Stores both stocks and the kind of choice.
+  /// First frame: the kind of choice becomes the one the catalogue's pair map
+  /// gives the two stocks (the dealt one without a catalogue); the gate is
+  /// dressed again with it and the board of that kind is made.
+  void Start() override;
+
+  /// Stores both stocks and the kind of choice, and dresses the gate with them.
   void SetStocks(std::shared_ptr<StockData> leftStock, std::shared_ptr<StockData> rightStock, ChoiceType type);
 
-  const std::shared_ptr<StockData>& Left() const { return left; }
-  const std::shared_ptr<StockData>& Right() const { return right; }
-  ChoiceType Type() const { return choiceType; }
-  /// World position the camera looks at while the board plays: the board's
-  /// look-at point, else `boardLookAt`, else the segment's own.
-  engine::Vec3 BoardLookAt() const;
-
-  /// First frame: creates the board.
-  void Start() override;
   /// Creates the board of the segment's choice type from the board tuning, as
   /// a child at the segment's pose, placed BOARD_DISTANCE along the segment's
   /// spline (segment_invest_board.cpp). Nothing without a template.
@@ -48,18 +51,27 @@ class SegmentInvest final : public engine::Component {
   /// Handed by the level the segment is built in; the board's graph takes longer on early levels.
   void SetLevelNumber(int value) { levelNumber = value; }
 
-  /// World pose of the gate; the segment's own pose when it has no "Gate" child.
+  const std::shared_ptr<StockData>& Left() const { return left; }
+  const std::shared_ptr<StockData>& Right() const { return right; }
+  ChoiceType Type() const { return choiceType; }
+  /// World position the camera looks at while the board plays: the board's
+  /// look-at point, else `boardLookAt`, else the segment's own.
+  engine::Vec3 BoardLookAt() const;
+
+  /// World pose of the gate; the segment's own pose when it has no gate.
   engine::Vec3 GatePosition() const;
   engine::Quat GateRotation() const;
 
+  engine::Ref<Gate> gate;  // none: the Gate on the child named "Gate"
   std::shared_ptr<StockData> left;
   std::shared_ptr<StockData> right;
   ChoiceType choiceType = ChoiceType::Stock;
+  std::shared_ptr<Variables> variables;  // the board templates
   std::shared_ptr<StockManager> stockManager;
   engine::Ref<engine::SceneObject> boardLookAt;
-  std::shared_ptr<Variables> variables;
 
  private:
+  Gate* GateOf() const;
   const engine::Transform& GateTransform() const;
 
   engine::Ref<Board> board;

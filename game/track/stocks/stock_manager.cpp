@@ -11,6 +11,10 @@ void StockManager::Describe(engine::TypeBuilder<StockManager>& t) {
   t.Field<&StockManager::remoteConfig>("remoteConfig");
 }
 
+std::array<const StockPairs*, 3> StockManager::AllLists() const {
+  return {choicesInvest.get(), choicesMisc.get(), stocks.get()};
+}
+
 std::vector<StockPair> StockManager::Stocks() const {
   return stocks ? stocks->GetAllPairs() : std::vector<StockPair>{};
 }
@@ -45,4 +49,32 @@ StockPair StockManager::GetRandomChoicePair(PelkoBase::SeededRandom* random) con
   }
   if (!random) return {};
   return PelkoBase::ListExtensions::GetRandom(candidates, *random);
+}
+
+std::vector<StockPair> StockManager::GetPairsByType(ChoiceType choiceType) const {
+  std::vector<StockPair> result;
+  for (const StockPairs* list : AllLists()) {
+    if (list && list->Type() == choiceType) result.insert(result.end(), list->Pairs().begin(), list->Pairs().end());
+  }
+  return result;
+}
+
+const StockManager::PairMap& StockManager::Map() const {
+  if (stockMatchToChoiceType) return *stockMatchToChoiceType;
+  PairMap& map = stockMatchToChoiceType.emplace();
+  for (const StockPairs* list : AllLists()) {
+    if (!list) continue;
+    for (const StockPair& pair : list->Pairs()) {
+      for (const std::shared_ptr<StockData>& bad : pair.bads) map.try_emplace(StockMatch{pair.good, bad}, list->Type());
+    }
+  }
+  return map;
+}
+
+ChoiceType StockManager::GetChoiceType(const std::shared_ptr<StockData>& first,
+                                       const std::shared_ptr<StockData>& second) const {
+  if (!first || !second) return ChoiceType::Stock;
+  const PairMap& map = Map();
+  const auto found = map.find(StockMatch{first, second});
+  return found == map.end() ? ChoiceType::Stock : found->second;
 }

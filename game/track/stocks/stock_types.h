@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the stock catalogue and the investment segment nameable by content.
+/// Makes the stock catalogue, the investment segment and the gate doors nameable by content.
 void RegisterStockTypes();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/active_cameras.h"
 #include "engine/scene/runtime.h"
 
 namespace {
@@ -89,6 +90,61 @@ TEST_F(RenderCameraTest, ActiveCameraIsTheEnabledOneOfHighestDepth) {
   EXPECT_EQ(Camera::Active(runtime), &tied);
   tied.Owner().SetActive(false);
   EXPECT_EQ(Camera::Active(runtime), &low);
+}
+
+// The answer is kept between calls; each change below must be seen at the next call.
+TEST_F(RenderCameraTest, TheKeptActiveCameraFollowsEveryChange) {
+  struct Case {
+    const char* name;
+    void (*change)(engine::Runtime&, Camera& high, Camera& low);
+    bool lowWins;
+  };
+  const Case cases[] = {
+      {"high disabled", [](engine::Runtime&, Camera& high, Camera&) { high.SetEnabled(false); }, true},
+      {"high's object deactivated", [](engine::Runtime&, Camera& high, Camera&) { high.Owner().SetActive(false); },
+       true},
+      {"high destroyed", [](engine::Runtime& r, Camera& high, Camera&) { r.Destroy(high.Owner()); }, true},
+      {"high's depth lowered", [](engine::Runtime&, Camera& high, Camera&) { high.depth = -5.0f; }, true},
+      {"low's depth raised", [](engine::Runtime&, Camera&, Camera& low) { low.depth = 9.0f; }, true},
+      {"low disabled", [](engine::Runtime&, Camera&, Camera& low) { low.SetEnabled(false); }, false},
+  };
+  for (const Case& c : cases) {
+    engine::Runtime fresh;
+    auto make = [&fresh](float depth) -> Camera& {
+      Camera& camera = fresh.CreateObject("Camera").AddComponent<Camera>();
+      camera.depth = depth;
+      return camera;
+    };
+    Camera& low = make(0.0f);
+    Camera& high = make(1.0f);
+    ASSERT_EQ(Camera::Active(fresh), &high) << c.name;
+    c.change(fresh, high, low);
+    EXPECT_EQ(Camera::Active(fresh), c.lowWins ? &low : &high) << c.name;
+    fresh.RunFrames(1);  // the destroy (if any) done
+    EXPECT_EQ(Camera::Active(fresh), c.lowWins ? &low : &high) << c.name << ", a frame later";
+  }
+}
+
+TEST_F(RenderCameraTest, ACameraAddedOrReEnabledTakesOverWhenItRanksHigher) {
+  Camera& first = MakeCamera({0, 0, 0}, {0, 0, 1}, 0.0f);
+  EXPECT_EQ(Camera::Active(runtime), &first);
+  Camera& added = MakeCamera({0, 0, 0}, {0, 0, 1}, 2.0f);
+  EXPECT_EQ(Camera::Active(runtime), &added);
+  added.SetEnabled(false);
+  EXPECT_EQ(Camera::Active(runtime), &first);
+  added.SetEnabled(true);
+  EXPECT_EQ(Camera::Active(runtime), &added);
+}
+
+TEST_F(RenderCameraTest, AnUnchangedSceneIsNotSearchedAgain) {
+  MakeCamera({0, 0, 0}, {0, 0, 1});
+  for (int i = 0; i < 50; ++i) runtime.CreateObject("Prop");
+  engine::ActiveCameras& cameras = engine::ActiveCameras::Of(runtime);
+  Camera::Active(runtime);
+  const int searches = cameras.Searches();
+  runtime.RunFrames(3);
+  Camera::Active(runtime);
+  EXPECT_EQ(cameras.Searches(), searches);
 }
 
 TEST_F(RenderCameraTest, PixelSizeNeverReachesZero) {

@@ -62,13 +62,12 @@ class GatesAndGoal : public PlayerFixture {
   engine::Collider& InvestSegment(SegmentInvest** segmentOut = nullptr) {
     engine::SceneObject& segmentObject = runtime.CreateObject("Invest");
     SegmentInvest& segment = segmentObject.AddComponent<SegmentInvest>();
-    segment.left = left;
-    segment.right = right;
     engine::SceneObject& lookAt = runtime.CreateChild(segmentObject, "LookAt");
     lookAt.GetTransform().SetPosition({0.0f, 3.0f, 45.0f});
     segment.boardLookAt = &lookAt;
     engine::SceneObject& gateObject = runtime.CreateChild(segmentObject, SegmentInvest::GATE_NAME);
     gateObject.AddComponent<Gate>();
+    segment.SetStocks(left, right, ChoiceType::Stock);
     engine::SceneObject& trigger = MakeTrigger(Layers::GateTrigger, {0.0f, 0.0f, 40.0f});
     trigger.GetTransform().SetParent(&gateObject.GetTransform());
     if (segmentOut) *segmentOut = &segment;

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scoped_connection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/splines/spline_follower.h"
+#include "game/framework/run_events/run_events.h"
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
+#include "game/run/cameras/camera_system.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
+#include "game/track/goal/level_win.h"
 #include "game/track/goal/player_level_win.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 
@@ -64,6 +68,38 @@ TEST_F(GoalClimb, ARichRunnerClimbsItsPileAndReachesTheWinVehicle) {
   EXPECT_TRUE(goal->PlayerLevelWin()->IsActivated());
   EXPECT_EQ(goal->PlayerLevelWin()->OutfitIndex(), 4);
   EXPECT_FALSE(player.Owner().ActiveSelf()) << "the ride takes over";
+}
+
+// The shipped finish track takes over: the run mode hears the vehicle move off
+// and turns the ride camera on, and the ride ends once on the island.
+TEST_F(GoalClimb, TheRideMovesOffOnTheRideCameraAndEndsOnTheIsland) {
+  Player& player = RunnerAtTheGoal(420.0f);
+  PlayerLevelWin* driver = goal->PlayerLevelWin();
+  ASSERT_NE(driver, nullptr);
+  int arrivals = 0;
+  const engine::ScopedConnection arrived = RunEvents::Of(runtime).islandReached.Connect(
+      engine::Listener<>::Keyed(&player, &arrivals, [&arrivals] { ++arrivals; }));
+  player.OnGoal();
+  for (int frame = 0; frame < 60 * 20 && !driver->IsActivated(); ++frame) RunSeconds(1.0f / 60.0f);
+  ASSERT_TRUE(driver->IsActivated());
+  RunSeconds(1.5f);
+  ASSERT_NE(LevelMode::Current(), nullptr);
+  const CameraSystem* cameras = LevelMode::Current()->CameraSystem();
+  ASSERT_NE(cameras, nullptr);
+  ASSERT_NE(cameras->PlayerWinCam(), nullptr);
+  EXPECT_TRUE(cameras->PlayerWinCam()->Owner().ActiveSelf());
+  EXPECT_TRUE(driver->InputAllowed());
+
+  for (int frame = 0; frame < 60 * 20 && !driver->HasArrived(); ++frame) RunSeconds(1.0f / 60.0f);
+  ASSERT_TRUE(driver->HasArrived());
+  EXPECT_EQ(driver->gameState->Value(), GameState::GameDone);
+  EXPECT_EQ(arrivals, 1);
+  ASSERT_NE(driver->Celebrant(), nullptr);
+  const Island* island = goal->LevelWin()->Island();
+  ASSERT_NE(island, nullptr);
+  EXPECT_NEAR(
+      glm::distance(driver->Celebrant()->GetTransform().Position(), island->playerSpawn->GetTransform().Position()),
+      0.0f, 1e-3f);
 }
 
 TEST_F(GoalClimb, ARunnerShortOfTheVehicleStopsOnTheStepsWithGameDone) {

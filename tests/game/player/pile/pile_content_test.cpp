@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_asset.h"
 #include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -18,6 +23,7 @@
 #include "game/game_types.h"
 #include "game/player/pile/money_pickup_feedback.h"
 #include "game/player/pile/money_pile.h"
+#include "game/player/pile/money_player.h"
 #include "game/player/pile/player_invest_feedback.h"
 #include "game/presentation/audio_sfx_group.h"
 #include "tests/support/log_capture.h"
@@ -94,6 +100,46 @@ TEST_F(PileContentTest, AnEmptyPileDrawsNothing) {
   pile->SetMoney(0.0f);
   runtime.RunFrames(2);
   EXPECT_EQ(DrawnVertices(object), 0) << "after the last bill";
+}
+
+// Every mesh the pile draws, with the version it has: a sway that merged or
+// edited meshes would show here as a new mesh or a new version.
+std::vector<std::pair<const engine::Mesh*, std::uint64_t>> DrawnMeshes(const engine::SceneObject& pile) {
+  std::vector<std::pair<const engine::Mesh*, std::uint64_t>> meshes;
+  auto add = [&meshes](const std::shared_ptr<engine::MeshAsset>& asset) {
+    if (const engine::Mesh* mesh = asset ? asset->GetMesh().get() : nullptr) meshes.emplace_back(mesh, mesh->Version());
+  };
+  std::vector<engine::MeshRenderer*> renderers;
+  pile.GetComponentsInChildren(renderers);
+  for (const engine::MeshRenderer* renderer : renderers) {
+    if (renderer->IsActiveAndEnabled()) add(renderer->mesh);
+  }
+  std::vector<engine::MeshBatch*> batches;
+  pile.GetComponentsInChildren(batches);
+  for (const engine::MeshBatch* batch : batches) {
+    if (batch->IsActiveAndEnabled()) add(batch->mesh);
+  }
+  return meshes;
+}
+
+TEST_F(PileContentTest, TheSwayMovesTheBillsWithoutTouchingAMesh) {
+  engine::SceneObject& object = Spawn("Pile/MoneyPile");
+  MoneyPile* pile = object.GetComponent<MoneyPile>();
+  ASSERT_TRUE(pile);
+  pile->SetMoney(40.0f);
+  runtime.RunFrames(60);  // stacked and settled
+  const auto before = DrawnMeshes(object);
+  ASSERT_FALSE(before.empty());
+  const int top = pile->Count() - 1;
+  const float settled = pile->Bill(top)->GetTransform().LocalPosition().x;
+  float swayed = 0.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    pile->SetLastPlayerMove(frame < 15 ? 0.05f : -0.05f);
+    runtime.RunFrames(1);
+    swayed = std::max(swayed, std::abs(pile->Bill(top)->GetTransform().LocalPosition().x - settled));
+  }
+  EXPECT_GT(swayed, 0.01f) << "the top bill did not sway";
+  EXPECT_EQ(DrawnMeshes(object), before);
 }
 
 TEST_F(PileContentTest, ThePopupsPlayTheirStatesWithoutAnErrorLine) {

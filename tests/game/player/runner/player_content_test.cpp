@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/assets/resources.h"
 #include "engine/input/fingers.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/tuning/variables.h"
@@ -44,6 +47,28 @@ TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
   runtime.RunFrames(60, FRAME);
   EXPECT_GT(player->Follower()->Percent(), 0.05);
   EXPECT_GT(player->StackHeight(), 0);
+
+  // The runner and its pile stand on the track: each casts a contact shadow on the floor below it.
+  std::vector<engine::ContactShadow*> shadows;
+  player->Owner().GetComponentsInChildren(shadows);
+  ASSERT_EQ(shadows.size(), 2u);
+  for (const engine::ContactShadow* shadow : shadows) {
+    SCOPED_TRACE(shadow->Owner().Name());
+    EXPECT_EQ(shadow->ground, engine::ContactShadowGround::SplineFloor);
+    const auto placed = shadow->Place();
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(placed->centre.y, shadow->lift, 1e-3f);  // the track's floor is at height 0
+    EXPECT_NEAR(placed->centre.z, shadow->GetTransform().Position().z, 1e-3f);
+    EXPECT_GT(placed->alpha, 0.0f);
+  }
+  // The runner's own rises with the hat as it jumps: half way up its fade height, half as dark.
+  ASSERT_TRUE(player->turnHat);
+  const engine::ContactShadow* own = player->turnHat->GetComponentInChildren<engine::ContactShadow>();
+  ASSERT_NE(own, nullptr);
+  const float standing = own->Place()->alpha;
+  player->turnHat->GetTransform().SetLocalPosition({0.0f, own->fadeHeight * 0.5f, 0.0f});
+  ASSERT_TRUE(own->Place());
+  EXPECT_NEAR(own->Place()->alpha, standing * 0.5f, 1e-3f);
 }
 
 TEST(PlayerContent, AThumbSwipeOfAnInchAndAHalfTakesTheShippedRunnerToTheEdgeOfItsRange) {
