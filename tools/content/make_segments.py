@@ -57,7 +57,8 @@ MESHES = {
     "RailPiece": {"primitive": "Box", "size": [0.3, RAIL_HEIGHT, 1]},
 }
 
-WORLD_MESH = "Worlds/Meshes/"  # unit primitives shared with the world dressing
+WORLD_MESH = "Worlds/Meshes/"
+SEGMENT_INVEST_GATE = "Gate"  # the child an investment segment finds its gate by  # unit primitives shared with the world dressing
 # Sides of the world's unit cylinder (content/Resources/Worlds/Meshes/Cylinder).
 CYLINDER_SEGMENTS = 8
 
@@ -256,6 +257,8 @@ ENEMY_WALK_STRAIGHT = "Track/Obstacles/EnemyWalkStraight"
 CHECKPOINT = "Track/Obstacles/Checkpoint"
 CRASH_CHECKPOINT = "Track/Obstacles/CrashCheckpoint"
 JUMP_PAD = "Track/Obstacles/JumpPad"
+GATE = "Track/Stocks/Gate"
+TAX_GATE = "Track/Stocks/TaxGate20"
 
 
 def placed(path, points, t, x=0.0, name=None):
@@ -270,6 +273,16 @@ def placed(path, points, t, x=0.0, name=None):
     yaw = round((heading + turn[1]) % 360, 4)
     rotation = [turn[0], yaw, turn[2]] if any((turn[0], yaw, turn[2])) else None
     return content_json.instance(path, position, rotation, name=name)
+
+
+def shadowed(path, points, t, x, size, name=None):
+    """An object that stands still where it is placed, with a contact shadow of
+    `size` (across, along) on the floor under it (a sibling: an instance takes
+    no children of its own)."""
+    position, heading = beside(points, t, x)
+    shadow = group((name or path.rsplit("/", 1)[-1]) + "Shadow", position, [], rotation=(0, heading, 0) if heading else None,
+                   components=[{"type": "ContactShadow", "fields": {"size": list(size), "opacity": 0.45}}])
+    return [placed(path, points, t, x, name=name), shadow]
 
 
 def bill_line(name, points, t0, t1, x0, x1, count, bulge=0.0):
@@ -301,8 +314,8 @@ def invest_segment():
     points = straight(40)
     return segment("Invest", points, [
         *bill_line("Bills", points, 0.08, 0.33, -1.6, 1.6, 6, bulge=-0.8),
-        # The investment gate goes here (its own template arrives with the gates).
-        group("Gate", (0, 0, 26), []),
+        # Eight clear units before the gate: its pre-gate trigger slows the runner there.
+        placed(GATE, points, 26 / 40, name=SEGMENT_INVEST_GATE),
         visual("PreGateStripe", "Box", "Stripe", (0, 0.01, 18), (TRACK_WIDTH, 0.04, 0.4)),
     ], extra_components=[{"type": "SegmentInvest"}])
 
@@ -311,7 +324,7 @@ def straight_segment():
     points = straight(30)
     return segment("Straight", points, [
         *bill_line("Bills", points, 0.07, 0.4, -1.5, -1.5, 6),
-        placed(ENEMY, points, 0.47, 0.6),
+        *shadowed(ENEMY, points, 0.47, 0.6, (1.1, 1.1)),
         placed(MONEY_BAG, points, 0.6, -1.5),
         placed(CHECKPOINT, points, 0.8),
         lamp("LampLeft", (-RAIL_X - 1, 0, 10)),
@@ -341,9 +354,11 @@ def s_curve_segment():
     points.append((end[0], 0.0, end[2] + 6.0))
     children = [lamp("LampLeft", beside(points, 0.25, -RAIL_X - 1)[0]),
                 lamp("LampRight", beside(points, 0.75, RAIL_X + 1)[0])]
-    children.extend(bill_line("Bills", points, 0.06, 0.32, 0, 0, 4))
-    children.append(placed(ENEMY_WALK_STRAIGHT, points, 0.52))
-    children.extend(bill_line("BillsAfter", points, 0.7, 0.86, 1.4, 1.4, 3))
+    # The first tax of the game: the S-curve is played from level 3 on.
+    children.extend(bill_line("Bills", points, 0.05, 0.25, 0, 0, 3))
+    children.append(placed(TAX_GATE, points, 0.45))
+    children.append(placed(ENEMY_WALK_STRAIGHT, points, 0.7))
+    children.extend(bill_line("BillsAfter", points, 0.83, 0.91, 1.4, 1.4, 2))
     children.append(placed(CHECKPOINT, points, 0.94))
     return segment("SCurve", points, children)
 
@@ -364,7 +379,7 @@ def obstacle_run_segment():
     points = straight(36)
     # Each obstacle leaves a lane free, with the bills in it.
     children = [
-        placed(SLOT_MACHINE, points, 9 / 36, -1.6),
+        *shadowed(SLOT_MACHINE, points, 9 / 36, -1.6, (2.2, 1.6)),
         *bill_line("BillsRight", points, 6 / 36, 12 / 36, 1.4, 1.4, 4),
         placed(SURFBOARD, points, 17 / 36, 1.6),
         *bill_line("BillsLeft", points, 15 / 36, 19 / 36, -1.4, -1.4, 3),
