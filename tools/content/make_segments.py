@@ -317,7 +317,9 @@ def invest_segment():
         # Eight clear units before the gate: its pre-gate trigger slows the runner there.
         placed(GATE, points, 26 / 40, name=SEGMENT_INVEST_GATE),
         visual("PreGateStripe", "Box", "Stripe", (0, 0.01, 18), (TRACK_WIDTH, 0.04, 0.4)),
-    ], extra_components=[{"type": "SegmentInvest"}])
+    ], extra_components=[{"type": "SegmentInvest", "fields": {
+        # The board its gate plays comes from the tuning's board templates.
+        "variables": asset("Tuning/Variables"), "stockManager": asset("Stocks/StockManager")}}])
 
 
 def straight_segment():

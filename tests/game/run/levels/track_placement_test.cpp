@@ -108,6 +108,10 @@ class ShippedTrackPlacement : public level_test::ShippedLevels {
     if (type == LevelType::Normal) {
       EXPECT_FALSE(gates.empty()) << "a level without a stock gate";
     }
+    for (const SegmentInvest* gate : gates) {
+      EXPECT_NE(gate->Owner().Find(SegmentInvest::GATE_NAME), nullptr) << "an investment segment without its gate";
+      EXPECT_NE(gate->GetBoard(), nullptr) << "a gate whose pick no board plays (and so never pays)";
+    }
     if (levelNr < FIRST_TAX_LEVEL) {
       EXPECT_TRUE(taxes.empty() && taxTriggers == 0) << "taxes before level " << FIRST_TAX_LEVEL;
     }
