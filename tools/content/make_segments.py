@@ -319,7 +319,7 @@ def invest_segment():
         visual("PreGateStripe", "Box", "Stripe", (0, 0.01, 18), (TRACK_WIDTH, 0.04, 0.4)),
     ], extra_components=[{"type": "SegmentInvest", "fields": {
         # The board its gate plays comes from the tuning's board templates.
-        "variables": asset("Tuning/Variables"), "stockManager": asset("Stocks/StockManager")}}])
+        "variables": asset("Tuning/Variables")}}])
 
 
 def straight_segment():

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/app/tuning/variables.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
@@ -24,6 +25,7 @@
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
+#include "game/track/goal/player_level_win.h"
 #include "game/track/stocks/segment_invest.h"
 
 namespace {
@@ -72,6 +74,7 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
     return engine::app::BotTouch::Lifted();
   }
   if (std::optional<engine::app::BotTouch> touch = HandleScreens()) return *touch;
+  if (PlayerLevelWin* driver = RidingDriver(runtime, player)) return Ride(runtime, *driver);
   if (!player) return finger_.Lift();
   return Run(runtime, *player);
 }
@@ -237,6 +240,10 @@ float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float 
   const TrackAhead ahead =
       reader_.Read(engine::PhysicsWorld::Of(runtime), follower.Spline(), follower.Percent(), limit);
   if (ahead.gate) return GateSideOffset(SideFor(*ahead.gate), limit);
+  return BestSlot(ahead);
+}
+
+float AutoplayBot::BestSlot(const TrackAhead& ahead) const {
   int best = 0;
   float bestValue = -1e30f;
   for (int slot = 0; slot < TrackAhead::SLOTS; ++slot) {
@@ -249,6 +256,37 @@ float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float 
     }
   }
   return ahead.offset[best];
+}
+
+PlayerLevelWin* AutoplayBot::RidingDriver(engine::Runtime& runtime, Player* player) {
+  // The runner's object goes off when it boards the vehicle.
+  if (player && player->Owner().ActiveInHierarchy()) return nullptr;
+  if (!driver_ || !driver_->IsActivated() || driver_->HasArrived()) {
+    driver_ = nullptr;
+    if (frame_ % SEARCH_INTERVAL != 0) return nullptr;
+    PlayerLevelWin* found = runtime.FindFirst<PlayerLevelWin>();
+    if (!found || !found->IsActivated() || found->HasArrived()) return nullptr;
+    driver_ = found;
+  }
+  return driver_.Get();
+}
+
+engine::app::BotTouch AutoplayBot::Ride(engine::Runtime& runtime, PlayerLevelWin& driver) {
+  engine::SplineFollower* follower = driver.Follower();
+  if (!follower || !driver.InputAllowed() || !driver.variables) return finger_.Lift();
+  const Variables& variables = *driver.variables;
+  const TrackAhead ahead =
+      reader_.Read(engine::PhysicsWorld::Of(runtime), follower->Spline(), follower->Percent(), variables.player.maxX);
+  target_ = BestSlot(ahead);
+  const engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  SteeringFinger::Inputs inputs;
+  inputs.offset = follower->MotionOffset().x;
+  inputs.target = target_;
+  inputs.timeScale = runtime.GetClock().TimeScale();
+  inputs.unitsPerInch = variables.input.touchToMove;
+  inputs.dpi = fingers.Dpi();
+  inputs.screen = fingers.ScreenSize();
+  return finger_.Steer(inputs);
 }
 
 float AutoplayBot::WaypointTarget(Player& player) const {

@@ -2,7 +2,8 @@
 // AutoplayBot: plays the game with one finger, as a person would. During a run
 // it holds the finger down and steers towards the best sideways slot the track
 // reader sees (or, for exact test cases, towards scripted waypoints), taking
-// the gate doors its policy picks. Around the run it taps the screens'
+// the gate doors its policy picks; on the win vehicle's ride to the island it
+// steers the driver for the bills the same way. Around the run it taps the screens'
 // buttons: "REVIVE" (at most MAX_REVIVES_PER_LEVEL times a level) or
 // "NO THANKS" by its revive policy, "RETRY", "NEXT", and whatever button a
 // screen it does not know offers, so the game goes on. It keeps one record per
@@ -28,6 +29,7 @@
 #include "game/player/autoplay/track_reader.h"
 
 class Player;
+class PlayerLevelWin;
 class SegmentInvest;
 
 namespace PelkoBase {
@@ -98,6 +100,11 @@ class AutoplayBot final : public engine::app::Bot {
   std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
   engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);
   float ChooseTarget(engine::Runtime& runtime, Player& player, float limit);
+  /// The win-vehicle driver on its ride, found while the runner is away; nullptr otherwise.
+  PlayerLevelWin* RidingDriver(engine::Runtime& runtime, Player* player);
+  engine::app::BotTouch Ride(engine::Runtime& runtime, PlayerLevelWin& driver);
+  /// The slot ahead most worth running through.
+  float BestSlot(const TrackAhead& ahead) const;
   float WaypointTarget(Player& player) const;
   GateSide SideFor(SegmentInvest& gate);
 
@@ -112,7 +119,8 @@ class AutoplayBot final : public engine::app::Bot {
   engine::ScopedConnection islandReached_;
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
-  engine::Ref<Player> followed_;     // the runner the last record belongs to
+  engine::Ref<Player> followed_;  // the runner the last record belongs to
+  engine::Ref<PlayerLevelWin> driver_;
   engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
   GateSide gateSide_ = GateSide::Left;
   const void* screen_ = nullptr;  // the panel the bot last looked at
