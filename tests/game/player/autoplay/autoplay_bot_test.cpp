@@ -120,12 +120,13 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
 }
 
 TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
+  player->Init(segmentA, &player_test::MakeClimbingGoalLevel(runtime, variables));
   AutoplaySettings settings;
   settings.levels = 1;
   AutoplayBot& bot = Play(settings);
   PlayTo(6.0f);
   // The driver arrives at the island in the frame the level ends.
-  player->inGoal = true;
+  MeetFinishLine();
   runtime.Frame(player_test::FRAME);
   RunEvents::Of(runtime).islandReached.Invoke();
   gameState->SetAndInvoke(GameState::GameDone);

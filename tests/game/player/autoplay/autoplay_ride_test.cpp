@@ -16,6 +16,7 @@ namespace {
 class AutoplayRide : public finish_test::FinishTrack {};
 
 TEST_F(AutoplayRide, TheBotSteersTheVehicleOntoTheBillsOfTheFinishTrack) {
+  variables->level.positiveCollectible = nullptr;  // none along the wave: only the column below
   Build(80.0f);
   AddDriver<WinVehicleRocket>();
   constexpr float BILLS_X = 1.5f;
