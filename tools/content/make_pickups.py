@@ -356,8 +356,6 @@ def sounds():
         write("Audio/Sfx/Clips/" + name, {"asset": "AudioClip", "fields": {"file": name + ".ogg"}})
         write(ROOT + "Sfx/" + name, {"asset": "AudioSfx", "fields": {"loopMode": 0, "clips": [
             {"clip": asset("Audio/Sfx/Clips/" + name), "volume": volume, "randomPitch": RANDOM_PITCH.get(name, 0)}]}})
-    write(ROOT + "Sfx/PickupsSfxGroup", {"asset": "AudioSfxGroup", "fields": {
-        "soundFxs": [sfx(name) for name in SOUNDS]}})
 
 
 def main():

@@ -9,6 +9,7 @@ The sound clips themselves (OGG) are made by tools/make_sounds.cpp:
 """
 
 from content_json import asset, write
+import make_pickups
 
 # Every named sound the runner, its pile and its behaviours play, with the
 # audio kit's loop mode (0 once, 1 looped) and volume.
@@ -169,8 +170,10 @@ def sounds():
             "loopMode": loop_mode,
             "clips": [{"clip": asset("Audio/Sfx/Clips/" + name), "volume": volume,
                        "randomPitch": RANDOM_PITCH.get(name, 0)}]}})
+    # The game's one sound group (the remote's first variant): the pile's sounds and the pickups'.
     write("Audio/SfxGroup", {"asset": "AudioSfxGroup", "fields": {
-        "soundFxs": [asset("Audio/Sfx/" + name) for name in SOUNDS]}})
+        "soundFxs": [asset("Audio/Sfx/" + name) for name in SOUNDS] +
+                    [asset(make_pickups.ROOT + "Sfx/" + name) for name in make_pickups.SOUNDS]}})
 
 
 def main():
