@@ -33,6 +33,7 @@
 #include "game/track/goal/player_level_win.h"
 #include "game/track/obstacles/obstacle_slot_machine.h"
 #include "game/track/obstacles/obstacle_surfboard.h"
+#include "game/track/pickups/multiplier.h"
 #include "game/track/pickups/pickup.h"
 #include "game/track/stocks/segment_invest.h"
 #include "game/track/taxes/tax_gate.h"
@@ -243,6 +244,7 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
           {"Track/Obstacles/Checkpoint", "Straight", 24.0f, 0.0f},
           {"Track/Obstacles/JumpPad", "Straight", 27.0f, 0.0f},
           {"Track/Obstacles/Enemy", "Invest", 8.0f, 0.0f},
+          {"Track/Pickups/Multiplier", "Invest", 14.0f, 0.0f},
           {"Track/Stocks/TaxGate20", "Invest", 36.0f, 0.0f},
           {"Track/Obstacles/Checkpoint", "Goal", 4.0f, 0.0f},
       },
@@ -255,6 +257,7 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
   const ObstacleSlotMachine& slot = Only<ObstacleSlotMachine>("Straight");
   const ObstacleSurfboard& board = Only<ObstacleSurfboard>("Straight");
   const TaxGate& tax = Only<TaxGate>("Invest");
+  const engine::Ref<Multiplier> token(&Only<Multiplier>("Invest"));
   float expected = START_MONEY;
 
   ASSERT_TRUE(RunTo("Start", 8.0f));
@@ -285,6 +288,10 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
   ASSERT_TRUE(RunTo("Invest", 12.0f));
   expected -= ENEMY_LOSS;
   EXPECT_FLOAT_EQ(Money(), expected) << "the enemy";
+
+  ASSERT_TRUE(RunTo("Invest", 16.0f));
+  EXPECT_FALSE(token->Owner().ActiveSelf()) << "the multiplier token is taken";
+  EXPECT_FLOAT_EQ(Money(), expected) << "and pays nothing";
 
   ASSERT_TRUE(RunTo("CurveLeft", 4.0f));
   ASSERT_TRUE(RunUntil([&] { return player->stockCompleted->Value().stock != nullptr; })) << "the board draws";
