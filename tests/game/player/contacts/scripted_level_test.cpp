@@ -25,6 +25,7 @@
 #include "game/player/autoplay/steering_finger.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "game/player/player_jumps.h"
 #include "game/player/player_steering.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment.h"
@@ -190,8 +191,8 @@ class ScriptedLevel : public run_mode_test::MainSceneTest {
   static constexpr float NEGATIVE_LOSS = 5.0f;
   static constexpr int MAX_FRAMES = 60 * 30;
 
-  /// Plays the level made of `laid` until the runner stands on its first segment, carrying START_MONEY.
-  void Play(const std::vector<Laid>& laid, std::vector<Leg> path) {
+  /// Loads the level made of `laid`; the runner stands on its first segment, carrying START_MONEY.
+  void Play(const std::vector<Laid>& laid) {
     content = std::make_unique<ScriptedContent>(ContentFolder(), laid);
     engine::Resources::Of(runtime).SetContentRoot(content->root());
     LevelMode& mode = Enter(1);
@@ -202,6 +203,9 @@ class ScriptedLevel : public run_mode_test::MainSceneTest {
     ASSERT_NE(player, nullptr);
     player->earnings->Set(START_MONEY);
     player->moneyPile->SetMoney(START_MONEY);
+  }
+
+  void Steer(std::vector<Leg> path) {
     test_support::InstallBot(runtime, std::make_unique<PathBot>(*level, std::move(path)));
   }
 
@@ -226,6 +230,10 @@ class ScriptedLevel : public run_mode_test::MainSceneTest {
   bool RunUntil(const std::function<bool()>& done) { return test_support::PlayUntil(runtime, done, MAX_FRAMES, DT); }
 
   float Money() const { return player->Earnings(); }
+  bool InJump() const {
+    const PlayerJumps* jumps = player->Owner().GetComponent<PlayerJumps>();
+    return jumps && jumps->InJump();
+  }
 
   std::unique_ptr<ScriptedContent> content;
   LevelBase* level = nullptr;
@@ -233,45 +241,51 @@ class ScriptedLevel : public run_mode_test::MainSceneTest {
 };
 
 TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnTheIsland) {
-  Play(
-      {
-          {"Track/Pickups/Money", "Start", 5.0f, -1.5f},
-          {"Track/Pickups/Negative", "Start", 9.0f, 1.5f},
-          {"Track/Obstacles/IslandJump", "Start", 12.0f, 0.0f},
-          {"Track/Obstacles/SlotMachine", "Straight", 10.0f, 0.0f},
-          {"Track/Obstacles/Surfboard", "Straight", 15.0f, 0.0f},
-          {"Track/Obstacles/CrashCheckpoint", "Straight", 19.0f, 0.0f},
-          {"Track/Obstacles/Checkpoint", "Straight", 24.0f, 0.0f},
-          {"Track/Obstacles/JumpPad", "Straight", 27.0f, 0.0f},
-          {"Track/Obstacles/Enemy", "Invest", 8.0f, 0.0f},
-          {"Track/Pickups/Multiplier", "Invest", 14.0f, 0.0f},
-          {"Track/Stocks/TaxGate20", "Invest", 36.0f, 0.0f},
-          {"Track/Obstacles/Checkpoint", "Goal", 4.0f, 0.0f},
-      },
-      {
-          {"Start", 7.0f, -1.5f},
-          {"Start", 11.0f, 1.5f},
-      });
+  Play({
+      {"Track/Pickups/Money", "Start", 5.0f, -1.5f},
+      {"Track/Pickups/Negative", "Start", 9.0f, 1.5f},
+      {"Track/Obstacles/IslandJump", "Start", 12.0f, 0.0f},
+      {"Track/Obstacles/SlotMachine", "Straight", 10.0f, 0.0f},
+      {"Track/Obstacles/Surfboard", "Straight", 15.0f, 0.0f},
+      {"Track/Obstacles/CrashCheckpoint", "Straight", 19.0f, 0.0f},
+      {"Track/Obstacles/Checkpoint", "Straight", 24.0f, 0.0f},
+      {"Track/Obstacles/JumpPad", "Straight", 27.0f, 0.0f},
+      {"Track/Obstacles/Enemy", "Invest", 8.0f, 0.0f},
+      {"Track/Pickups/Multiplier", "Invest", 14.0f, 0.0f},
+      {"Track/Stocks/TaxGate20", "Invest", 36.0f, 0.0f},
+      {"Track/Obstacles/Checkpoint", "Goal", 4.0f, 0.0f},
+  });
   ASSERT_FALSE(HasFatalFailure());
-  const Pickup& bill = Only<Pickup>("Start");
+  const int billValue = Only<Pickup>("Start").value;  // the bill goes once taken
   const ObstacleSlotMachine& slot = Only<ObstacleSlotMachine>("Straight");
   const ObstacleSurfboard& board = Only<ObstacleSurfboard>("Straight");
   const TaxGate& tax = Only<TaxGate>("Invest");
   const engine::Ref<Multiplier> token(&Only<Multiplier>("Invest"));
+  // The token picks its own place across the track when it starts.
+  Steer({
+      {"Start", 7.0f, -1.5f},
+      {"Start", 11.0f, 1.5f},
+      {"Invest", 10.0f, 0.0f},
+      {"Invest", 16.0f, token->GetTransform().LocalPosition().x},
+  });
   float expected = START_MONEY;
 
   ASSERT_TRUE(RunTo("Start", 8.0f));
-  expected += static_cast<float>(PelkoBase::MiscMath::RoundHalfToEven(static_cast<float>(bill.value) *
+  expected += static_cast<float>(PelkoBase::MiscMath::RoundHalfToEven(static_cast<float>(billValue) *
                                                                       RemoteConfig::Of(runtime).MoneyPileMultiplier()));
   EXPECT_FLOAT_EQ(Money(), expected) << "the bill";
 
-  ASSERT_TRUE(RunTo("Straight", 2.0f));
+  ASSERT_TRUE(RunTo("Start", 12.0f));
   expected -= NEGATIVE_LOSS;
-  EXPECT_FLOAT_EQ(Money(), expected) << "the negative, then the island jump";
+  EXPECT_FLOAT_EQ(Money(), expected) << "the negative";
+
+  ASSERT_TRUE(RunTo("Start", 18.0f));
+  EXPECT_TRUE(InJump()) << "the island jump";
 
   ASSERT_TRUE(RunTo("Straight", 13.0f));
   expected += static_cast<float>(slot.value);
   EXPECT_FLOAT_EQ(Money(), expected) << "the slot machine's drawn value";
+  EXPECT_FALSE(InJump()) << "landed before it";
 
   ASSERT_TRUE(RunTo("Straight", 17.0f));
   expected += static_cast<float>(board.value);
@@ -282,8 +296,11 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
   ASSERT_TRUE(RunTo("Straight", 25.0f));
   EXPECT_FALSE(player->inCrash) << "the next checkpoint ends it";
 
-  ASSERT_TRUE(RunTo("Invest", 4.0f));
-  EXPECT_FLOAT_EQ(Money(), expected) << "the jump pad";
+  ASSERT_TRUE(RunTo("Straight", 29.0f));
+  EXPECT_TRUE(InJump()) << "the jump pad";
+  ASSERT_TRUE(RunTo("Invest", 5.0f));
+  EXPECT_FALSE(InJump()) << "landed across the junction";
+  EXPECT_FLOAT_EQ(Money(), expected) << "the jumps pay nothing";
 
   ASSERT_TRUE(RunTo("Invest", 12.0f));
   expected -= ENEMY_LOSS;
