@@ -292,9 +292,9 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
   EXPECT_FLOAT_EQ(Money(), expected) << "the surfboard";
 
   ASSERT_TRUE(RunTo("Straight", 21.0f));
-  EXPECT_TRUE(player->inCrash) << "the crash checkpoint starts the slide";
+  EXPECT_TRUE(player->InCrash()) << "the crash checkpoint starts the slide";
   ASSERT_TRUE(RunTo("Straight", 25.0f));
-  EXPECT_FALSE(player->inCrash) << "the next checkpoint ends it";
+  EXPECT_FALSE(player->InCrash()) << "the next checkpoint ends it";
 
   ASSERT_TRUE(RunTo("Straight", 29.0f));
   EXPECT_TRUE(InJump()) << "the jump pad";
