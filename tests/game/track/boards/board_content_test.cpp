@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -20,21 +19,15 @@
 #include "game/track/boards/board_stock.h"
 #include "game/track/boards/invest_overlay.h"
 #include "game/track/stocks/segment_invest.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class BoardContent : public ::testing::Test {
+class BoardContent : public game_test::ShippedContentFixture<> {
  protected:
   BoardContent() {
-    RegisterGameTypes();
     engine::AudioOutput::Of(runtime).silent = true;
-    resources.SetContentRoot(ContentFolder());
     variables = std::dynamic_pointer_cast<Variables>(resources.LoadAsset("Tuning/Variables"));
   }
 
@@ -52,8 +45,6 @@ class BoardContent : public ::testing::Test {
     for (const auto& renderer : board.contentRenderers) EXPECT_TRUE(renderer);
   }
 
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
   std::shared_ptr<Variables> variables;
 };
 
