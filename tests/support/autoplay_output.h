@@ -1,6 +1,6 @@
 #pragma once
 // Reading what `moneyrun --headless --autoplay` writes: its summary lines
-// ("level 3: goal, money 120, gates 2", one per level as it ends) and the error
+// ("level 3: goal, money 120, gates 2, island", one per level as it ends) and the error
 // lines of its standard error (the log's "error: ..." lines and sanitizer reports).
 
 #include <cstdio>
@@ -15,24 +15,28 @@ namespace test_support {
 struct SummaryLine {
   int level = 0;
   std::string outcome;  // goal, vehicle, failed, stuck or playing
+  long long money = 0;
+  int gates = 0;
+  bool island = false;
 };
 
 inline std::optional<SummaryLine> ParseSummaryLine(const std::string& line) {
   char outcome[16] = {};
-  int level = 0;
-  long long money = 0;
-  int gates = 0;
+  SummaryLine parsed;
   int used = 0;
-  if (std::sscanf(line.c_str(), "level %d: %15[a-z], money %lld, gates %d%n", &level, outcome, &money, &gates, &used) !=
-          4 ||
-      used != static_cast<int>(line.size())) {
+  if (std::sscanf(line.c_str(), "level %d: %15[a-z], money %lld, gates %d, %n", &parsed.level, outcome, &parsed.money,
+                  &parsed.gates, &used) != 4 ||
+      used == 0) {
     return std::nullopt;
   }
-  const std::string name = outcome;
-  if (name != "goal" && name != "island" && name != "vehicle" && name != "failed" && name != "stuck" &&
-      name != "playing")
+  const std::string place = line.substr(static_cast<std::size_t>(used));
+  if (place != "island" && place != "no island") return std::nullopt;
+  parsed.island = place == "island";
+  parsed.outcome = outcome;
+  const std::string& name = parsed.outcome;
+  if (name != "goal" && name != "vehicle" && name != "failed" && name != "stuck" && name != "playing")
     return std::nullopt;
-  return SummaryLine{level, name};
+  return parsed;
 }
 
 /// The lines of a program's standard error that report an error.

@@ -4,9 +4,16 @@ content/Resources/Segments/. Run from anywhere: python3 tools/content/make_segme
 
 Every segment is authored running along local +z from the origin: a spline
 (CatmullRom, so mirroring its points mirrors the curve exactly), a cream floor
-extruded along it, two low rails and the dressing its shape asks for. Track
-objects (bills, gates, obstacles) come from their own templates later; what
-stands in for them here is pure visuals.
+extruded along it, two low rails, the dressing its shape asks for and the
+track objects the runner meets. A track object is an instance of its kind's
+template (content/Resources/Track/, written by make_pickups.py,
+make_obstacles.py, ...) stood at a fraction of the track and a sideways
+offset, turned along the track (placed()); a line or an arc of bills is one
+holder of bill instances in running order. The placement rules (everything
+inside the rails, pickups within the runner's reach, bill lines a finger can
+follow, nothing inside another) are tested on the built levels
+(tests/game/run/levels/track_placement_test.cpp). The first obstacle of a
+level comes after money: a runner hitting one with nothing is bankrupt.
 
 Whatever the runner stands on carries a solid collider on the Default layer
 tagged "Floor" (the island's ground "Island"): the runner's ground checks look
@@ -28,8 +35,6 @@ RAIL_HEIGHT = 0.45
 LAYER_DEFAULT = 0
 LAYER_GOAL_FLOOR = 19
 LAYER_GOAL = 20
-LAYER_CHECKPOINT = 26
-LAYER_CRASH = 28
 
 MATERIALS = {
     "Track": {"color": [0.96, 0.9, 0.76, 1], "rimColor": [1, 1, 0.95, 1], "rimStrength": 0.25},
@@ -37,9 +42,7 @@ MATERIALS = {
     "Stripe": {"color": [1, 1, 1, 1]},
     "Step": {"color": [0.98, 0.82, 0.3, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.35},
     "StepTop": {"color": [1, 0.93, 0.6, 1]},
-    "Obstacle": {"color": [0.94, 0.32, 0.48, 1], "rimColor": [1, 0.8, 0.85, 1], "rimStrength": 0.5},
     "Warning": {"color": [0.95, 0.45, 0.2, 1]},
-    "Checkpoint": {"color": [0.35, 0.55, 0.95, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.5},
     "Key": {"color": [1, 0.8, 0.2, 1], "rimColor": [1, 1, 0.8, 1], "rimStrength": 0.8},
     "Island": {"color": [0.55, 0.8, 0.4, 1]},
     "DecorA": {"color": [0.55, 0.4, 0.9, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
@@ -54,7 +57,8 @@ MESHES = {
     "RailPiece": {"primitive": "Box", "size": [0.3, RAIL_HEIGHT, 1]},
 }
 
-WORLD_MESH = "Worlds/Meshes/"  # unit primitives shared with the world dressing
+WORLD_MESH = "Worlds/Meshes/"
+SEGMENT_INVEST_GATE = "Gate"  # the child an investment segment finds its gate by  # unit primitives shared with the world dressing
 # Sides of the world's unit cylinder (content/Resources/Worlds/Meshes/Cylinder).
 CYLINDER_SEGMENTS = 8
 
@@ -230,22 +234,6 @@ def chevron(name, position, heading):
     ], rotation=(0, heading, 0))
 
 
-def checkpoint(position, heading=0.0):
-    return group("Checkpoint", position, [
-        visual("PostLeft", "Box", "Checkpoint", (-RAIL_X, 1.5, 0), (0.35, 3, 0.35)),
-        visual("PostRight", "Box", "Checkpoint", (RAIL_X, 1.5, 0), (0.35, 3, 0.35)),
-        visual("Bar", "Box", "Checkpoint", (0, 3.1, 0), (TRACK_WIDTH + 1, 0.35, 0.35)),
-    ], components=[{"type": "Checkpoint"}, trigger_box((TRACK_WIDTH, 3, 0.5))],
-        rotation=(0, heading, 0), layer=LAYER_CHECKPOINT)
-
-
-def crash_checkpoint(position, heading=0.0):
-    return group("CrashCheckpoint", position, [
-        visual("Stripe", "Box", "Warning", (0, 0.02, 0), (TRACK_WIDTH, 0.05, 0.6)),
-    ], components=[{"type": "CrashCheckpoint"}, trigger_box((TRACK_WIDTH, 2, 0.5))],
-        rotation=(0, heading, 0), layer=LAYER_CRASH)
-
-
 def finish_line(position):
     """The goal trigger: passing it starts the runner's climb up the steps."""
     return group("Goal", position, [
@@ -255,19 +243,58 @@ def finish_line(position):
     ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}}}])
 
 
-def obstacle_spot(name, position):
-    """Where an obstacle will stand; a plain pink block for now (no collider)."""
-    return group(name, position, [
-        visual("Block", "Box", "Obstacle", (0, 0.6, 0), (1.6, 1.2, 0.8)),
-    ])
+BILL = "Track/Pickups/Money"
+NEGATIVE = "Track/Pickups/Negative"
+MONEY_BAG = "Track/Pickups/MoneyBag"
+MULTIPLIER = "Track/Pickups/Multiplier"
+KEY = "Track/Pickups/Key"
+RV_PILE = "Track/Pickups/PileOfCash"
+SLOT_MACHINE = "Track/Obstacles/SlotMachine"
+SURFBOARD = "Track/Obstacles/Surfboard"
+ENEMY = "Track/Obstacles/Enemy"
+ENEMY_WALK_CIRCLE = "Track/Obstacles/EnemyWalkCircle"
+ENEMY_WALK_STRAIGHT = "Track/Obstacles/EnemyWalkStraight"
+CHECKPOINT = "Track/Obstacles/Checkpoint"
+CRASH_CHECKPOINT = "Track/Obstacles/CrashCheckpoint"
+JUMP_PAD = "Track/Obstacles/JumpPad"
+GATE = "Track/Stocks/Gate"
+TAX_GATE = "Track/Stocks/TaxGate20"
 
 
-def key_spot(name, position):
-    return group(name, position, [
-        visual("Ring", "Cylinder", "Key", (0, 1.5, 0), (1.0, 0.2, 1.0), rotation=(90, 0, 0)),
-        visual("Shaft", "Box", "Key", (0, 0.75, 0), (0.22, 1.0, 0.22)),
-        visual("Bit", "Box", "Key", (0.2, 0.4, 0), (0.4, 0.2, 0.22)),
-    ], components=[{"type": "Key"}])
+def placed(path, points, t, x=0.0, name=None):
+    """An instance of the track object's template stood at fraction t of the
+    track, x to the right of its middle, turned along the track. The template
+    root's own lift and turn (a bag's half unit up, an enemy facing the runner)
+    are kept on top."""
+    root = content_json.read(path)["template"].get("transform", {})
+    lift = root.get("position", [0, 0, 0])
+    turn = root.get("rotation", [0, 0, 0])
+    position, heading = beside(points, t, x, lift[1])
+    yaw = round((heading + turn[1]) % 360, 4)
+    rotation = [turn[0], yaw, turn[2]] if any((turn[0], yaw, turn[2])) else None
+    return content_json.instance(path, position, rotation, name=name)
+
+
+def shadowed(path, points, t, x, size, name=None):
+    """An object that stands still where it is placed, with a contact shadow of
+    `size` (across, along) on the floor under it (a sibling: an instance takes
+    no children of its own)."""
+    position, heading = beside(points, t, x)
+    shadow = group((name or path.rsplit("/", 1)[-1]) + "Shadow", position, [], rotation=(0, heading, 0) if heading else None,
+                   components=[{"type": "ContactShadow", "fields": {"size": list(size), "opacity": 0.45}}])
+    return [placed(path, points, t, x, name=name), shadow]
+
+
+def bill_line(name, points, t0, t1, x0, x1, count, bulge=0.0):
+    """`count` bills from fraction t0 at offset x0 to t1 at x1, bowed sideways by
+    `bulge` in the middle (an arc): children of the segment itself (mirroring a
+    segment moves its children only), named `name`1, `name`2, ... in running order."""
+    bills = []
+    for i in range(count):
+        f = i / (count - 1)
+        x = x0 + (x1 - x0) * f + bulge * math.sin(math.pi * f)
+        bills.append(placed(BILL, points, t0 + (t1 - t0) * f, x, name=f"{name}{i + 1}"))
+    return bills
 
 
 # ---- Segments --------------------------------------------------------------------------------
@@ -279,22 +306,29 @@ def start_segment():
         visual("StartLine", "Box", "Stripe", (0, 0.01, 4), (TRACK_WIDTH, 0.04, 0.6)),
         lamp("LampLeft", (-RAIL_X - 1, 0, 2)),
         lamp("LampRight", (RAIL_X + 1, 0, 2)),
+        *bill_line("Bills", points, 0.4, 0.95, 0, 0, 6),
     ])
 
 
 def invest_segment():
     points = straight(40)
     return segment("Invest", points, [
-        # The investment gate goes here (its own template arrives with the gates).
-        group("Gate", (0, 0, 26), []),
+        *bill_line("Bills", points, 0.08, 0.33, -1.6, 1.6, 6, bulge=-0.8),
+        # Eight clear units before the gate: its pre-gate trigger slows the runner there.
+        placed(GATE, points, 26 / 40, name=SEGMENT_INVEST_GATE),
         visual("PreGateStripe", "Box", "Stripe", (0, 0.01, 18), (TRACK_WIDTH, 0.04, 0.4)),
-    ], extra_components=[{"type": "SegmentInvest"}])
+    ], extra_components=[{"type": "SegmentInvest", "fields": {
+        # The board its gate plays comes from the tuning's board templates.
+        "variables": asset("Tuning/Variables")}}])
 
 
 def straight_segment():
     points = straight(30)
     return segment("Straight", points, [
-        checkpoint((0, 0, 24)),
+        *bill_line("Bills", points, 0.07, 0.4, -1.5, -1.5, 6),
+        *shadowed(ENEMY, points, 0.47, 0.6, (1.1, 1.1)),
+        placed(MONEY_BAG, points, 0.6, -1.5),
+        placed(CHECKPOINT, points, 0.8),
         lamp("LampLeft", (-RAIL_X - 1, 0, 10)),
         lamp("LampRight", (RAIL_X + 1, 0, 20)),
     ])
@@ -309,6 +343,8 @@ def curve_segment(name, side):
     for i, t in enumerate((0.35, 0.5, 0.65, 0.8)):
         pos, heading = beside(points, t, outer)
         children.append(chevron(f"Chevron{i + 1}", pos, heading))
+    # The bills hug the inside of the turn.
+    children.extend(bill_line("Bills", points, 0.2, 0.92, side * 1.2, side * 1.2, 7))
     return segment(name, points, children)
 
 
@@ -320,14 +356,20 @@ def s_curve_segment():
     points.append((end[0], 0.0, end[2] + 6.0))
     children = [lamp("LampLeft", beside(points, 0.25, -RAIL_X - 1)[0]),
                 lamp("LampRight", beside(points, 0.75, RAIL_X + 1)[0])]
-    pos, heading = along(points, 0.92)
-    children.append(checkpoint(pos, heading))
+    # The first tax of the game: the S-curve is played from level 3 on.
+    children.extend(bill_line("Bills", points, 0.05, 0.25, 0, 0, 3))
+    children.append(placed(TAX_GATE, points, 0.45))
+    children.append(placed(ENEMY_WALK_STRAIGHT, points, 0.7))
+    children.extend(bill_line("BillsAfter", points, 0.83, 0.91, 1.4, 1.4, 2))
+    children.append(placed(CHECKPOINT, points, 0.94))
     return segment("SCurve", points, children)
 
 
 def drop_segment():
     points = [(0, 0, 0), (0, 0, 8), (0, -1.5, 14), (0, -3.5, 20), (0, -4.5, 26), (0, -4.5, 32)]
-    children = [crash_checkpoint((0, 0, 7))]
+    # The crash slide down the drop lasts to the checkpoint at its foot.
+    children = [placed(CRASH_CHECKPOINT, points, 7 / 33), *bill_line("Bills", points, 0.33, 0.75, 1.4, 1.4, 6),
+                placed(CHECKPOINT, points, 0.93)]
     for i, z in enumerate((10, 16, 22)):
         y = -0.1 - 1.5 * i
         children.append(visual(f"WarnLeft{i + 1}", "Box", "Warning", (-RAIL_X, y + 0.5, z), (0.4, 0.4, 1.6)))
@@ -337,11 +379,15 @@ def drop_segment():
 
 def obstacle_run_segment():
     points = straight(36)
+    # Each obstacle leaves a lane free, with the bills in it.
     children = [
-        obstacle_spot("ObstacleLeft1", (-1.6, 0, 9)),
-        obstacle_spot("ObstacleRight1", (1.6, 0, 17)),
-        obstacle_spot("ObstacleMiddle", (0, 0, 25)),
-        obstacle_spot("ObstacleLeft2", (-1.6, 0, 31)),
+        *shadowed(SLOT_MACHINE, points, 9 / 36, -1.6, (2.2, 1.6)),
+        *bill_line("BillsRight", points, 6 / 36, 12 / 36, 1.4, 1.4, 4),
+        placed(SURFBOARD, points, 17 / 36, 1.6),
+        *bill_line("BillsLeft", points, 15 / 36, 19 / 36, -1.4, -1.4, 3),
+        placed(ENEMY_WALK_CIRCLE, points, 25 / 36),
+        placed(SURFBOARD, points, 31 / 36, -1.6, name="Surfboard2"),
+        *bill_line("BillsLast", points, 29 / 36, 33 / 36, 1.4, 1.4, 3),
     ]
     return segment("ObstacleRun", points, children)
 
@@ -349,8 +395,11 @@ def obstacle_run_segment():
 def keys_segment():
     points = straight(30)
     return segment("Keys", points, [
-        key_spot("KeyLeft", (-1.8, 0, 12)),
-        key_spot("KeyRight", (1.8, 0, 22)),
+        *bill_line("Bills", points, 0.1, 0.3, 1.5, 0.3, 4),
+        placed(KEY, points, 0.4, -1.6, name="KeyLeft"),
+        *bill_line("BillsMiddle", points, 0.5, 0.66, -0.3, -0.3, 3),
+        placed(KEY, points, 0.73, 1.6, name="KeyRight"),
+        placed(MULTIPLIER, points, 0.9),
     ])
 
 
@@ -380,16 +429,21 @@ def variants_segment():
     # Only the first alternative is on when the level keeps the authored choice.
     holder["children"][1]["active"] = False
     holder["children"][2]["active"] = False
-    return segment("Variants", points, [holder])
+    return segment("Variants", points, [
+        holder,
+        *bill_line("Bills", points, 0.1, 0.6, -0.6, -0.6, 6, bulge=2.0),
+        placed(NEGATIVE, points, 0.35, -0.3),
+        placed(RV_PILE, points, 0.82, -1.4),
+        *bill_line("BillsSide", points, 0.72, 0.92, 1.4, 1.4, 4),
+    ])
 
 
 def jump_segment():
     points = straight(36)
     return segment("Jump", points, [
-        # The jump pad goes here; a ramp and a landing stripe stand in for it.
-        ground(visual("Ramp", "Box", "Warning", (0, 0.35, 14), (TRACK_WIDTH - 1, 0.15, 3), rotation=(-12, 0, 0))),
-        group("JumpPadSpot", (0, 0, 14), []),
-        visual("LandingStripe", "Box", "Stripe", (0, 0.01, 22), (TRACK_WIDTH, 0.04, 0.5)),
+        *bill_line("Bills", points, 3 / 36, 10 / 36, 0, 0, 4),
+        placed(JUMP_PAD, points, 14 / 36),
+        *bill_line("BillsAfter", points, 23 / 36, 33 / 36, -1.0, 1.0, 6),
     ])
 
 
@@ -399,7 +453,7 @@ def goal_segment(name, step_count, with_finish, with_island):
     step_rise = 0.6
     length = run_up + step_count * step_depth + 8.0
     points = straight(length)
-    children = [checkpoint((0, 0, 4)), finish_line((0, 0, run_up - 2))]
+    children = [placed(CHECKPOINT, points, 4 / length), finish_line((0, 0, run_up - 2))]
     steps = []
     colours = ["Step", "StepTop"]
     for i in range(step_count):

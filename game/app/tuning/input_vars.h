@@ -12,5 +12,5 @@ struct InputVars {
   void Validate(TuningCheck& check);
 
   float mouseToMove = 0.02f;  // kept for the authoring tools
-  float touchToMove = 0.02f;  // finger travel (pixels) to sideways movement (units)
+  float touchToMove = 2.5f;   // finger travel (inches) to sideways movement (units)
 };

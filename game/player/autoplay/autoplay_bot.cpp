@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/app/tuning/variables.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
@@ -24,6 +25,7 @@
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
+#include "game/track/goal/player_level_win.h"
 #include "game/track/stocks/segment_invest.h"
 
 namespace {
@@ -43,8 +45,8 @@ bool Pressable(const engine::Button* button) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("level {}: {}, money {}, gates {}", level, outcome, static_cast<long long>(std::nearbyint(money)),
-                     gates);
+  return fmt::format("level {}: {}, money {}, gates {}, {}", level, outcome,
+                     static_cast<long long>(std::nearbyint(money)), gates, island ? "island" : "no island");
 }
 
 AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
@@ -72,19 +74,26 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
     return engine::app::BotTouch::Lifted();
   }
   if (std::optional<engine::app::BotTouch> touch = HandleScreens()) return *touch;
+  if (PlayerLevelWin* driver = RidingDriver(runtime, player)) return Ride(runtime, *driver);
   if (!player) return finger_.Lift();
   return Run(runtime, *player);
 }
 
 void AutoplayBot::FindGame(engine::Runtime& runtime) {
+  if (!islandReached_.Connected()) {
+    islandReached_ =
+        RunEvents::Of(runtime).islandReached.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnIslandReached));
+  }
   if (frame_ % SEARCH_INTERVAL != 0) return;
   // The singletons are read from their slots: a scene search each time they are missing would allocate.
   if (!ui_) ui_ = SingletonIn<PelkoBase::UiManager>(runtime);
   if (!player_) player_ = runtime.FindFirst<Player>();
-  if (!islandArrival_.Connected()) {
-    islandArrival_ =
-        RunEvents::Of(runtime).islandReached.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnIslandReached));
-  }
+}
+
+void AutoplayBot::OnIslandReached() {
+  // The ride ends at the island after the runner's object went off: the level is still the last one followed,
+  // unless its line was handed out already.
+  if (recordsTaken_ < records_.size()) records_.back().island = true;
 }
 
 void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
@@ -114,7 +123,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     if (player->ReachedGoal()) goalMoneyTaken_ = true;
     if (state == GameState::Revived && lastState_ != GameState::Revived) ++record.revives;
     if (state == GameState::GameDone) {
-      CloseRecord(!player->WillReachWinVehicle() ? "goal" : islandReached_ ? "island" : "vehicle");
+      CloseRecord(player->WillReachWinVehicle() ? "vehicle" : "goal");
     } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
       engine::Log::Error("Autoplay: level {} did not end within {} s", record.level, MAX_LEVEL_SECONDS);
       CloseRecord("stuck");
@@ -132,7 +141,6 @@ void AutoplayBot::OpenRecord(Player& player, double now) {
   records_.push_back(record);
   recordOpen_ = true;
   goalMoneyTaken_ = false;
-  islandReached_ = false;
   recordStart_ = now;
   lastState_ = GameState::Start;
 }
@@ -232,6 +240,10 @@ float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float 
   const TrackAhead ahead =
       reader_.Read(engine::PhysicsWorld::Of(runtime), follower.Spline(), follower.Percent(), limit);
   if (ahead.gate) return GateSideOffset(SideFor(*ahead.gate), limit);
+  return BestSlot(ahead);
+}
+
+float AutoplayBot::BestSlot(const TrackAhead& ahead) const {
   int best = 0;
   float bestValue = -1e30f;
   for (int slot = 0; slot < TrackAhead::SLOTS; ++slot) {
@@ -244,6 +256,37 @@ float AutoplayBot::ChooseTarget(engine::Runtime& runtime, Player& player, float 
     }
   }
   return ahead.offset[best];
+}
+
+PlayerLevelWin* AutoplayBot::RidingDriver(engine::Runtime& runtime, Player* player) {
+  // The runner's object goes off when it boards the vehicle.
+  if (player && player->Owner().ActiveInHierarchy()) return nullptr;
+  if (!driver_ || !driver_->IsActivated() || driver_->HasArrived()) {
+    driver_ = nullptr;
+    if (frame_ % SEARCH_INTERVAL != 0) return nullptr;
+    PlayerLevelWin* found = runtime.FindFirst<PlayerLevelWin>();
+    if (!found || !found->IsActivated() || found->HasArrived()) return nullptr;
+    driver_ = found;
+  }
+  return driver_.Get();
+}
+
+engine::app::BotTouch AutoplayBot::Ride(engine::Runtime& runtime, PlayerLevelWin& driver) {
+  engine::SplineFollower* follower = driver.Follower();
+  if (!follower || !driver.InputAllowed() || !driver.variables) return finger_.Lift();
+  const Variables& variables = *driver.variables;
+  const TrackAhead ahead =
+      reader_.Read(engine::PhysicsWorld::Of(runtime), follower->Spline(), follower->Percent(), variables.player.maxX);
+  target_ = BestSlot(ahead);
+  const engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  SteeringFinger::Inputs inputs;
+  inputs.offset = follower->MotionOffset().x;
+  inputs.target = target_;
+  inputs.timeScale = runtime.GetClock().TimeScale();
+  inputs.unitsPerInch = variables.input.touchToMove;
+  inputs.dpi = fingers.Dpi();
+  inputs.screen = fingers.ScreenSize();
+  return finger_.Steer(inputs);
 }
 
 float AutoplayBot::WaypointTarget(Player& player) const {

@@ -2,7 +2,8 @@
 // AutoplayBot: plays the game with one finger, as a person would. During a run
 // it holds the finger down and steers towards the best sideways slot the track
 // reader sees (or, for exact test cases, towards scripted waypoints), taking
-// the gate doors its policy picks. Around the run it taps the screens'
+// the gate doors its policy picks; on the win vehicle's ride to the island it
+// steers the driver for the bills the same way. Around the run it taps the screens'
 // buttons: "REVIVE" (at most MAX_REVIVES_PER_LEVEL times a level) or
 // "NO THANKS" by its revive policy, "RETRY", "NEXT", and whatever button a
 // screen it does not know offers, so the game goes on. It keeps one record per
@@ -28,6 +29,7 @@
 #include "game/player/autoplay/track_reader.h"
 
 class Player;
+class PlayerLevelWin;
 class SegmentInvest;
 
 namespace PelkoBase {
@@ -52,14 +54,14 @@ struct AutoplaySettings {
 /// One level the bot played.
 struct LevelRecord {
   int level = 0;
-  /// "goal", "island" (the win vehicle reached the island), "vehicle" (it did not), "failed", "stuck",
-  /// or "playing" while it lasts
-  std::string outcome;
-  float money = 0.0f;  // carried when the runner entered the goal (at the end when it never did)
-  int gates = 0;       // stock gates passed
+  std::string outcome;  // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
+  float money = 0.0f;   // carried when the runner entered the goal (at the end when it never did)
+  int gates = 0;        // stock gates passed
   int revives = 0;
+  bool island = false;  // the win vehicle brought the runner to the island
 
-  /// "level 3: goal, money 120, gates 2" (money rounded half to even)
+  /// "level 3: goal, money 120, gates 2, island" (money rounded half to even; the
+  /// last field is "no island" when the level ended elsewhere)
   std::string SummaryLine() const;
 };
 
@@ -90,7 +92,7 @@ class AutoplayBot final : public engine::app::Bot {
 
  private:
   void FindGame(engine::Runtime& runtime);
-  void OnIslandReached() { islandReached_ = true; }
+  void OnIslandReached();
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
@@ -98,6 +100,11 @@ class AutoplayBot final : public engine::app::Bot {
   std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
   engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);
   float ChooseTarget(engine::Runtime& runtime, Player& player, float limit);
+  /// The win-vehicle driver on its ride, found while the runner is away; nullptr otherwise.
+  PlayerLevelWin* RidingDriver(engine::Runtime& runtime, Player* player);
+  engine::app::BotTouch Ride(engine::Runtime& runtime, PlayerLevelWin& driver);
+  /// The slot ahead most worth running through.
+  float BestSlot(const TrackAhead& ahead) const;
   float WaypointTarget(Player& player) const;
   GateSide SideFor(SegmentInvest& gate);
 
@@ -109,12 +116,12 @@ class AutoplayBot final : public engine::app::Bot {
   std::size_t recordsTaken_ = 0;          // records whose summary lines were taken
   std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
 
+  engine::ScopedConnection islandReached_;
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
-  engine::ScopedConnection islandArrival_;  // the win-vehicle driver arrived
-  bool islandReached_ = false;              // in the level followed
-  engine::Ref<Player> followed_;            // the runner the last record belongs to
-  engine::Ref<SegmentInvest> gate_;         // the gate whose side was drawn last
+  engine::Ref<Player> followed_;  // the runner the last record belongs to
+  engine::Ref<PlayerLevelWin> driver_;
+  engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
   GateSide gateSide_ = GateSide::Left;
   const void* screen_ = nullptr;  // the panel the bot last looked at
   std::int64_t frame_ = 0;

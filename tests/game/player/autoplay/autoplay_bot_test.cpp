@@ -1,10 +1,12 @@
 #include "game/player/autoplay/autoplay_bot.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "game/framework/run_events/run_events.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/player/climbing_goal.h"
 #include "tests/game/player/player_fixture.h"
@@ -50,6 +52,17 @@ TEST_F(AutoplayBotTest, TheBotSteersAroundAnObstacleOntoMoney) {
   Play({});
   PlayTo(12.0f);
   EXPECT_NEAR(X(), 1.5f, 0.3f);
+}
+
+TEST_F(AutoplayBotTest, TheBotFollowsABillArcThroughEachBill) {
+  const engine::Vec3 bills[] = {{-1.5f, 0.5f, 14.0f}, {-1.0f, 0.5f, 16.0f}, {-0.5f, 0.5f, 18.0f},
+                                {0.0f, 0.5f, 20.0f},  {0.5f, 0.5f, 22.0f},  {1.0f, 0.5f, 24.0f}};
+  for (const engine::Vec3& bill : bills) MakeTriggerBox(runtime, Layers::MoneyTrigger, bill, {0.5f, 0.5f, 0.3f});
+  Play({});
+  for (const engine::Vec3& bill : bills) {
+    PlayTo(bill.z);
+    EXPECT_NEAR(X(), bill.x, 0.4f) << "at the bill at " << bill.z;
+  }
 }
 
 TEST_F(AutoplayBotTest, TheGatePolicyPicksTheDoorTheRunnerPassesThrough) {
@@ -103,7 +116,25 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   ASSERT_TRUE(test_support::PlayUntil(
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   ASSERT_EQ(bot.Records().size(), 1u);
-  EXPECT_EQ(bot.TakeSummaryLines(false), std::vector<std::string>{"level 0: goal, money 42, gates 2"});
+  EXPECT_EQ(bot.TakeSummaryLines(false), std::vector<std::string>{"level 0: goal, money 42, gates 2, no island"});
+}
+
+TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
+  player->Init(segmentA, &player_test::MakeClimbingGoalLevel(runtime, variables));
+  AutoplaySettings settings;
+  settings.levels = 1;
+  AutoplayBot& bot = Play(settings);
+  PlayTo(6.0f);
+  // The driver arrives at the island in the frame the level ends.
+  MeetFinishLine();
+  runtime.Frame(player_test::FRAME);
+  RunEvents::Of(runtime).islandReached.Invoke();
+  gameState->SetAndInvoke(GameState::GameDone);
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return runtime.QuitRequested(); }, 120));
+  const std::vector<std::string> lines = bot.TakeSummaryLines(false);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, gates 0, island"));
 }
 
 TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyAndGates) {
@@ -111,9 +142,9 @@ TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyAndGates) {
     LevelRecord record;
     const char* line;
   } cases[] = {
-      {{3, "goal", 120.4f, 2, 0}, "level 3: goal, money 120, gates 2"},
-      {{7, "failed", 0.0f, 0, 1}, "level 7: failed, money 0, gates 0"},
-      {{12, "vehicle", 1234.5f, 3, 0}, "level 12: vehicle, money 1234, gates 3"},
+      {{3, "goal", 120.4f, 2, 0, false}, "level 3: goal, money 120, gates 2, no island"},
+      {{7, "failed", 0.0f, 0, 1, false}, "level 7: failed, money 0, gates 0, no island"},
+      {{12, "vehicle", 1234.5f, 3, 0, true}, "level 12: vehicle, money 1234, gates 3, island"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
 }

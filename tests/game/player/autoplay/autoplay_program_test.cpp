@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/autoplay_output.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -31,7 +33,8 @@ TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 3u);
   for (const std::string& line : run.lines) {
-    EXPECT_THAT(line, testing::MatchesRegex("level [0-9]+: (goal|island|vehicle|failed), money [0-9]+, gates [0-9]+"));
+    EXPECT_THAT(line,
+                testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+, (no )?island"));
   }
 }
 
@@ -40,6 +43,27 @@ TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
   const ProgramRun second = Autoplay("--levels 2 --seed 9 --gate seeded --revive no");
   EXPECT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankClearlyMoreThanTheBadOnes) {
+  long long banked[2] = {0, 0};
+  const char* policies[] = {"good", "bad"};
+  for (int policy = 0; policy < 2; ++policy) {
+    SCOPED_TRACE(policies[policy]);
+    const ProgramRun run = Autoplay(std::string("--levels 10 --seed 7 --revive no --gate ") + policies[policy]);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 10u);
+    for (const std::string& line : run.lines) {
+      const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
+      ASSERT_TRUE(summary) << line;
+      // A lost level is played again: only the ended ones bank.
+      if (summary->outcome == "failed") continue;
+      EXPECT_GT(summary->money, 0) << line;
+      EXPECT_GT(summary->gates, 0) << line;
+      banked[policy] += summary->money;
+    }
+  }
+  EXPECT_GT(banked[0], banked[1] * 5 / 4) << "good " << banked[0] << ", bad " << banked[1];
 }
 
 TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {

@@ -47,8 +47,7 @@ std::string SanitizerOptions() {
 }
 
 bool Ended(const test_support::SummaryLine& summary) {
-  return summary.outcome == "goal" || summary.outcome == "island" || summary.outcome == "vehicle" ||
-         summary.outcome == "failed";
+  return summary.outcome == "goal" || summary.outcome == "vehicle" || summary.outcome == "failed";
 }
 
 TEST(AutoplaySoakTest, ManyLevelsEndWithNoErrorAndFlatMemory) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/input/fingers.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
@@ -68,6 +69,36 @@ TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
   player->turnHat->GetTransform().SetLocalPosition({0.0f, own->fadeHeight * 0.5f, 0.0f});
   ASSERT_TRUE(own->Place());
   EXPECT_NEAR(own->Place()->alpha, standing * 0.5f, 1e-3f);
+}
+
+TEST(PlayerContent, AThumbSwipeOfAnInchAndAHalfTakesTheShippedRunnerToTheEdgeOfItsRange) {
+  RegisterGameTypes();
+  engine::Runtime runtime;
+  engine::Resources& resources = engine::Resources::Of(runtime);
+  resources.SetContentRoot("content");
+  const auto variables = resources.Load<Variables>("Tuning/Variables");
+  ASSERT_NE(variables, nullptr);
+  engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
+  track.SetType(engine::SplineType::Linear);
+  track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
+  Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+  ASSERT_NE(player, nullptr);
+  player->Init(&track);
+  runtime.RunFrames(5, FRAME);
+  player->OnFingerDown(engine::Finger{});
+  runtime.RunFrames(2, FRAME);
+
+  // Half of a phone's width in a few frames, as a thumb moves.
+  const float dpi = engine::Fingers::Of(runtime).Dpi();
+  engine::Finger finger;
+  finger.screenPosition = {500.0f, 800.0f};
+  for (int frame = 0; frame < 6; ++frame) {
+    finger.lastScreenPosition = finger.screenPosition;
+    finger.screenPosition.x += 0.25f * dpi;
+    player->OnFingerUpdate(finger);
+    runtime.RunFrames(1, FRAME);
+  }
+  EXPECT_NEAR(player->Follower()->MotionOffset().x, variables->player.maxX, 1e-3f);
 }
 
 }  // namespace

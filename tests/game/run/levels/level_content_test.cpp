@@ -23,44 +23,22 @@
 #include "game/run/segments/segment.h"
 #include "game/run/worlds/world_collection.h"
 #include "game/track/stocks/segment_invest.h"
-#include "tests/game/run/levels/outside_run_build.h"
+#include "tests/game/run/levels/shipped_levels.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
+std::filesystem::path ContentFolder() { return level_test::ShippedContentFolder(); }
 
-class RunLevelsContent : public testing::Test {
+class RunLevelsContent : public level_test::ShippedLevels {
  protected:
-  RunLevelsContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-    SaveLocation::Of(runtime).SetFolder(saveFolder.Path());
-    save = &runtime.CreateObject("SaveGameManager").AddComponent<SaveGameManager>();
-    engine::SceneObject& mainObject = runtime.CreateObject("Main");
-    mainObject.AddComponent<PelkoBase::GameModeController>();
-    main = &mainObject.AddComponent<Main>();
-    main->SetEnabled(false);  // its first frame would enter the run mode
-    main->worlds = resources.Load<WorldCollection>("Worlds/Worlds");
-    main->variables = resources.Load<Variables>("Tuning/Variables");
-    generator = resources.Load<LevelGenerator>("Levels/LevelGenerator");
-  }
-
   // Builds the level for a level number (also the saved one) and checks the chain; the level is discarded.
   void BuildAndCheck(int levelNr, LevelType type) {
     SCOPED_TRACE(fmt::format("level {} {}", levelNr, type == LevelType::Bonus ? "bonus" : ""));
-    save->SetLevel(levelNr);
-    const engine::Ref<engine::SceneObject> fab = generator->GetLevelFab(levelNr, type);
-    ASSERT_TRUE(fab);
-    LevelBase* level =
-        BuildLevel(runtime, *fab, nullptr, level_test::OutsideRunBuild(*fab, levelNr, *main, *generator));
+    LevelBase* level = Build(levelNr, type);
     ASSERT_NE(level, nullptr);
     engine::SceneObject& made = level->Owner();
-    runtime.Frame(1.0f / 60.0f);
     EXPECT_EQ(level->IsBonusLevel(), type == LevelType::Bonus);
     EXPECT_NE(level->GoalSegment(), nullptr);
     const std::vector<Segment*> segments = level->Segments();
@@ -77,13 +55,6 @@ class RunLevelsContent : public testing::Test {
     runtime.Destroy(made);
     runtime.Frame(1.0f / 60.0f);
   }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-  test_support::TempDir saveFolder;
-  SaveGameManager* save = nullptr;
-  Main* main = nullptr;
-  std::shared_ptr<LevelGenerator> generator;
 };
 
 TEST_F(RunLevelsContent, EveryLevelAndStockFileLoads) {

@@ -22,6 +22,7 @@
 #include "game/track/checkpoints/checkpoint.h"
 #include "game/track/goal/goal_floor.h"
 #include "game/track/goal/level_win.h"
+#include "game/track/pickups/money_bag.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
@@ -162,6 +163,11 @@ TEST_F(SegmentContent, TrackCollidersAreStaticGroundIsSolidAndTheRestAreTriggers
       // The finish track a goal builds carries its vehicle's body; the finish content tests check it.
       if (owner.GetComponentInParent<LevelWin>(true)) continue;
       SCOPED_TRACE(owner.Name());
+      // A money bag rolls off when kicked: its body is solid and moves, off the runner's layers.
+      if (owner.GetComponentInParent<MoneyBag>(true)) {
+        EXPECT_TRUE(collider->IsTrigger() || owner.Layer() == Layers::DefaultNotPlayer);
+        continue;
+      }
       EXPECT_EQ(collider->AttachedRigidbody(), nullptr) << "track colliders are static";
       const bool ground = owner.HasTag("Floor") || owner.HasTag("Island");
       if (ground) {

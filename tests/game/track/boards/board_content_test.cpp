@@ -120,8 +120,9 @@ TEST_F(BoardContent, TheChoiceBoardShowsTheStocksLogosAtTheAuthoredSize) {
   engine::SceneObject& segment = runtime.Instantiate(*segmentTemplate);
   SegmentInvest& invest = *segment.GetComponent<SegmentInvest>();
   invest.variables = variables;
+  // A pair of the choice list: the shipped segment's gate takes the kind from its catalogue on the first frame.
   const std::shared_ptr<StockData> left = Stock("BikeToWork");
-  const std::shared_ptr<StockData> right = Stock("CasinoNight");
+  const std::shared_ptr<StockData> right = Stock("SportsCarLoan");
   ASSERT_TRUE(left && right);
   left->logo = "Resources/Track/Boards/Textures/LineHead.png";
   right->logo = "Resources/Track/Boards/Textures/Missing.png";
