@@ -21,7 +21,7 @@ instance of the goal template (the trigger with its confetti).
 
 import content_json
 from content_json import asset, prefixed
-from make_characters import clip_document, curve
+from make_characters import clip_document, curve, lit
 
 RES = "Track/Finish"
 
@@ -40,10 +40,6 @@ MESHES = {
     "RoadPiece": {"primitive": "Box", "size": [7.5, 0.25, 1]},
     "RoadLinePiece": {"primitive": "Box", "size": [0.2, 0.26, 1]},
 }
-
-
-def lit(color, rim=0.35):
-    return {"color": color + [1], "rimColor": [1, 1, 1, 1], "rimStrength": rim}
 
 
 def glow(color, alpha=1.0):
