@@ -77,12 +77,13 @@ function(moneyrun_test name)
 endfunction()
 
 # moneyrun_benchmark(<name> SOURCES ... [DEPS ...])
-# Sees the headers of its own folder (bench/<subject>/) and of what it links.
+# Sees the headers of its own folder (bench/<subject>/), the shared bench/bench_program.h
+# and the headers of what it links.
 function(moneyrun_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  moneyrun_include_root(${name} ${folder})
+  moneyrun_include_root(${name} ${folder} bench/bench_program.h)
   target_link_libraries(${name} PRIVATE moneyrun_options benchmark::benchmark_main ${ARG_DEPS})
 endfunction()
 

@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "bench/player/quiet_log.h"
 #include "engine/app/bot_driver.h"
 #include "engine/assets/resources.h"
@@ -141,14 +141,6 @@ void AutoplayLevel(benchmark::State& state) {
 }
 BENCHMARK(AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-engine::Window* BenchWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return engine::Window::Create({540, 960, "autoplay bench", false, false, true});
-  }();
-  return window.get();
-}
-
 /// A camera above the level's middle that sees every drawn object, outranking the run camera.
 void LookAtEverything(engine::Runtime& runtime) {
   engine::Vec3 low(1e9f), high(-1e9f);
@@ -172,7 +164,7 @@ void LookAtEverything(engine::Runtime& runtime) {
 void DrawnLevel(benchmark::State& state, bool everything) {
   QuietLog quiet;
   RegisterGameTypes();
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("autoplay bench");
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
@@ -223,7 +215,7 @@ BENCHMARK(LevelDrawnAllInView)->UseManualTime()->Unit(benchmark::kMillisecond)->
 bool WriteLevelScreenshot(const std::string& path) {
   QuietLog quiet;
   RegisterGameTypes();
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("autoplay bench");
   if (!window) return false;
   engine::Runtime runtime;
   StartGame(runtime, FreshFolder("moneyrun_autoplay_bench_shot"), {});
@@ -298,12 +290,4 @@ BENCHMARK(TenLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--screenshot=", 13) == 0) return WriteLevelScreenshot(argv[i] + 13) ? 0 : 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchMain(argc, argv, WriteLevelScreenshot); }

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "bench/bench_program.h"
 #include "bench/player/quiet_log.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -31,14 +31,6 @@
 namespace {
 
 constexpr double DT = 1.0 / 60.0;
-
-engine::Window* BenchWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return engine::Window::Create({540, 960, "pile bench", false, false, true});
-  }();
-  return window.get();
-}
 
 /// The authored pile under a camera and a light, holding `bills` bills.
 struct PileScene {
@@ -88,7 +80,7 @@ BENCHMARK(PileFrame)->Arg(40)->Arg(200)->Arg(600)->Unit(benchmark::kMicrosecond)
 void PileFrameDrawn(benchmark::State& state) {
   QuietLog quiet;
   RegisterGameTypes();
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("pile bench");
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
@@ -124,7 +116,7 @@ BENCHMARK(PileFrameDrawn)->Arg(40)->Arg(200)->Arg(600)->UseManualTime()->Unit(be
 bool WritePileScreenshot(const std::string& path) {
   QuietLog quiet;
   RegisterGameTypes();
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("pile bench");
   if (!window) return false;
   PileScene scene(40);
   if (!scene.pile) return false;
@@ -138,12 +130,4 @@ bool WritePileScreenshot(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--screenshot=", 13) == 0) return WritePileScreenshot(argv[i] + 13) ? 0 : 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchMain(argc, argv, WritePileScreenshot); }

@@ -9,11 +9,10 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "bench/bench_program.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -32,14 +31,6 @@ namespace {
 constexpr int kMeshes = 2000;
 constexpr int kUiElements = 200;
 constexpr int kParticleSystems = 3;
-
-engine::Window* BenchWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return engine::Window::Create({540, 960, "render bench", false, false, true});
-  }();
-  return window.get();
-}
 
 // A run's worth of scenery: bills, obstacles, track pieces and decorations,
 // from a handful of meshes and materials, spread down a track.
@@ -139,7 +130,7 @@ struct BusyFrame {
 // The render step as the frame runs it: walk, sort, submit to GL. The GPU
 // (llvmpipe here) finishes outside the timed part.
 void RenderStep(benchmark::State& state) {
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("render bench");
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
@@ -170,7 +161,7 @@ BENCHMARK(RenderStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same frame with the GPU work waited for: what a software rasteriser costs.
 void RenderStepWithGpu(benchmark::State& state) {
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("render bench");
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 context");
     return;
@@ -184,7 +175,7 @@ void RenderStepWithGpu(benchmark::State& state) {
 BENCHMARK(RenderStepWithGpu)->Unit(benchmark::kMillisecond);
 
 bool WriteSampleScreenshot(const std::string& path) {
-  engine::Window* window = BenchWindow();
+  engine::Window* window = BenchWindow("render bench");
   if (!window) return false;
   engine::Runtime runtime;
   engine::BuildRenderSampleScene(runtime);
@@ -198,12 +189,4 @@ bool WriteSampleScreenshot(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--screenshot=", 13) == 0) return WriteSampleScreenshot(argv[i] + 13) ? 0 : 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchMain(argc, argv, WriteSampleScreenshot); }

@@ -37,6 +37,21 @@ def instance(path, position=None, rotation=None, name=None, ident=None, active=N
     return node
 
 
+def prefixed(tree, prefix):
+    """A copy of tree with every local id and reference prefixed (a segment holds copies of trees)."""
+    if isinstance(tree, dict):
+        out = {}
+        for key, value in tree.items():
+            if key in ("id", "ref") and isinstance(value, str):
+                out[key] = prefix + value
+            else:
+                out[key] = prefixed(value, prefix)
+        return out
+    if isinstance(tree, list):
+        return [prefixed(item, prefix) for item in tree]
+    return tree
+
+
 def write(relative, document, indent=1, resources=RESOURCES):
     """Writes document to <resources>/<relative>.json (folders made as needed);
     indent None writes it on one line."""

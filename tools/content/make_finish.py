@@ -20,7 +20,8 @@ instance of the goal template (the trigger with its confetti).
 """
 
 import content_json
-from content_json import asset
+from content_json import asset, prefixed
+from make_characters import clip_document, curve, lit
 
 RES = "Track/Finish"
 
@@ -39,10 +40,6 @@ MESHES = {
     "RoadPiece": {"primitive": "Box", "size": [7.5, 0.25, 1]},
     "RoadLinePiece": {"primitive": "Box", "size": [0.2, 0.26, 1]},
 }
-
-
-def lit(color, rim=0.35):
-    return {"color": color + [1], "rimColor": [1, 1, 1, 1], "rimStrength": rim}
 
 
 def glow(color, alpha=1.0):
@@ -134,10 +131,6 @@ def particles(mat, color, count, speed, size, lifetime=(0.5, 1.0), shape="Sphere
 
 # ---- Animation --------------------------------------------------------------------------------
 
-def curve(path, prop, keys):
-    return {"path": path, "property": prop, "curve": keys}
-
-
 def ease(path, prop, start, end, length):
     return curve(path, prop, [[0, start, 0, 0], [length, end, 0, 0]])
 
@@ -146,10 +139,6 @@ def spin(path, axis, length):
     """A full turn every `length` seconds, at a steady rate."""
     rate = 360.0 / length
     return curve(path, "localEulerAngles." + axis, [[0, 0, rate, rate], [length, 360, rate, rate]])
-
-
-def clip(length, loop, curves):
-    return {"asset": "AnimationClip", "fields": {"length": length, "loop": loop, "curves": curves}}
 
 
 def state(name, clip_name, transitions=()):
@@ -431,21 +420,6 @@ def confetti():
 
 # ---- For the placement task ---------------------------------------------------------------------
 
-def prefixed(tree, prefix):
-    """A copy of tree with every local id and reference prefixed (segments hold copies of trees)."""
-    if isinstance(tree, dict):
-        out = {}
-        for key, value in tree.items():
-            if key in ("id", "ref") and isinstance(value, str):
-                out[key] = prefix + value
-            else:
-                out[key] = prefixed(value, prefix)
-        return out
-    if isinstance(tree, list):
-        return [prefixed(v, prefix) for v in tree]
-    return tree
-
-
 GOAL_WIDTH = 6.0
 GOAL_SFX = "Audio/Sfx/stock_win"
 
@@ -480,7 +454,7 @@ def main():
     for name, fields in MATERIALS.items():
         write("Materials/" + name, {"asset": "Material", "fields": fields})
     for name, (length, loop, curves) in clips().items():
-        write("Clips/" + name, clip(length, loop, curves))
+        write("Clips/" + name, clip_document(length, loop, curves))
     for kind, (_, _, spinner, _) in VEHICLES.items():
         write("Controllers/" + kind, controller(kind, spinner))
         write("LevelWin_" + kind, finish_track(kind))

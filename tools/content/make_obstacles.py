@@ -331,12 +331,7 @@ def find(obj, name):
 
 
 def slot_machine(prefix, position, heading=180.0):
-    """A slot machine standing on the track: the runner stops, the reels spin
-    and it deals one of SLOT_VALUES. Footprint 1.9 wide x 1.3 long x 2.8 high,
-    centred on x; its trigger (layer ObstacleTrigger, 11) is 1.9 x 2 x 1.4. Put
-    it inside the rails with a lane free beside it, 6 units clear ahead and behind
-    (the runner is pushed back 2 units). Its face (reels, lever) is authored on
-+z, so the default heading 180 turns it to the oncoming runner."""
+    """The template slot_machine_tree() places: its docstring tells what it is and its footprint."""
     reel_symbols = ["Cherry", "Bell", "Clover"]
     reels = [node("Reel" + str(i), [(i - 1) * 0.42, 0, 0], children=[
         shape("Drum", "Cylinder", "Reel", [0, 0, 0], [0.36, 0.36, 0.5], rotation=[0, 0, 90]),
@@ -369,10 +364,7 @@ def slot_machine(prefix, position, heading=180.0):
 
 
 def surfboard(prefix, position, heading=0.0):
-    """A surfboard standing across a lane: the runner crashes through it, it
-    shatters and takes SURFBOARD_VALUE. Footprint 1.4 wide x 0.8 long x 2.3 high;
-    the board's own box trigger (layer ObstacleTrigger, 11) is the hit area.
-    Leave 6 units clear ahead and behind."""
+    """The template surfboard_tree() places: its docstring tells what it is and its footprint."""
     # One mesh: switching its renderer off leaves nothing of the board standing.
     board = shape("Board", "Capsule", "Board", [0, 1.15, 0], [1.0, 1.1, 0.2])
     board["layer"] = LAYER_OBSTACLE
@@ -404,14 +396,7 @@ WALKS = {"Idle": 0, "WalkCircle": 1, "WalkStraight": 2}
 
 
 def enemy(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180.0):
-    """A gold digger standing or walking on the track; the runner that walks
-    into it loses money. walk: "Idle" (waves when the runner comes within 25
-    units), "WalkCircle" (a circle of radius 1.6 round its position) or
-    "WalkStraight" (across the track, 2.2 each side of its position); offset is
-    where in its walk it starts (0..1), speed its walking speed. Footprint:
-    1 x 1 x 2.2 standing, 4.4 across walking a circle, 5.4 across walking
-    straight (centre it on the track). Its hit area is a capsule trigger on
-    layer EnemyTrigger (16) that walks with it. heading 180 faces the runner."""
+    """The template enemy_tree() places: its docstring tells what it is and its footprint."""
     models = [figure(name, female, tier, prefix) for name, female, tier in GOLD_DIGGERS]
     gold_digger = node("GoldDigger", [0, 0, 0], ident=prefix + "goldDigger", children=models, components=[
         {"type": "GoldDigger", "id": prefix + "goldDiggerComponent", "fields": {
@@ -447,10 +432,7 @@ def checkpoint(prefix, position, heading=0.0):
 
 
 def crash_checkpoint(prefix, position, heading=0.0):
-    """Warning stripes across the track with a cone each side: running over it
-    starts the runner's crash slide, which lasts to the next checkpoint (put one
-    after it). Footprint 7.5 wide x 1.2 long x 0.9 high; its trigger (layer
-    CrashTrigger, 28) spans the floor width."""
+    """The template crash_checkpoint_tree() places: its docstring tells what it is and its footprint."""
     del prefix  # no ids inside
     stripes = [shape("Stripe" + str(i), "Box", "Warning" if i % 2 == 0 else "WarningDark",
                      [(i - 3.5) * 0.75, 0.02, 0], [0.75, 0.04, 1.2]) for i in range(8)]
@@ -470,12 +452,7 @@ def landing_marker(prefix, distance):
 
 
 def jump_pad(prefix, position, distance=6.0):
-    """A spring pad across the track that throws the runner into a hop of
-    `distance` units along the track. Footprint 5 wide x 2 long x 0.5 high at
-    rest; its trigger (layer JumpPadTrigger, 10) spans the floor width. Keep the
-    `distance` units after it free of obstacles the runner should hit. The end
-    marker (off in the game) shows the landing at local z = distance, which is
-    where the track takes it on a straight stretch."""
+    """The template jump_pad_tree() places: its docstring tells what it is and its footprint."""
     arrows = [shape("Arrow" + str(i), "Cone", "Arrow", [x, 0.45, 0], [0.5, 0.7, 0.1], rotation=[90, 0, 0])
               for i, x in enumerate((-1.6, 0, 1.6))]
     return node("JumpPad", position, components=[
@@ -492,11 +469,7 @@ def jump_pad(prefix, position, distance=6.0):
 
 
 def island_jump(prefix, position, distance=14.0):
-    """The ramp at the end of the track that throws the runner onto the island:
-    the jump covers `distance` units, the end marker's local z. Footprint 6 wide
-    x 4 long x 1.2 high (the ramp), plus the landing marker `distance` ahead;
-    its trigger (layer JumpIslandTrigger, 29) sits on the ramp's lip. The
-    island's ground (tag "Island") must lie under the marker."""
+    """The template island_jump_tree() places: its docstring tells what it is and its footprint."""
     return node("IslandJump", position, components=[
         {"type": "IslandJump", "fields": {"jumpEndMarker": ref(prefix + "jumpEnd"), "triggerSfx": sound("stock_invest"),
                                           "jumpDistance": distance}},
@@ -509,8 +482,7 @@ def island_jump(prefix, position, distance=14.0):
 
 
 def island_platform(prefix, position, size=(14.0, 0.6, 14.0)):
-    """The ground of an island: one renderer that takes the world's island
-    material. Footprint `size`; solid, tagged "Island", on the Default layer."""
+    """The template island_platform_tree() places: its docstring tells what it is and its footprint."""
     ground = shape("Ground", "RoundedBox", "Island", [0, -size[1] / 2, 0], size)
     ground["components"][0]["id"] = prefix + "islandGround"
     ground["tags"] = ["Island"]

@@ -16,7 +16,7 @@ rv_pile_tree. The runner finds each by the layer of its trigger; keep them on
 the track (|x| up to 2.2) unless a docstring says otherwise.
 """
 
-from content_json import asset, write
+from content_json import asset, prefixed, write
 
 # Physics layers (game/app/main/layers.h).
 LAYER_DEFAULT_NOT_PLAYER = 9
@@ -107,21 +107,6 @@ def spinning(name, children, speed=120):
 
 def trigger_box(size, center):
     return {"type": "BoxCollider", "fields": {"isTrigger": True, "size": list(size), "center": list(center)}}
-
-
-def prefixed(tree, prefix):
-    """A copy of tree with every local id and reference prefixed."""
-    if isinstance(tree, dict):
-        out = {}
-        for key, value in tree.items():
-            if key in ("id", "ref") and isinstance(value, str):
-                out[key] = prefix + value
-            else:
-                out[key] = prefixed(value, prefix)
-        return out
-    if isinstance(tree, list):
-        return [prefixed(item, prefix) for item in tree]
-    return tree
 
 
 def placed(tree, prefix, position):

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,21 +15,15 @@
 #include "game/game_types.h"
 #include "game/player/character/character.h"
 #include "game/player/character/hat_selection.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class CharacterContentTest : public ::testing::TestWithParam<const char*> {
+class CharacterContentTest : public game_test::ShippedContentFixture<::testing::TestWithParam<const char*>> {
  protected:
   CharacterContentTest() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
     const engine::Ref<engine::SceneObject> original = resources.LoadTemplate(std::string("Characters/") + GetParam());
     if (original) character = runtime.Instantiate(*original).GetComponent<Character>();
   }
@@ -40,8 +33,6 @@ class CharacterContentTest : public ::testing::TestWithParam<const char*> {
     return Animator().GetCurrentAnimatorStateInfo(layer).IsName(state);
   }
 
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
   Character* character = nullptr;
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,34 +25,15 @@
 #include "game/player/pile/money_player.h"
 #include "game/player/pile/player_invest_feedback.h"
 #include "game/presentation/audio_sfx_group.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class PileContentTest : public ::testing::Test {
- protected:
-  PileContentTest() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
-  engine::SceneObject& Spawn(const char* path) {
-    const engine::Ref<engine::SceneObject> original = resources.LoadTemplate(path);
-    EXPECT_TRUE(original) << path;
-    return runtime.Instantiate(*original);
-  }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-};
+class PileContentTest : public game_test::ShippedContentFixture<> {};
 
 TEST_F(PileContentTest, ThePileStacksTheAuthoredBillsWithoutAnErrorLine) {
-  MoneyPile* pile = Spawn("Pile/MoneyPile").GetComponent<MoneyPile>();
+  MoneyPile* pile = Make("Pile/MoneyPile").GetComponent<MoneyPile>();
   ASSERT_TRUE(pile);
   pile->SetMoney(40.0f);
   EXPECT_GT(pile->Count(), 20);
@@ -89,7 +69,7 @@ int DrawnVertices(const engine::SceneObject& pile) {
 }
 
 TEST_F(PileContentTest, AnEmptyPileDrawsNothing) {
-  engine::SceneObject& object = Spawn("Pile/MoneyPile");
+  engine::SceneObject& object = Make("Pile/MoneyPile");
   MoneyPile* pile = object.GetComponent<MoneyPile>();
   ASSERT_TRUE(pile);
   runtime.RunFrames(2);
@@ -123,7 +103,7 @@ std::vector<std::pair<const engine::Mesh*, std::uint64_t>> DrawnMeshes(const eng
 }
 
 TEST_F(PileContentTest, TheSwayMovesTheBillsWithoutTouchingAMesh) {
-  engine::SceneObject& object = Spawn("Pile/MoneyPile");
+  engine::SceneObject& object = Make("Pile/MoneyPile");
   MoneyPile* pile = object.GetComponent<MoneyPile>();
   ASSERT_TRUE(pile);
   pile->SetMoney(40.0f);
@@ -143,8 +123,8 @@ TEST_F(PileContentTest, TheSwayMovesTheBillsWithoutTouchingAMesh) {
 }
 
 TEST_F(PileContentTest, ThePopupsPlayTheirStatesWithoutAnErrorLine) {
-  auto* money = Spawn("Pile/MoneyPickupFeedback").GetComponent<MoneyPickupFeedback>();
-  auto* invest = Spawn("Pile/PlayerInvestFeedback").GetComponent<PlayerInvestFeedback>();
+  auto* money = Make("Pile/MoneyPickupFeedback").GetComponent<MoneyPickupFeedback>();
+  auto* invest = Make("Pile/PlayerInvestFeedback").GetComponent<PlayerInvestFeedback>();
   ASSERT_TRUE(money && invest);
   money->Play(25);
   money->Play(-4);
@@ -170,7 +150,8 @@ TEST_F(PileContentTest, EverySoundNamesItsItemAndHasItsClipFile) {
     SCOPED_TRACE(sound->Name());
     ASSERT_EQ(sound->clips.size(), 1u);
     ASSERT_TRUE(sound->clips[0].clip);
-    EXPECT_TRUE(std::filesystem::exists(sound->clips[0].clip->FileIn(ContentFolder() / "Resources")));
+    EXPECT_TRUE(
+        std::filesystem::exists(sound->clips[0].clip->FileIn(test_support::ShippedContentFolder() / "Resources")));
   }
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
 }
@@ -178,7 +159,7 @@ TEST_F(PileContentTest, EverySoundNamesItsItemAndHasItsClipFile) {
 TEST_F(PileContentTest, EveryFileOfTheRunnersLookAndSoundLoadsWithoutAnErrorLine) {
   int files = 0;
   for (const char* folder : {"Characters", "Pile", "Audio/Sfx"}) {
-    const std::filesystem::path root = ContentFolder() / "Resources";
+    const std::filesystem::path root = test_support::ShippedContentFolder() / "Resources";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
       if (entry.path().extension() != ".json") continue;
       std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();

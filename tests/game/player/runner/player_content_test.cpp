@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/resources.h"
@@ -12,30 +13,39 @@
 #include "game/player/character/character.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
+#include "tests/game/shipped_content_fixture.h"
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
-  RegisterGameTypes();
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-  resources.SetContentRoot("content");  // tests run in the source folder
+class PlayerContent : public game_test::ShippedContentFixture<> {
+ protected:
+  PlayerContent() { variables = resources.Load<Variables>("Tuning/Variables"); }
+
+  /// A copy of the shipped runner, set on a straight track 100 long.
+  Player* RunnerOnAStraightTrack() {
+    engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
+    track.SetType(engine::SplineType::Linear);
+    track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
+    Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+    if (player) player->Init(&track);
+    return player;
+  }
+
+  std::shared_ptr<Variables> variables;
+};
+
+TEST_F(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
   for (const char* path : {"Player/FxRevive", "Player/FxTrustfund", "Player/FxMoneyLoseGoalStep"}) {
     EXPECT_NE(resources.LoadTemplate(path), nullptr) << path;
   }
-  const auto variables = resources.Load<Variables>("Tuning/Variables");
   ASSERT_NE(variables, nullptr);
   ASSERT_TRUE(variables->player.playerTemplate);
   EXPECT_NE(variables->player.isPlayerOnIsland, nullptr);
 
-  engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
-  track.SetType(engine::SplineType::Linear);
-  track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
-  Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+  Player* player = RunnerOnAStraightTrack();
   ASSERT_NE(player, nullptr);
-  player->Init(&track);
 
   ASSERT_NE(player->Character(), nullptr) << "the skin's model is installed";
   ASSERT_NE(player->moneyPile.Get(), nullptr);
@@ -71,19 +81,10 @@ TEST(PlayerContent, TheShippedRunnerLoadsInstallsItsPartsAndRuns) {
   EXPECT_NEAR(own->Place()->alpha, standing * 0.5f, 1e-3f);
 }
 
-TEST(PlayerContent, AThumbSwipeOfAnInchAndAHalfTakesTheShippedRunnerToTheEdgeOfItsRange) {
-  RegisterGameTypes();
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-  resources.SetContentRoot("content");
-  const auto variables = resources.Load<Variables>("Tuning/Variables");
+TEST_F(PlayerContent, AThumbSwipeOfAnInchAndAHalfTakesTheShippedRunnerToTheEdgeOfItsRange) {
   ASSERT_NE(variables, nullptr);
-  engine::SplineComputer& track = runtime.CreateObject("Track").AddComponent<engine::SplineComputer>();
-  track.SetType(engine::SplineType::Linear);
-  track.SetPoints({{.position = {0.0f, 0.0f, 0.0f}}, {.position = {0.0f, 0.0f, 100.0f}}});
-  Player* player = runtime.Instantiate(*variables->player.playerTemplate).GetComponent<Player>();
+  Player* player = RunnerOnAStraightTrack();
   ASSERT_NE(player, nullptr);
-  player->Init(&track);
   runtime.RunFrames(5, FRAME);
   player->OnFingerDown(engine::Finger{});
   runtime.RunFrames(2, FRAME);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,22 +14,16 @@
 #include "game/game_types.h"
 #include "game/run/cameras/camera_system.h"
 #include "game/run/cameras/camera_system_collection.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 constexpr const RunnerFraming* NO_RUNNER = nullptr;
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
 // The authored rigs, instantiated the way the run mode does, under a brain.
-struct CameraContent : testing::Test {
+struct CameraContent : public game_test::ShippedContentFixture<> {
   CameraContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
     engine::SceneObject& main = runtime.CreateObject("Main Camera");
     main.AddComponent<engine::Camera>();
     brain = &main.AddComponent<engine::CameraBrain>();
@@ -47,8 +40,6 @@ struct CameraContent : testing::Test {
     return live ? live->Owner().Name() : "none";
   }
 
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
   engine::CameraBrain* brain = nullptr;
   std::shared_ptr<CameraSystemCollection> collection;
 };

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,6 +18,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/game_types.h"
 #include "game/run/mode/level_mode.h"
+#include "tests/support/shipped_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace run_mode_test {
@@ -31,17 +30,12 @@ class MainSceneTest : public testing::Test {
   MainSceneTest() {
     RegisterGameTypes();
     engine::Resources& resources = engine::Resources::Of(runtime);
-    resources.SetContentRoot(ContentFolder());
+    resources.SetContentRoot(test_support::ShippedContentFolder());
     resources.InstallSceneSource(runtime);
     SaveLocation::Of(runtime).SetFolder(data.Path());
     engine::Preferences::Of(runtime).SetFolder(data.Path());
     runtime.SetDeviceClock(
         std::make_unique<engine::ManualDeviceClock>(*engine::DateTime::ParseIso8601("2026-03-01T12:00:00.000+00:00")));
-  }
-
-  static std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
   }
 
   void WriteSave(const nlohmann::json& record) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -25,38 +24,26 @@
 #include "game/track/goal/level_win.h"
 #include "game/track/pickups/money_bag.h"
 #include "game/track/stocks/segment_invest.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
 // Every template directly in Segments/ (meshes and materials live in subfolders).
 std::vector<std::string> SegmentTemplates() {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "Resources" / "Segments")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(test_support::ShippedContentFolder() / "Resources" / "Segments")) {
     if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-class SegmentContent : public ::testing::Test {
+class SegmentContent : public game_test::ShippedContentFixture<> {
  protected:
-  SegmentContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
-  // A live copy of a template, as a level makes one.
-  engine::SceneObject& Make(const std::string& name) {
-    const engine::Ref<engine::SceneObject> root = resources.LoadTemplate("Segments/" + name);
-    EXPECT_TRUE(root) << name;
-    return runtime.Instantiate(*root);
-  }
+  // A live copy of a segment template, as a level makes one.
+  engine::SceneObject& Make(const std::string& name) { return ShippedContentFixture::Make("Segments/" + name); }
 
   /// The tags of the solid Default-layer colliders a ray finds straight down from
   /// one unit above `point`, as the runner's ground checks cast it.
@@ -80,9 +67,6 @@ class SegmentContent : public ::testing::Test {
   }
 
   static constexpr float GROUND_RAY_DISTANCE = 3.0f;
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
 };
 
 TEST_F(SegmentContent, EverySegmentLoadsWithoutFaultsWithASplineAndAFloor) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -10,19 +9,15 @@
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_environment.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/shipped_content.h"
 
 namespace {
-
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
 
 TEST(WorldContent, TheGameWorldsLoadCompleteAndDistinct) {
   RegisterGameTypes();  // the worlds' segment lists bring in segment templates
   engine::Runtime runtime;
   engine::Resources& resources = engine::Resources::Of(runtime);
-  resources.SetContentRoot(ContentFolder());
+  resources.SetContentRoot(test_support::ShippedContentFolder());
 
   const auto collection = resources.Load<WorldCollection>("Worlds/Worlds");
   ASSERT_TRUE(collection);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -20,22 +19,23 @@
 #include "game/track/boards/board_stock.h"
 #include "game/track/boards/invest_overlay.h"
 #include "game/track/stocks/segment_invest.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class BoardContent : public ::testing::Test {
+class BoardContent : public game_test::ShippedContentFixture<> {
  protected:
   BoardContent() {
-    RegisterGameTypes();
     engine::AudioOutput::Of(runtime).silent = true;
-    resources.SetContentRoot(ContentFolder());
     variables = std::dynamic_pointer_cast<Variables>(resources.LoadAsset("Tuning/Variables"));
+  }
+
+  /// A live copy of the shipped investment segment, on the shipped tuning.
+  SegmentInvest* InvestSegment() {
+    SegmentInvest* invest = Make("Segments/Invest").GetComponent<SegmentInvest>();
+    if (invest) invest->variables = variables;
+    return invest;
   }
 
   std::shared_ptr<StockData> Stock(const char* name) {
@@ -52,8 +52,6 @@ class BoardContent : public ::testing::Test {
     for (const auto& renderer : board.contentRenderers) EXPECT_TRUE(renderer);
   }
 
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
   std::shared_ptr<Variables> variables;
 };
 
@@ -99,20 +97,17 @@ TEST_F(BoardContent, TheUiCreatesTheInvestOverlayFromItsTemplate) {
 }
 
 TEST_F(BoardContent, TheShippedInvestSegmentPlaysItsBoardToAPublishedResult) {
-  const engine::Ref<engine::SceneObject> segmentTemplate = resources.LoadTemplate("Segments/Invest");
-  ASSERT_TRUE(segmentTemplate);
-  engine::SceneObject& segment = runtime.Instantiate(*segmentTemplate);
-  SegmentInvest& invest = *segment.GetComponent<SegmentInvest>();
-  invest.variables = variables;
+  SegmentInvest* invest = InvestSegment();
+  ASSERT_NE(invest, nullptr);
   const std::shared_ptr<StockData> left = Stock("BikeToWork");
   const std::shared_ptr<StockData> right = Stock("CasinoNight");
   ASSERT_TRUE(left && right);
-  invest.SetStocks(left, right, ChoiceType::Stock);
+  invest->SetStocks(left, right, ChoiceType::Stock);
   runtime.RunFrames(2, 0.02);
-  Board* board = invest.GetBoard();
+  Board* board = invest->GetBoard();
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(board->stockCompleted);
-  invest.ShowBoard(left);
+  invest->ShowBoard(left);
   for (int frame = 0; frame < 400 && board->Owner().ActiveSelf(); ++frame) runtime.Frame(0.02);
   EXPECT_FALSE(board->Owner().ActiveSelf());
   const float drawn = board->Result();
@@ -124,25 +119,22 @@ TEST_F(BoardContent, TheShippedInvestSegmentPlaysItsBoardToAPublishedResult) {
 }
 
 TEST_F(BoardContent, TheChoiceBoardShowsTheStocksLogosAtTheAuthoredSize) {
-  const engine::Ref<engine::SceneObject> segmentTemplate = resources.LoadTemplate("Segments/Invest");
-  ASSERT_TRUE(segmentTemplate);
-  engine::SceneObject& segment = runtime.Instantiate(*segmentTemplate);
-  SegmentInvest& invest = *segment.GetComponent<SegmentInvest>();
-  invest.variables = variables;
+  SegmentInvest* invest = InvestSegment();
+  ASSERT_NE(invest, nullptr);
   // A pair of the choice list: the shipped segment's gate takes the kind from its catalogue on the first frame.
   const std::shared_ptr<StockData> left = Stock("BikeToWork");
   const std::shared_ptr<StockData> right = Stock("SportsCarLoan");
   ASSERT_TRUE(left && right);
   left->logo = "Resources/Track/Boards/Textures/LineHead.png";
   right->logo = "Resources/Track/Boards/Textures/Missing.png";
-  invest.SetStocks(left, right, ChoiceType::Choice);
+  invest->SetStocks(left, right, ChoiceType::Choice);
   runtime.RunFrames(2, 0.02);
-  auto* board = dynamic_cast<BoardPopularity*>(invest.GetBoard());
+  auto* board = dynamic_cast<BoardPopularity*>(invest->GetBoard());
   ASSERT_NE(board, nullptr);
   const std::shared_ptr<engine::Sprite> authoredLeft = board->leftLogo->sprite;
   const std::shared_ptr<engine::Sprite> authoredRight = board->rightLogo->sprite;
   test_support::ExpectErrorLog("Missing.png");
-  invest.ShowBoard(left);
+  invest->ShowBoard(left);
   EXPECT_NE(board->leftLogo->sprite, authoredLeft);
   EXPECT_EQ(board->leftLogo->sprite->texturePath, left->logo);
   EXPECT_EQ(board->leftLogo->sprite->WorldSize(), authoredLeft->WorldSize());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,30 +17,11 @@
 #include "game/track/bonus/bonus_goal.h"
 #include "game/track/bonus/bonus_level_win.h"
 #include "game/track/bonus/bonus_start_gate.h"
+#include "tests/game/shipped_content_fixture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class BonusContent : public ::testing::Test {
- protected:
-  BonusContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
-  engine::SceneObject& Make(const std::string& path) {
-    const engine::Ref<engine::SceneObject> root = resources.LoadTemplate(path);
-    EXPECT_TRUE(root) << path;
-    return runtime.Instantiate(*root);
-  }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-};
+class BonusContent : public game_test::ShippedContentFixture<> {};
 
 TEST_F(BonusContent, TheStartGateOpensItsArmsOnEnter) {
   engine::SceneObject& object = Make("Track/Bonus/BonusStartGate");

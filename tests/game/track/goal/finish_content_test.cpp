@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,27 +28,19 @@
 #include "game/track/goal/win_vehicle_super_bike.h"
 #include "game/track/island/island.h"
 #include "game/track/pickups/money_pickup.h"
+#include "tests/game/shipped_content_fixture.h"
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class FinishContent : public ::testing::Test {
+class FinishContent : public game_test::ShippedContentFixture<> {
  public:
   FinishContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
     ProvideCharacterModels(runtime);
     variables = resources.Load<Variables>("Tuning/Variables");
   }
 
   void OnArrived() { ++arrivals; }
 
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
   std::shared_ptr<Variables> variables;
   int arrivals = 0;
 };

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -30,14 +29,10 @@
 #include "game/track/obstacles/obstacle_slot_machine.h"
 #include "game/track/obstacles/obstacle_surfboard.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/shipped_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
 
 constexpr int NO_TRIGGER = -1;
 
@@ -128,7 +123,7 @@ class PlacedInstances : public ::testing::TestWithParam<PlacedCase> {
   PlacedInstances() {
     RegisterGameTypes();
     std::filesystem::create_directories(content / "Resources");
-    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "Resources")) {
+    for (const auto& entry : std::filesystem::directory_iterator(test_support::ShippedContentFolder() / "Resources")) {
       std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()),
                                                 content / "Resources" / entry.path().filename());
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -26,15 +25,11 @@
 #include "game/track/obstacles/jump_pad.h"
 #include "game/track/obstacles/obstacle_slot_machine.h"
 #include "game/track/obstacles/obstacle_surfboard.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
 
 namespace {
-
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
 
 bool HasTriggers(const engine::Animator* animator, std::initializer_list<const char*> names) {
   // The controller's own list: an animator on an inactive object has not bound it yet.
@@ -69,16 +64,7 @@ const engine::Component* FoundBy(const engine::Collider& trigger, Lookup lookup,
   return nullptr;
 }
 
-class ObstacleContent : public ::testing::TestWithParam<TemplateCase> {
- protected:
-  ObstacleContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-};
+class ObstacleContent : public game_test::ShippedContentFixture<::testing::TestWithParam<TemplateCase>> {};
 
 TEST_P(ObstacleContent, LoadsAndItsTriggerLeadsTheRunnerToIt) {
   const TemplateCase& c = GetParam();
@@ -194,7 +180,7 @@ TEST(ObstacleContentPlatform, TheIslandPlatformHandsItsGroundToTheWorldsMaterial
   RegisterGameTypes();
   engine::Runtime runtime;
   engine::Resources& resources = engine::Resources::Of(runtime);
-  resources.SetContentRoot(ContentFolder());
+  resources.SetContentRoot(test_support::ShippedContentFolder());
   const engine::Ref<engine::SceneObject> fab = resources.LoadTemplate("Track/Obstacles/IslandPlatform");
   ASSERT_TRUE(fab);
   engine::SceneObject& copy = runtime.Instantiate(*fab);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "game/track/obstacles/obstacle_slot_machine.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/case_names.h"
+#include "tests/support/shipped_content.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ class RunnerMeetsTemplate : public player_test::PlayerFixture, public ::testing:
  protected:
   RunnerMeetsTemplate() {
     RegisterGameTypes();
-    const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-    engine::Resources::Of(runtime).SetContentRoot(std::filesystem::path(source ? source : ".") / "content");
+    engine::Resources::Of(runtime).SetContentRoot(test_support::ShippedContentFolder());
     StartRunning();
     SetMoney(30.0f);
     runtime.RunFrames(30, player_test::FRAME);

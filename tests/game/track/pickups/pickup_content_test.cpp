@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +28,7 @@
 #include "game/track/pickups/multiplier.h"
 #include "game/track/pickups/negative_pickup.h"
 #include "game/track/pickups/pickup_rv.h"
+#include "tests/game/shipped_content_fixture.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -36,18 +36,8 @@
 namespace pickups_test {
 namespace {
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class PickupContent : public ::testing::Test {
+class PickupContent : public game_test::ShippedContentFixture<> {
  protected:
-  PickupContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
   const engine::SceneObject& Template(const std::string& name) {
     const engine::Ref<engine::SceneObject> root = resources.LoadTemplate("Track/Pickups/" + name);
     EXPECT_TRUE(root) << name;
@@ -59,9 +49,6 @@ class PickupContent : public ::testing::Test {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
     return collider && collider->IsTrigger() ? collider : nullptr;
   }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
 };
 
 TEST_F(PickupContent, ThePickupsLieOnTheLayersTheRunnerDispatchesWithATriggerAndTheirComponent) {
@@ -195,7 +182,7 @@ TEST_F(PickupContent, MainHandsTheSaveTheModelCountsOfTheCollectiblePickups) {
     engine::Runtime own;
     SaveLocation::Of(own).SetFolder(data.Path());
     engine::Resources& ownResources = engine::Resources::Of(own);
-    ownResources.SetContentRoot(ContentFolder());
+    ownResources.SetContentRoot(test_support::ShippedContentFolder());
     engine::SceneObject& saveObject = own.CreateObject("Save");
     saveObject.SetActive(false);
     SaveGameManager& save = saveObject.AddComponent<SaveGameManager>();

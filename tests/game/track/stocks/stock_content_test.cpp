@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,13 +17,9 @@
 #include "game/track/stocks/gate_part.h"
 #include "game/track/stocks/stock_manager.h"
 #include "game/track/taxes/tax_gate.h"
+#include "tests/game/shipped_content_fixture.h"
 
 namespace {
-
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
 
 /// The trigger colliders directly under `parent` on `layer`.
 std::vector<engine::BoxCollider*> TriggersOn(const engine::SceneObject& parent, int layer) {
@@ -36,22 +31,7 @@ std::vector<engine::BoxCollider*> TriggersOn(const engine::SceneObject& parent, 
   return found;
 }
 
-class StockContent : public ::testing::Test {
- protected:
-  StockContent() {
-    RegisterGameTypes();
-    resources.SetContentRoot(ContentFolder());
-  }
-
-  engine::SceneObject& Make(const std::string& path) {
-    const engine::Ref<engine::SceneObject> root = resources.LoadTemplate(path);
-    EXPECT_TRUE(root) << path;
-    return runtime.Instantiate(*root);
-  }
-
-  engine::Runtime runtime;
-  engine::Resources& resources = engine::Resources::Of(runtime);
-};
+class StockContent : public game_test::ShippedContentFixture<> {};
 
 TEST_F(StockContent, EveryCompanyHasALogoAndAFieldSafeName) {
   const std::shared_ptr<StockManager> catalogue = resources.Load<StockManager>("Stocks/StockManager");
