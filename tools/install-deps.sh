@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3 git
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libbullet-dev libglm-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev libstb-dev libfreetype-dev
   libtweeny-dev libgtest-dev libgmock-dev libbenchmark-dev

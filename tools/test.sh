@@ -4,11 +4,13 @@
 # and in a plain optimised build (build/plain: no sanitizers), since a fault
 # can show in one configuration only. The tests set the environment they need
 # (no display, no sound card) themselves; see docs/testing.md. The format
-# check comes first: a file that differs from .clang-format fails the run.
+# check comes first: a file that differs from .clang-format fails the run; then
+# the content check: the generators' output must be the committed content.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/install-deps.sh"
 "$root/tools/format.sh" --check
+"$root/tools/content/check.sh"
 jobs="$(nproc)"
 
 build_and_test() {
