@@ -40,6 +40,7 @@
 #include "game/track/taxes/tax_gate.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/bot_harness.h"
+#include "tests/support/shipped_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -193,7 +194,7 @@ class ScriptedLevel : public run_mode_test::MainSceneTest {
 
   /// Loads the level made of `laid`; the runner stands on its first segment, carrying START_MONEY.
   void Play(const std::vector<Laid>& laid) {
-    content = std::make_unique<ScriptedContent>(ContentFolder(), laid);
+    content = std::make_unique<ScriptedContent>(test_support::ShippedContentFolder(), laid);
     engine::Resources::Of(runtime).SetContentRoot(content->root());
     LevelMode& mode = Enter(1);
     RunUntilLoaded(mode);
