@@ -47,6 +47,7 @@ TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
 
 TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankClearlyMoreThanTheBadOnes) {
   long long banked[2] = {0, 0};
+  int islands[2] = {0, 0};
   const char* policies[] = {"good", "bad"};
   for (int policy = 0; policy < 2; ++policy) {
     SCOPED_TRACE(policies[policy]);
@@ -60,10 +61,28 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankCl
       if (summary->outcome == "failed") continue;
       EXPECT_GT(summary->money, 0) << line;
       EXPECT_GT(summary->gates, 0) << line;
+      EXPECT_EQ(summary->island, summary->outcome == "vehicle") << line;
       banked[policy] += summary->money;
+      if (summary->island) ++islands[policy];
     }
   }
   EXPECT_GT(banked[0], banked[1] * 5 / 4) << "good " << banked[0] << ", bad " << banked[1];
+  // A well-played level with good picks is rich enough at the goal for the win vehicle; not every one is.
+  EXPECT_GT(islands[0], 0);
+  EXPECT_LT(islands[0], 10);
+  EXPECT_EQ(islands[1], 0) << "bad picks never leave enough for the win vehicle";
+}
+
+TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLost) {
+  // Seed 2: on level 4 the slot machine's losses empty the pile of a run that picked the bad doors.
+  const ProgramRun run = Autoplay("--levels 4 --seed 2 --revive no --gate bad");
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 4u);
+  const std::optional<test_support::SummaryLine> lost = test_support::ParseSummaryLine(run.lines[3]);
+  ASSERT_TRUE(lost) << run.lines[3];
+  EXPECT_EQ(lost->level, 4);
+  EXPECT_EQ(lost->outcome, "failed");
+  EXPECT_EQ(lost->money, 0);
 }
 
 TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {
