@@ -74,15 +74,25 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankCl
 }
 
 TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLost) {
-  // Seed 2: on level 4 the slot machine's losses empty the pile of a run that picked the bad doors.
-  const ProgramRun run = Autoplay("--levels 4 --seed 2 --revive no --gate bad");
-  EXPECT_EQ(run.exitCode, 0);
-  ASSERT_EQ(run.lines.size(), 4u);
-  const std::optional<test_support::SummaryLine> lost = test_support::ParseSummaryLine(run.lines[3]);
-  ASSERT_TRUE(lost) << run.lines[3];
-  EXPECT_EQ(lost->level, 4);
-  EXPECT_EQ(lost->outcome, "failed");
-  EXPECT_EQ(lost->money, 0);
+  // Seed 2, level 4: the same track and slot machine draws; the good doors leave enough to ride to the
+  // island, the bad ones leave so little that the slot machine's loss empties the pile.
+  const struct {
+    const char* gate;
+    const char* outcome;
+  } cases[] = {{"good", "vehicle"}, {"bad", "failed"}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.gate);
+    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 2 --revive no --gate ") + expected.gate);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 4u);
+    const std::optional<test_support::SummaryLine> fourth = test_support::ParseSummaryLine(run.lines[3]);
+    ASSERT_TRUE(fourth) << run.lines[3];
+    EXPECT_EQ(fourth->level, 4);
+    EXPECT_EQ(fourth->outcome, expected.outcome) << run.lines[3];
+    if (fourth->outcome == "failed") {
+      EXPECT_EQ(fourth->money, 0);
+    }
+  }
 }
 
 TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {
