@@ -67,7 +67,7 @@ MATERIALS = {
 }
 
 # Wealth tiers: (title, minimum wealth, walk style).
-TIERS = [("Broke", 0, 0), ("Intern", 20, 0), ("Manager", 60, 1), ("Boss", 150, 2), ("Tycoon", 400, 2)]
+TIERS = [("Broke", 0, 0), ("Intern", 10, 0), ("Manager", 20, 1), ("Boss", 35, 2), ("Tycoon", 50, 2)]
 
 # Joint poses (local to the parent joint) and the paths the clips animate.
 HIPS, SPINE, HEAD = "hips", "hips/spine", "hips/spine/head"

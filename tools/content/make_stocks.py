@@ -45,20 +45,20 @@ TRACK_WIDTH = 6.0
 
 # company: (min %, max %) the board may draw, logo colour, logo mark.
 GOOD = {
-    "Brightleaf Solar": (15, 45, (0.98, 0.76, 0.12), "sun"),
-    "Orbit Foods": (10, 35, (0.95, 0.45, 0.2), "ring"),
-    "Nimbus Robotics": (20, 60, (0.3, 0.6, 0.98), "diamond"),
-    "Tidewater Energy": (10, 40, (0.15, 0.72, 0.78), "wave"),
-    "Kestrel Air": (15, 50, (0.45, 0.4, 0.95), "arrow"),
-    "Quartz Health": (10, 30, (0.3, 0.8, 0.45), "plus"),
+    "Brightleaf Solar": (40, 90, (0.98, 0.76, 0.12), "sun"),
+    "Orbit Foods": (35, 80, (0.95, 0.45, 0.2), "ring"),
+    "Nimbus Robotics": (50, 110, (0.3, 0.6, 0.98), "diamond"),
+    "Tidewater Energy": (35, 85, (0.15, 0.72, 0.78), "wave"),
+    "Kestrel Air": (40, 95, (0.45, 0.4, 0.95), "arrow"),
+    "Quartz Health": (30, 75, (0.3, 0.8, 0.45), "plus"),
 }
 BAD = {
-    "Dustbin Media": (-55, -15, (0.55, 0.5, 0.45), "square"),
-    "Rusty Rail Co": (-45, -10, (0.7, 0.35, 0.2), "bars"),
-    "Fogline Telecom": (-60, -20, (0.6, 0.62, 0.7), "ring"),
-    "Crumble Bakeries": (-40, -10, (0.82, 0.6, 0.35), "dots"),
-    "Hollow Mines": (-50, -15, (0.4, 0.36, 0.45), "diamond"),
-    "Snail Mail Inc": (-35, -10, (0.75, 0.55, 0.75), "wave"),
+    "Dustbin Media": (-75, -45, (0.55, 0.5, 0.45), "square"),
+    "Rusty Rail Co": (-70, -40, (0.7, 0.35, 0.2), "bars"),
+    "Fogline Telecom": (-80, -50, (0.6, 0.62, 0.7), "ring"),
+    "Crumble Bakeries": (-65, -35, (0.82, 0.6, 0.35), "dots"),
+    "Hollow Mines": (-75, -45, (0.4, 0.36, 0.45), "diamond"),
+    "Snail Mail Inc": (-60, -35, (0.75, 0.55, 0.75), "wave"),
 }
 # (group, good, bads)
 PLAIN_PAIRS = [
@@ -70,14 +70,14 @@ PLAIN_PAIRS = [
     ("Update_03", "Quartz Health", ["Crumble Bakeries", "Snail Mail Inc"]),
 ]
 CHOICES = {
-    "Index Fund": (8, 20, (0.2, 0.7, 0.4), "bars"),
-    "Lottery Tickets": (-90, -40, (0.9, 0.3, 0.5), "dots"),
-    "Savings Account": (3, 8, (0.25, 0.55, 0.9), "square"),
-    "Casino Night": (-80, -30, (0.85, 0.2, 0.25), "diamond"),
-    "Cook At Home": (5, 15, (0.95, 0.6, 0.2), "plus"),
-    "Takeout Every Day": (-30, -10, (0.8, 0.4, 0.3), "ring"),
-    "Bike To Work": (5, 12, (0.3, 0.75, 0.85), "arrow"),
-    "Sports Car Loan": (-60, -25, (0.9, 0.25, 0.2), "sun"),
+    "Index Fund": (30, 70, (0.2, 0.7, 0.4), "bars"),
+    "Lottery Tickets": (-95, -60, (0.9, 0.3, 0.5), "dots"),
+    "Savings Account": (20, 40, (0.25, 0.55, 0.9), "square"),
+    "Casino Night": (-90, -55, (0.85, 0.2, 0.25), "diamond"),
+    "Cook At Home": (20, 45, (0.95, 0.6, 0.2), "plus"),
+    "Takeout Every Day": (-55, -30, (0.8, 0.4, 0.3), "ring"),
+    "Bike To Work": (20, 40, (0.3, 0.75, 0.85), "arrow"),
+    "Sports Car Loan": (-80, -50, (0.9, 0.25, 0.2), "sun"),
 }
 INVEST_CHOICES = [("Index Fund", ["Lottery Tickets"]), ("Savings Account", ["Casino Night"])]
 LIFESTYLE_CHOICES = [("Cook At Home", ["Takeout Every Day"]), ("Bike To Work", ["Sports Car Loan"])]

@@ -47,6 +47,7 @@ TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
 
 TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankClearlyMoreThanTheBadOnes) {
   long long banked[2] = {0, 0};
+  int islands[2] = {0, 0};
   const char* policies[] = {"good", "bad"};
   for (int policy = 0; policy < 2; ++policy) {
     SCOPED_TRACE(policies[policy]);
@@ -60,10 +61,38 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankCl
       if (summary->outcome == "failed") continue;
       EXPECT_GT(summary->money, 0) << line;
       EXPECT_GT(summary->gates, 0) << line;
+      EXPECT_EQ(summary->island, summary->outcome == "vehicle") << line;
       banked[policy] += summary->money;
+      if (summary->island) ++islands[policy];
     }
   }
   EXPECT_GT(banked[0], banked[1] * 5 / 4) << "good " << banked[0] << ", bad " << banked[1];
+  // A well-played level with good picks is rich enough at the goal for the win vehicle; not every one is.
+  EXPECT_GT(islands[0], 0);
+  EXPECT_LT(islands[0], 10);
+  EXPECT_EQ(islands[1], 0) << "bad picks never leave enough for the win vehicle";
+}
+
+TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLost) {
+  // Seed 2, level 4: the same track and slot machine draws; the good doors leave enough to ride to the
+  // island, the bad ones leave so little that the slot machine's loss empties the pile.
+  const struct {
+    const char* gate;
+    const char* outcome;
+  } cases[] = {{"good", "vehicle"}, {"bad", "failed"}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.gate);
+    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 2 --revive no --gate ") + expected.gate);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 4u);
+    const std::optional<test_support::SummaryLine> fourth = test_support::ParseSummaryLine(run.lines[3]);
+    ASSERT_TRUE(fourth) << run.lines[3];
+    EXPECT_EQ(fourth->level, 4);
+    EXPECT_EQ(fourth->outcome, expected.outcome) << run.lines[3];
+    if (fourth->outcome == "failed") {
+      EXPECT_EQ(fourth->money, 0);
+    }
+  }
 }
 
 TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {

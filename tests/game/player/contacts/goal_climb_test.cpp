@@ -103,7 +103,7 @@ TEST_F(GoalClimb, TheRideMovesOffOnTheRideCameraAndEndsOnTheIsland) {
 }
 
 TEST_F(GoalClimb, ARunnerShortOfTheVehicleStopsOnTheStepsWithGameDone) {
-  Player& player = RunnerAtTheGoal(90.0f);
+  Player& player = RunnerAtTheGoal(30.0f);
   player.OnGoal();
   RunSeconds(1.0f);
   EXPECT_FALSE(player.WillReachWinVehicle());
