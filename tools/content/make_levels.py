@@ -48,7 +48,7 @@ LEVELS = [
     ["Start", "Keys", "SCurve", "Invest", "Variants", "CurveLeft", "ObstacleRun", "Goal"],
     ["Start", "CurveRight", "Invest", "Drop", "SCurve*", "Invest", "ObstacleRun", "Goal"],
 ]
-BONUS_LEVEL = ["Start", "Straight", "Keys", "Variants", "Straight", "Goal"]
+BONUS_LEVEL = ["BonusStart", "Straight", "Keys", "Variants", "Straight", "BonusGoal"]
 COLLECT_SEGMENTS = ["Straight", "CurveLeft", "CurveRight", "SCurve", "ObstacleRun", "Keys", "Variants", "Drop"]
 JUMP_SEGMENTS = ["Jump"]
 

@@ -25,6 +25,7 @@ import math
 
 import content_json
 from content_json import asset
+from make_stocks import bonus_goal_tree, bonus_start_gate_tree
 
 TRACK_WIDTH = 6.0
 FLOOR_THICKNESS = 0.3
@@ -300,12 +301,15 @@ def bill_line(name, points, t0, t1, x0, x1, count, bulge=0.0):
 # ---- Segments --------------------------------------------------------------------------------
 
 
-def start_segment():
+def start_segment(name="Start", with_bonus_gate=False):
     points = straight(20)
-    return segment("Start", points, [
+    # The bonus run starts through its gate just past the start line, 2 deep, the bills 2 clear of it.
+    gate = [bonus_start_gate_tree("", (0, 0, 5))] if with_bonus_gate else []
+    return segment(name, points, [
         visual("StartLine", "Box", "Stripe", (0, 0.01, 4), (TRACK_WIDTH, 0.04, 0.6)),
         lamp("LampLeft", (-RAIL_X - 1, 0, 2)),
         lamp("LampRight", (RAIL_X + 1, 0, 2)),
+        *gate,
         *bill_line("Bills", points, 0.4, 0.95, 0, 0, 6),
     ])
 
@@ -447,13 +451,23 @@ def jump_segment():
     ])
 
 
+GOAL_RUN_UP = 14.0
+FINISH_LINE_Z = GOAL_RUN_UP - 2
+BONUS_GOAL_LENGTH = 13.0
+
+
+def goal_line(points, length):
+    """The checkpoint and the finish line every goal segment starts with."""
+    return [placed(CHECKPOINT, points, 4 / length), finish_line((0, 0, FINISH_LINE_Z))]
+
+
 def goal_segment(name, step_count, with_finish, with_island):
-    run_up = 14.0
+    run_up = GOAL_RUN_UP
     step_depth = 3.0
     step_rise = 0.6
     length = run_up + step_count * step_depth + 8.0
     points = straight(length)
-    children = [placed(CHECKPOINT, points, 4 / length), finish_line((0, 0, run_up - 2))]
+    children = goal_line(points, length)
     steps = []
     colours = ["Step", "StepTop"]
     for i in range(step_count):
@@ -506,6 +520,17 @@ def goal_segment(name, step_count, with_finish, with_island):
     return segment(name, points, children, components, trigger_groups)
 
 
+def bonus_goal_segment():
+    """The bonus level's end: past the finish line the runner takes one of the
+    bonus goal's finish paths, so it has no steps, finish track or island, and
+    the goal's straight, empty track after the line."""
+    length = FINISH_LINE_Z + BONUS_GOAL_LENGTH + 1.0
+    points = straight(length)
+    children = goal_line(points, length) + [bonus_goal_tree("", (0, 0, FINISH_LINE_Z))]
+    components = [{"type": "SegmentGoal", "fields": {"steps": [], "variables": asset("Tuning/Variables")}}]
+    return segment("BonusGoal", points, children, components)
+
+
 def connection_template():
     return {"template": {"name": "Connection", "components": [
         {"type": "SegmentConnection", "fields": {"node": {"ref": "node"}}},
@@ -528,10 +553,12 @@ def main():
     write("Meshes/IslandGround", {"asset": "CollisionMesh", "fields": cylinder_collision_mesh(CYLINDER_SEGMENTS)})
     segments = {
         "Start": start_segment(),
+        "BonusStart": start_segment("BonusStart", with_bonus_gate=True),
         "Invest": invest_segment(),
         "Goal": goal_segment("Goal", 5, with_finish=True, with_island=True),
         "GoalNoIsland": goal_segment("GoalNoIsland", 5, with_finish=False, with_island=False),
         "Goal4Steps": goal_segment("Goal4Steps", 4, with_finish=True, with_island=True),
+        "BonusGoal": bonus_goal_segment(),
         "Straight": straight_segment(),
         "CurveLeft": curve_segment("CurveLeft", -1),
         "CurveRight": curve_segment("CurveRight", 1),

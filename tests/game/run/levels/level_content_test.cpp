@@ -12,7 +12,9 @@
 #include <string>
 
 #include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/runtime.h"
+#include "game/app/main/layers.h"
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/save/save_location.h"
@@ -21,7 +23,11 @@
 #include "game/run/levels/level_base.h"
 #include "game/run/levels/level_generator.h"
 #include "game/run/segments/segment.h"
+#include "game/run/segments/segment_goal.h"
 #include "game/run/worlds/world_collection.h"
+#include "game/track/bonus/bonus_goal.h"
+#include "game/track/bonus/bonus_level_win.h"
+#include "game/track/bonus/bonus_start_gate.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/run/levels/shipped_levels.h"
 #include "tests/support/log_capture.h"
@@ -81,6 +87,41 @@ TEST_F(RunLevelsContent, AuthoredBonusAndProceduralLevelsBuildAsOneTrack) {
   for (int levelNr = 1; levelNr <= authored; ++levelNr) BuildAndCheck(levelNr, LevelType::Normal);
   BuildAndCheck(3, LevelType::Bonus);
   for (int levelNr = 11; levelNr <= 60; ++levelNr) BuildAndCheck(levelNr, LevelType::Normal);
+}
+
+// The bonus runner starts its run through the gate on the first segment and takes
+// its finish path from the bonus goal on the goal segment.
+TEST_F(RunLevelsContent, TheBonusLevelStartsThroughItsGateAndEndsOnTheBonusGoal) {
+  ASSERT_TRUE(generator);
+  LevelBase* level = Build(2, LevelType::Bonus);
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(level->IsBonusLevel());
+
+  const SegmentGoal* goalSegment = level->GoalSegment();
+  ASSERT_NE(goalSegment, nullptr);
+  const BonusGoal* goal = goalSegment->Owner().GetComponentInChildren<BonusGoal>(true);
+  ASSERT_NE(goal, nullptr) << "the goal segment holds no bonus goal";
+  ASSERT_EQ(goal->BonusLevelWins().size(), 3u);
+  for (const auto& path : goal->BonusLevelWins()) {
+    ASSERT_TRUE(path);
+    EXPECT_NE(path->Spline(), nullptr) << "a finish path without its spline";
+  }
+
+  const std::vector<Segment*> segments = level->Segments();
+  ASSERT_FALSE(segments.empty());
+  const BonusStartGate* gate = segments.front()->Owner().GetComponentInChildren<BonusStartGate>(true);
+  ASSERT_NE(gate, nullptr) << "the first segment holds no bonus start gate";
+  std::vector<engine::Collider*> colliders;
+  gate->Owner().GetComponentsInChildren(colliders);
+  int triggers = 0;
+  for (const engine::Collider* collider : colliders) {
+    // The runner's contact finds the gate on the trigger's parent.
+    if (collider->Owner().Layer() == Layers::BonusStartTrigger && collider->IsTrigger() &&
+        collider->Owner().Parent() == &gate->Owner())
+      ++triggers;
+  }
+  EXPECT_EQ(triggers, 1) << "the gate's trigger is not on the bonus start layer under the gate";
+  EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
