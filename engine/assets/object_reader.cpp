@@ -144,10 +144,13 @@ void ObjectReader::ReadOverride(const Json& description, std::size_t index, Scen
   }
   const std::string typeName = description["type"].get<std::string>();
   Component* target = nullptr;
+  const TypeInfo* targetType = nullptr;
   for (const std::unique_ptr<Component>& component : clone.Components()) {
-    const TypeInfo* type = Registry().Find(std::type_index(typeid(*component)));
+    const Component& candidate = *component;
+    const TypeInfo* type = Registry().Find(std::type_index(typeid(candidate)));
     if (type && type->Name() == typeName) {
       target = component.get();
+      targetType = type;
       break;
     }
   }
@@ -156,8 +159,7 @@ void ObjectReader::ReadOverride(const Json& description, std::size_t index, Scen
     return;
   }
   if (description.contains("fields")) {
-    const TypeInfo& type = *Registry().Find(std::type_index(typeid(*target)));
-    FieldReader(load_).ReadFields(type, static_cast<Object*>(target), description["fields"],
+    FieldReader(load_).ReadFields(*targetType, static_cast<Object*>(target), description["fields"],
                                   fmt::format("{} on \"{}\"", typeName, clone.Name()));
   }
 }
