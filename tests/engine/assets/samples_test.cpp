@@ -3,19 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/resources.h"
 #include "tests/engine/assets/fixture_types.h"
+#include "tests/support/shipped_content.h"
 
 namespace assets_test {
 namespace {
 
-std::filesystem::path SamplesFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content" / "samples";
-}
+std::filesystem::path SamplesFolder() { return test_support::ShippedContentFolder() / "samples"; }
 
 TEST(AssetsSamples, LoadWithoutErrors) {
   RegisterFixtureTypes();

@@ -11,6 +11,7 @@
 #include "engine/audio/voice_plan.h"
 #include "tests/engine/audio/audio_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/shipped_content.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ TEST_F(AudioClipCache, PitchesShareOneCopyPerStepAndStayInRange) {
 
 TEST_F(AudioClipCache, DecodesOggAndWavToTheDeviceFormatWithoutADevice) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "another runtime of this process holds the audio system";
-  const char* root = std::getenv("MONEYRUN_SOURCE_DIR");
-  const std::string ogg = std::string(root ? root : ".") + "/tests/engine/audio/data/tone_440hz_250ms.ogg";
+  const std::string ogg = (test_support::SourceFolder() / "tests/engine/audio/data/tone_440hz_250ms.ogg").string();
   struct Case {
     const char* name;
     std::shared_ptr<engine::AudioClip> clip;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/presentation/audio_sfx.h"
+#include "tests/support/shipped_content.h"
 
 namespace track_test {
 
@@ -69,9 +69,7 @@ class TrackObjectFixture : public ::testing::Test {
 
  private:
   static std::filesystem::path ToneFile() {
-    const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "tests" / "engine" / "audio" / "data" /
-           "tone_440hz_250ms.ogg";
+    return test_support::SourceFolder() / "tests" / "engine" / "audio" / "data" / "tone_440hz_250ms.ogg";
   }
 };
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,12 +10,9 @@
 #include <set>
 #include <string>
 
-namespace {
+#include "tests/support/shipped_content.h"
 
-std::filesystem::path Resources() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content" / "Resources";
-}
+namespace {
 
 nlohmann::json Read(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -36,7 +32,7 @@ void CollectReferences(const nlohmann::json& value, std::set<std::string>& found
 }
 
 TEST(SoundContent, EverySoundTheContentNamesIsInTheGameSoundGroup) {
-  const std::filesystem::path resources = Resources();
+  const std::filesystem::path resources = test_support::ShippedContentFolder() / "Resources";
   std::set<std::string> grouped;
   CollectReferences(Read(resources / "Audio/SfxGroup.json")["fields"], grouped);
   ASSERT_FALSE(grouped.empty());

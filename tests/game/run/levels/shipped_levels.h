@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -20,14 +19,12 @@
 #include "game/run/levels/level_generator.h"
 #include "game/run/worlds/world_collection.h"
 #include "tests/game/run/levels/outside_run_build.h"
+#include "tests/support/shipped_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace level_test {
 
-inline std::filesystem::path ShippedContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
+using test_support::ShippedContentFolder;
 
 class ShippedLevels : public testing::Test {
  protected:

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -22,6 +21,7 @@
 #include "engine/scene/transform.h"
 #include "game/game_types.h"
 #include "game/track/taxes/tax_gate.h"
+#include "tests/support/shipped_content.h"
 
 namespace {
 
@@ -29,14 +29,9 @@ constexpr float RUNNER_HEAD = 2.2f;  // the runner's height with a small pile
 constexpr float RUN_CAMERA = 7.5f;   // the close run camera's height over the track
 constexpr float CENTRE_HALF = 0.5f;  // a bar reaching over this much of the middle crosses the track
 
-std::filesystem::path ContentFolder() {
-  const char* source = std::getenv("MONEYRUN_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content";
-}
-
 // Every template (not asset) under the folders the runner runs through.
 std::vector<std::string> PassedTemplates() {
-  const std::filesystem::path resources = ContentFolder() / "Resources";
+  const std::filesystem::path resources = test_support::ShippedContentFolder() / "Resources";
   std::vector<std::string> paths;
   for (const char* folder : {"Segments", "Track/Obstacles", "Track/Stocks", "Track/Bonus", "Track/Pickups", "Worlds"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder)) {
@@ -78,7 +73,7 @@ TEST(SightLine, NothingTheRunnerPassesUnderComesBetweenItAndTheRunCamera) {
   RegisterGameTypes();
   engine::Runtime runtime;
   engine::Resources& resources = engine::Resources::Of(runtime);
-  resources.SetContentRoot(ContentFolder());
+  resources.SetContentRoot(test_support::ShippedContentFolder());
   const std::vector<std::string> templates = PassedTemplates();
   ASSERT_GT(templates.size(), 20u);
   std::vector<std::string> bars;
