@@ -3,8 +3,12 @@
 #include "engine/scene/reflection.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
+#include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
+#include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/run_overlays.h"
@@ -22,6 +26,10 @@ void RegisterScreenTypes() {
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
   registry.Add<GameOverPanel>();
+  registry.Add<GameDoneExtraMultiplier>();
+  registry.Add<GameDoneBonusMultiplier>();
+  registry.Add<GameDoneBonusLevelRv>();
+  registry.Add<WorldOverlay>();
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();
   registry.Add<CityBuilderRewardPanel>();

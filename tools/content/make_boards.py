@@ -22,7 +22,7 @@ import zlib
 import os
 
 from content_json import RESOURCES, asset, instance, write
-from make_panels import panel, text
+from ui_widgets import panel, text
 
 FOLDER = "Track/Boards/"
 TEXTURES = "Resources/" + FOLDER + "Textures/"
