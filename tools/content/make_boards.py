@@ -17,11 +17,10 @@ its board itself, so the track content places no board; bright_board_tree and
 choice_board_tree give instances of the two board templates for scenes built by
 hand (previews, tests)."""
 
-import struct
-import zlib
 import os
 
 from content_json import RESOURCES, asset, instance, write
+from png_image import png
 from ui_widgets import panel, text
 
 FOLDER = "Track/Boards/"
@@ -65,24 +64,6 @@ BAR_RIGHT = [0.94, 0.45, 0.62, 1]
 
 
 # ---- Sprites: white shapes tinted by their renderers -----------------------------------------
-
-
-def png(width, height, inside):
-    """An RGBA PNG, white where inside(x, y) holds (x, y in [0, 1], y up), clear elsewhere."""
-    rows = b""
-    for row in range(height):
-        line = bytearray([0])
-        y = 1 - (row + 0.5) / height
-        for column in range(width):
-            alpha = 255 if inside((column + 0.5) / width, y) else 0
-            line += bytes([255, 255, 255, alpha])
-        rows += bytes(line)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
 def up_arrow(x, y):

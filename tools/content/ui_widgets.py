@@ -4,6 +4,8 @@ buttons, cards and the panel root. The reference canvas is 1080 x 1920.
 Look: dark translucent cards in the middle of the screen, big buttons with a
 drop shadow, white titles; overlays tint or caption the run."""
 
+from make_ui_sprites import SLICE
+
 CARD = [0.07, 0.09, 0.15, 0.86]
 SHADE = [0.02, 0.03, 0.06, 0.55]
 WHITE = [1, 1, 1, 1]
@@ -15,6 +17,17 @@ RED = [0.93, 0.30, 0.36, 1]
 DARK_TEXT = [0.10, 0.10, 0.08, 1]
 BILL = [0.45, 0.84, 0.4, 1]
 BILL_BAND = [0.98, 0.9, 0.62, 1]
+
+
+def shape(color, raycast=False, sprite=None, rounded=False):
+    """An Image of plain colour; rounded: the rounded rectangle nine-sliced (corners of SLICE
+    canvas units, so the rectangle is at least twice that on each side); sprite: that sprite."""
+    fields = {"color": color, "raycastTarget": raycast}
+    if rounded:
+        fields.update({"sprite": {"asset": "UI/Sprites/Rounded"}, "type": "Sliced", "sliceBorder": [SLICE] * 4})
+    elif sprite is not None:
+        fields["sprite"] = {"asset": sprite}
+    return {"type": "Image", "fields": fields}
 
 
 def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
@@ -41,12 +54,12 @@ def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
     return {
         "name": name + " Shadow",
         "components": [rect((0.5, 0.5), (0.5, 0.5), (width, 150), (pos[0] + 6, pos[1] - 10)),
-                       {"type": "Image", "fields": {"color": SHADE, "raycastTarget": False}}],
+                       shape(SHADE, rounded=True)],
         "children": [{
             "name": name,
             "components": [
                 rect((0.5, 0.5), (0.5, 0.5), (width, 150), (-6, 10)),
-                {"type": "Image", "id": image_id, "fields": {"color": color, "raycastTarget": True}},
+                dict(shape(color, raycast=True, rounded=True), id=image_id),
                 {"type": "Button", "id": ident, "fields": {
                     "targetGraphic": {"ref": image_id}, "normalColor": [1, 1, 1, 1],
                     "pressedColor": [0.72, 0.72, 0.72, 1]}},
@@ -61,7 +74,7 @@ def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
 def card(height, children):
     return {"name": "Card",
             "components": [rect((0.5, 0.5), (0.5, 0.5), (940, height)),
-                           {"type": "Image", "fields": {"color": CARD, "raycastTarget": True}}],
+                           shape(CARD, raycast=True, rounded=True)],
             "children": children}
 
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -34,11 +35,15 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
     ASSERT_TRUE(panel);
     names.push_back(engine::DemangledName(typeid(*panel.Get())));
   }
+  std::sort(names.begin(), names.end());
+  // One name a line, in alphabetical order.
   const std::vector<std::string> expected = {
-      "MainPanel",         "IngamePanel",  "GameDonePanel",          "GameOverPanel",
-      "IdleEarningsPanel", "DailyPanel",   "CityBuilderRewardPanel", "RateOverlay",
-      "ChestRoom",         "CrashOverlay", "ExecutiveOverlay",       "UpgradeOverlay",
-      "DowngradeOverlay",  "InvestOverlay"};
+      "ChestRoom",     "CityBuilderRewardPanel", "CrashOverlay",
+      "DailyPanel",    "DowngradeOverlay",       "ExecutiveOverlay",
+      "GameDonePanel", "GameOverPanel",          "IdleEarningsPanel",
+      "IngamePanel",   "InvestOverlay",          "MainPanel",
+      "RateOverlay",   "UpgradeOverlay",
+  };
   EXPECT_EQ(names, expected);
 }
 
