@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/end_flow/multipliers/bonus_multiply_value.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
@@ -29,6 +30,10 @@ void RegisterScreenTypes() {
   registry.Add<GameDoneExtraMultiplier>();
   registry.Add<GameDoneBonusMultiplier>();
   registry.Add<GameDoneBonusLevelRv>();
+  registry.Add<GameDoneMultiplyBasic>();
+  registry.Add<GameDoneMultiplyTapTime>();
+  registry.Add<GameDoneMultiplyWheel>();
+  registry.Add<BonusMultiplyValue>();
   registry.Add<WorldOverlay>();
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
-a disc, a ring, a heart and a coin. Edges are smoothed (4 x 4 samples a pixel).
+a disc, a ring, a heart, a coin, a prize wheel's sectors, a pointer and the
+video sign. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
 one with "type": "Sliced" and "sliceBorder" SLICE on every side."""
@@ -45,8 +46,24 @@ def coin(x, y):
     return r <= 0.34 or 0.39 <= r <= 0.49
 
 
+def sectors(x, y):
+    """Every other eighth of a disc, the first centred on the top: a prize wheel's sectors."""
+    clockwise_from_top = math.degrees(math.atan2(x - 0.5, y - 0.5)) % 360
+    return disc(x, y) and int((clockwise_from_top + 22.5) // 45) % 2 == 0
+
+
+def pointer(x, y):
+    """A triangle pointing down, its tip at the bottom centre."""
+    return 0.08 <= y <= 0.98 and abs(x - 0.5) <= 0.46 * (y - 0.08) / 0.9
+
+
+def play(x, y):
+    """A triangle pointing right: the video sign."""
+    return 0.2 <= x <= 0.86 and abs(y - 0.5) <= 0.38 * (0.86 - x) / 0.66
+
+
 SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Heart", 128, heart),
-          ("Coin", 96, coin)]
+          ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer), ("Play", 64, play)]
 
 
 def main():

@@ -16,10 +16,19 @@ class GameDoneBonusLevelRv final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<GameDoneBonusLevelRv>& t);
 
+  void Awake() override;
+  /// The play button can be pressed exactly when a video is ready.
   void Show();
   void Hide();
 
+  /// Plays the video when one is ready; the play button cannot be pressed again either way.
+  void OnPlayBonusLevelClicked();
+  void OnNoThanksClicked();
+
   bool Done() const { return done; }
+  /// A watched video raised goToBonusLevel since the last Show. The end-of-level flow ends
+  /// itself when the panel is still shown a while after this (the bonus level failed to load).
+  bool Accepted() const { return accepted; }
 
   engine::Ref<engine::Button> bonusLevelRvButton;
   engine::Ref<engine::Button> noThanksButton;
@@ -27,5 +36,9 @@ class GameDoneBonusLevelRv final : public engine::Component {
   std::string RvId = "BonusLevel";
 
  private:
+  void RewardSuccess();
+  void RewardFail();
+
   bool done = false;
+  bool accepted = false;
 };
