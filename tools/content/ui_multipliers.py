@@ -35,7 +35,8 @@ SWING = 60.0
 SIDE_ANGLE = 20.0
 BONUS_SIDE_LABEL = "x2"
 BONUS_FORWARD_LABEL = "x5"
-DIAL_Y = -120
+DIAL_Y = 100  # the dial card's centre; the needle turns about DIAL_BASE below it
+DIAL_BASE = -250
 NEEDLE_LENGTH = 330
 
 
@@ -112,7 +113,7 @@ def wheel_game():
     ], ident="wheelDisc")
     return node("Wheel Game", [stretch(), {"type": "GameDoneMultiplyWheel", "fields": {
         "wheel": {"ref": "wheelDisc"}, "needle": {"ref": "wheelNeedle"}, "spinBtn": {"ref": "spinBtn"}}}], [
-        label("Title", "SPIN FOR MORE CASH!", 72, GOLD, (1000, 110), pos=(0, 540)),
+        plate("Title Plate", (860, 130), (0, 540), [label("Title", "SPIN FOR MORE CASH!", 68, GOLD, (820, 110))]),
         node("Wheel Holder", [centred((WHEEL_SIZE + 60, WHEEL_SIZE + 60), (0, WHEEL_Y)),
                               shape(PURPLE, sprite="UI/Sprites/Disc")], [
             wheel,
@@ -154,11 +155,11 @@ def tap_time_game():
     bar_width = TAP_ZONE_WIDTH * len(TAP_ZONES)
     return node("Tap Time Game", [stretch(), {"type": "GameDoneMultiplyTapTime", "fields": {
         "claimBtn": {"ref": "tapClaimBtn"}}}, animator("TapTimeMarker")], [
-        plate("Bar", (bar_width + 60, 420), (0, TAP_BAR_Y + 40), [
-            label("Title", "STOP ON THE BEST!", 66, GOLD, (bar_width, 100), pos=(0, 130)),
-            node("Zones", [centred((bar_width, 130), (0, -40))],
+        plate("Bar", (bar_width + 60, 460), (0, TAP_BAR_Y + 40), [
+            label("Title", "STOP ON THE BEST!", 66, GOLD, (bar_width, 100), pos=(0, 165)),
+            node("Zones", [centred((bar_width, 130), (0, -60))],
                  [tap_zone(index, factor) for index, factor in enumerate(TAP_ZONES)]),
-            node("Marker", [centred((80, 96), (0, 60), pivot=(0.5, 0)),
+            node("Marker", [centred((80, 90), (0, 15), pivot=(0.5, 0)),
                             shape(NEEDLE_RED, sprite="UI/Sprites/Pointer")]),
         ]),
         video_button("Claim", "CLAIM", GREEN, (0, -300), "tapClaimBtn"),
@@ -199,17 +200,18 @@ def dial_zone(name, pos, caption, lit_ident):
 
 def bonus_multiplier():
     """The tap-timing choice at the goal of a bonus level."""
-    side_x = round(math.sin(math.radians(45)) * (NEEDLE_LENGTH + 40), 3)
-    side_y = round(math.cos(math.radians(45)) * (NEEDLE_LENGTH + 40), 3)
+    reach = NEEDLE_LENGTH + 40
+    side_x = round(math.sin(math.radians(45)) * reach, 3)
+    side_y = round(DIAL_BASE + math.cos(math.radians(45)) * reach, 3)
     timing = node("Tap Timing", [stretch(), animator("BonusNeedleSwing", "tapTiming")], [
-        plate("Dial", (960, 660), (0, DIAL_Y + 190), [
-            label("Title", "TAP AT THE RIGHT TIME!", 64, GOLD, (900, 100), pos=(0, 260)),
-            dial_zone("Left", (-side_x, side_y - 190), BONUS_SIDE_LABEL, "leftLabel"),
-            dial_zone("Forward", (0, NEEDLE_LENGTH + 50 - 190), BONUS_FORWARD_LABEL, "forwardLabel"),
-            dial_zone("Right", (side_x, side_y - 190), BONUS_SIDE_LABEL, "rightLabel"),
-            node("Needle", [centred((44, NEEDLE_LENGTH), (0, -190), pivot=(0.5, 0)),
+        plate("Dial", (960, 760), (0, DIAL_Y), [
+            label("Title", "TAP AT THE RIGHT TIME!", 64, GOLD, (900, 100), pos=(0, 300)),
+            dial_zone("Left", (-side_x, side_y), BONUS_SIDE_LABEL, "leftLabel"),
+            dial_zone("Forward", (0, DIAL_BASE + NEEDLE_LENGTH + 75), BONUS_FORWARD_LABEL, "forwardLabel"),
+            dial_zone("Right", (side_x, side_y), BONUS_SIDE_LABEL, "rightLabel"),
+            node("Needle", [centred((44, NEEDLE_LENGTH), (0, DIAL_BASE), pivot=(0.5, 0)),
                             shape(WHITE)], ident="bonusNeedle"),
-            node("Hub", [centred((90, 90), (0, -190)), shape(NEEDLE_RED, sprite="UI/Sprites/Disc")]),
+            node("Hub", [centred((90, 90), (0, DIAL_BASE)), shape(NEEDLE_RED, sprite="UI/Sprites/Disc")]),
         ]),
         button("Tap", "TAP!", GREEN, (0, -480), "choiceButton", width=560),
     ], active=False)
