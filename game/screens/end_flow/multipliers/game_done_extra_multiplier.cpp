@@ -19,9 +19,7 @@ void GameDoneExtraMultiplier::Awake() { BindButton(noThanksBtn, this, &GameDoneE
 void GameDoneExtraMultiplier::Show() {
   noThanksClicked = false;
   Owner().SetActive(true);
-  for (GameDoneMultiplyBase* game :
-       {static_cast<GameDoneMultiplyBase*>(basic.Get()), static_cast<GameDoneMultiplyBase*>(tapTime.Get()),
-        static_cast<GameDoneMultiplyBase*>(wheel.Get())}) {
+  for (GameDoneMultiplyBase* game : Games()) {
     if (game) game->Owner().SetActive(false);
   }
   if (noThanksBtn) noThanksBtn->Owner().SetActive(true);

@@ -4,6 +4,7 @@
 // 0 the wheel, 1 the claim button, 2 the tap-time bar), and a no-thanks button;
 // the flow waits for Done and applies Multiplier.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -32,6 +33,8 @@ class GameDoneExtraMultiplier final : public engine::Component {
   int Multiplier() const;
   /// The game chosen at the last Show; none before the first.
   GameDoneMultiplyBase* CurrentMultiplier() const { return currentMultiplier.Get(); }
+  /// The claim, tap-time and wheel games (none where the content sets none).
+  std::array<GameDoneMultiplyBase*, 3> Games() const { return {basic.Get(), tapTime.Get(), wheel.Get()}; }
 
   /// The player declined: none of `buttons` can be pressed any more.
   void OnNoThanks();

@@ -35,9 +35,7 @@ TEST_F(ExtraMultiplier, TheLevelJustPlayedChoosesTheGameAndOnlyThatGameShows) {
     ShowAfterLevel(c.level);
     ASSERT_NE(block.CurrentMultiplier(), nullptr) << c.level;
     EXPECT_EQ(block.CurrentMultiplier()->Owner().Name(), c.game) << c.level;
-    for (const GameDoneMultiplyBase* game : {static_cast<const GameDoneMultiplyBase*>(block.basic.Get()),
-                                             static_cast<const GameDoneMultiplyBase*>(block.tapTime.Get()),
-                                             static_cast<const GameDoneMultiplyBase*>(block.wheel.Get())}) {
+    for (const GameDoneMultiplyBase* game : block.Games()) {
       EXPECT_EQ(game->Owner().ActiveSelf(), game == block.CurrentMultiplier())
           << c.level << " " << game->Owner().Name();
     }
