@@ -42,7 +42,7 @@ engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) 
   chosen_ = nullptr;
   if (GameDoneExtraMultiplier* extra = ShownIn<GameDoneExtraMultiplier>(panel)) return OnExtraMultiplier(*extra, frame);
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
-  if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer);
+  if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);
   return OtherButton(panel, frame);
 }
 
@@ -55,14 +55,12 @@ void EndFlowPlayer::Tapped(std::int64_t frame) {
 }
 
 engine::Button* EndFlowPlayer::OnExtraMultiplier(GameDoneExtraMultiplier& extra, std::int64_t frame) {
-  // Once a game is played its video, spin or pulse runs, and the block closes by itself.
-  if (gamePlayed_) return nullptr;
   GameDoneMultiplyBase* game = extra.CurrentMultiplier();
   const bool gameShown = game && game->Owner().ActiveInHierarchy() && !game->HasValue();
-  if (videos_ && gameShown) {
-    if (engine::Button* play = FirstPressableUnder(game->Owner(), extra.noThanksBtn.Get()))
-      return Chosen(AfterDelay(play, frame), Choice::Game);
-  }
+  engine::Button* play = videos_ && gameShown ? FirstPressableUnder(game->Owner(), extra.noThanksBtn.Get()) : nullptr;
+  if (play) return RecentlyTapped(play, frame) ? nullptr : Chosen(AfterDelay(play, frame), Choice::Game);
+  // Once a game is played its video, spin or pulse runs, and the block closes by itself.
+  if (gamePlayed_) return nullptr;
   return Chosen(extra.noThanksBtn.Get(), Choice::Other);
 }
 
@@ -71,18 +69,21 @@ engine::Button* EndFlowPlayer::OnBonusMultiplier(GameDoneBonusMultiplier& bonus,
   return Pressable(choice) ? Chosen(AfterDelay(choice, frame), Choice::Other) : nullptr;
 }
 
-engine::Button* EndFlowPlayer::OnBonusLevelOffer(GameDoneBonusLevelRv& offer) {
+engine::Button* EndFlowPlayer::OnBonusLevelOffer(GameDoneBonusLevelRv& offer, std::int64_t frame) {
+  engine::Button* play = offer.bonusLevelRvButton.Get();
+  if (videos_ && Pressable(play)) return RecentlyTapped(play, frame) ? nullptr : Chosen(play, Choice::Offer);
   // An accepted offer loads the bonus level: declining it meanwhile would end the flow a second way.
   if (offerAccepted_) return nullptr;
-  engine::Button* play = offer.bonusLevelRvButton.Get();
-  if (videos_ && Pressable(play)) return Chosen(play, Choice::Offer);
   return Chosen(offer.noThanksButton.Get(), Choice::Other);
 }
 
 engine::Button* EndFlowPlayer::OtherButton(GameDonePanel& panel, std::int64_t frame) {
   engine::Button* button = FirstPressableUnder(panel.Owner(), nullptr);
-  if (button && button == lastTap_.Get() && frame - lastTapFrame_ < RETAP_FRAMES) return nullptr;
-  return Chosen(button, Choice::Other);
+  return button && RecentlyTapped(button, frame) ? nullptr : Chosen(button, Choice::Other);
+}
+
+bool EndFlowPlayer::RecentlyTapped(const engine::Button* button, std::int64_t frame) const {
+  return button == lastTap_.Get() && frame - lastTapFrame_ < RETAP_FRAMES;
 }
 
 engine::Button* EndFlowPlayer::AfterDelay(engine::Button* button, std::int64_t frame) {

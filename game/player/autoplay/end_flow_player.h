@@ -6,7 +6,8 @@
 // multiplier. The game buttons and the needle are tapped a seeded number of
 // frames after they became pressable, so the tap-time zone and the bonus path
 // vary with the seed. Any other button the panel offers (the leaderboard's)
-// is tapped once it shows.
+// is tapped once it shows. A button still pressable RETAP_FRAMES after its
+// tap is tapped again: the tap missed it.
 
 #include <cstdint>
 
@@ -41,8 +42,10 @@ class EndFlowPlayer {
 
   engine::Button* OnExtraMultiplier(GameDoneExtraMultiplier& extra, std::int64_t frame);
   engine::Button* OnBonusMultiplier(GameDoneBonusMultiplier& bonus, std::int64_t frame);
-  engine::Button* OnBonusLevelOffer(GameDoneBonusLevelRv& offer);
+  engine::Button* OnBonusLevelOffer(GameDoneBonusLevelRv& offer, std::int64_t frame);
   engine::Button* OtherButton(GameDonePanel& panel, std::int64_t frame);
+  /// The button was tapped less than RETAP_FRAMES ago: a tap that reached it has not taken effect yet.
+  bool RecentlyTapped(const engine::Button* button, std::int64_t frame) const;
   /// `button` once it has been pressable for its seeded delay; nullptr before.
   engine::Button* AfterDelay(engine::Button* button, std::int64_t frame);
   engine::Button* Chosen(engine::Button* button, Choice kind);

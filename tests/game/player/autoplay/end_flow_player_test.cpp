@@ -83,11 +83,14 @@ TEST_F(EndFlowPlayerTest, TheVideoAnswerPicksTheOffersButtonAndAnAcceptedOfferIs
     ASSERT_NE(tapped, nullptr);
     EXPECT_EQ(tapped->Owner().Name(), c.tapped);
     player.Tapped(0);
+    if (tapped != offer->bonusLevelRvButton.Get()) continue;
+    // A play button still on after the tap was missed: it is tapped again, and nothing else meanwhile.
+    EXPECT_EQ(player.Choose(*panel, 30), nullptr);
+    EXPECT_EQ(player.Choose(*panel, EndFlowPlayer::RETAP_FRAMES), offer->bonusLevelRvButton.Get());
+    player.Tapped(EndFlowPlayer::RETAP_FRAMES);
     // The play button turns off with its press; the bonus level's load follows.
     offer->bonusLevelRvButton->SetInteractable(false);
-    if (tapped == offer->bonusLevelRvButton.Get()) {
-      EXPECT_EQ(player.Choose(*panel, 30), nullptr);
-    }
+    EXPECT_EQ(player.Choose(*panel, 3 * EndFlowPlayer::RETAP_FRAMES), nullptr);
   }
 }
 
