@@ -113,7 +113,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     return;
   }
   idleSince_ = now;
-  WatchBanking();
+  WatchBanking(now);
   const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
@@ -159,14 +159,21 @@ void AutoplayBot::SettleRecord() {
     doneFrame_ = frame_ + SETTLE_FRAMES;
 }
 
-void AutoplayBot::WatchBanking() {
+void AutoplayBot::WatchBanking(double now) {
   if (!awaitingBank_) return;
-  // Without screens there is no end-of-level flow to bank the level.
-  if (!ui_) return SettleRecord();
   GameDonePanel* panel = nullptr;
-  if (!ui_->TryGetCurrentPanel(panel) || !panel->Banked()) return;
-  records_.back().banked = panel->Earnings();
-  SettleRecord();
+  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) {
+    records_.back().banked = panel->Earnings();
+    SettleRecord();
+  } else if (!ui_) {
+    // Without screens there is no end-of-level flow to bank the level.
+    SettleRecord();
+  } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
+    engine::Log::Error("Autoplay: the end of level {} neither banked nor led on within {} s", records_.back().level,
+                       MAX_LEVEL_SECONDS);
+    SettleRecord();
+    failed_ = true;
+  }
 }
 
 std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {

@@ -8,9 +8,10 @@
 // played, with the earnings the end-of-level panel banked, and is done after
 // `levels` of them.
 //
-// A level that does not end within MAX_LEVEL_SECONDS of real time (which a
-// headless run advances by its fixed step), or a game that shows no level for
-// MAX_IDLE_SECONDS, is logged as an error and ends the bot's run.
+// A level that does not end, or whose end-of-level flow neither banks nor leads
+// on, within MAX_LEVEL_SECONDS of real time (which a headless run advances by
+// its fixed step), or a game that shows no level for MAX_IDLE_SECONDS, is
+// logged as an error and ends the bot's run.
 
 #include <cstdint>
 #include <optional>
@@ -98,8 +99,9 @@ class AutoplayBot final : public engine::app::Bot {
   void CloseRecord(const char* outcome);
   /// The last record is final: its banked earnings are known.
   void SettleRecord();
-  /// Takes the earnings of the level awaiting them once the end-of-level panel banked them.
-  void WatchBanking();
+  /// Takes the earnings of the level awaiting them once the end-of-level panel banked them; a level
+  /// whose end neither banks nor leads to the next level within MAX_LEVEL_SECONDS of its start is an error.
+  void WatchBanking(double now);
   std::optional<engine::app::BotTouch> HandleScreens();
   std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
   engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/ui/rect_transform.h"
 #include "game/framework/run_events/run_events.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/player/climbing_goal.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/bot_harness.h"
+#include "tests/support/log_capture.h"
 
 namespace autoplay_test {
 namespace {
@@ -118,6 +121,32 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   ASSERT_EQ(bot.Records().size(), 1u);
   EXPECT_EQ(bot.TakeSummaryLines(false),
             std::vector<std::string>{"level 0: goal, money 42, banked 0, gates 2, no island"});
+}
+
+TEST_F(AutoplayBotTest, AWonLevelWhoseEndNeverBanksNorLeadsOnIsAnErrorAtTheLevelTimeLimit) {
+  // Screens, but no end-of-level panel.
+  engine::SceneObject& ui = runtime.CreateObject("Ui");
+  ui.SetActive(false);
+  auto& manager = ui.AddComponent<PelkoBase::UiManager>();
+  manager.content = &runtime.CreateChild(ui, "Content").AddComponent<engine::RectTransform>();
+  ui.SetActive(true);
+  player->Init(segmentA, &player_test::MakeClimbingGoalLevel(runtime, variables));
+  AutoplaySettings settings;
+  settings.levels = 1;
+  AutoplayBot& bot = Play(settings);
+  PlayTo(6.0f);
+  MeetFinishLine();
+  runtime.Frame(player_test::FRAME);
+  gameState->SetAndInvoke(GameState::GameDone);
+  runtime.RunFrames(60);
+  EXPECT_TRUE(bot.TakeSummaryLines(false).empty()) << "the line waits for the bank";
+  EXPECT_FALSE(bot.Done());
+  test_support::ExpectErrorLog("neither banked nor led on");
+  const int limitFrames = static_cast<int>(AutoplayBot::MAX_LEVEL_SECONDS / player_test::FRAME);
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return runtime.QuitRequested(); }, limitFrames));
+  EXPECT_EQ(bot.TakeSummaryLines(false),
+            std::vector<std::string>{"level 0: goal, money 0, banked 0, gates 0, no island"});
 }
 
 TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
