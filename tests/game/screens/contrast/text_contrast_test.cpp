@@ -113,6 +113,15 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Current<GameOverPanel>();
   }
 
+  /// The bonus level loaded in place of the level entered, its runner at the goal `seconds` ago.
+  PelkoBase::BasePanel* BonusEndFlow(float seconds) {
+    mode->goToBonusLevel->SetAndInvoke(true);
+    RunSeconds(0.1f);
+    RunUntilLoaded(*mode);
+    EXPECT_EQ(mode->currentLevelType->Value(), LevelType::Bonus);
+    return EndFlow(false, seconds);
+  }
+
   /// The runner reached the goal `seconds` ago.
   PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds) {
     ads->rewardedReady = videoReady;
@@ -145,6 +154,7 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelMultiplier", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(true, 2.6f); }},
     {"GameDonePanelBanking", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 4.2f); }},
     {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }},
+    {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusEndFlow(2.0f); }},
     // Level 5 ends with the bonus-level offer, after the leaderboard.
     {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
