@@ -1,6 +1,6 @@
 #pragma once
 // Reading what `moneyrun --headless --autoplay` writes: its summary lines
-// ("level 3: goal, money 120, gates 2, island", one per level as it ends) and the error
+// ("level 3: goal, money 120, banked 840, gates 2, island", one per level once it is final) and the error
 // lines of its standard error (the log's "error: ..." lines and sanitizer reports).
 
 #include <cstdio>
@@ -16,6 +16,7 @@ struct SummaryLine {
   int level = 0;
   std::string outcome;  // goal, vehicle, failed, stuck or playing
   long long money = 0;
+  long long banked = 0;
   int gates = 0;
   bool island = false;
 };
@@ -24,8 +25,8 @@ inline std::optional<SummaryLine> ParseSummaryLine(const std::string& line) {
   char outcome[16] = {};
   SummaryLine parsed;
   int used = 0;
-  if (std::sscanf(line.c_str(), "level %d: %15[a-z], money %lld, gates %d, %n", &parsed.level, outcome, &parsed.money,
-                  &parsed.gates, &used) != 4 ||
+  if (std::sscanf(line.c_str(), "level %d: %15[a-z], money %lld, banked %lld, gates %d, %n", &parsed.level, outcome,
+                  &parsed.money, &parsed.banked, &parsed.gates, &used) != 5 ||
       used == 0) {
     return std::nullopt;
   }

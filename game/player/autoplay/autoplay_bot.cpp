@@ -18,13 +18,10 @@
 #include "game/app/tuning/variables.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/player/autoplay/pressable.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
-#include "game/screens/home/main_panel.h"
-#include "game/screens/home/rate_overlay.h"
-#include "game/screens/hud/ingame_panel.h"
 #include "game/track/goal/player_level_win.h"
 #include "game/track/stocks/segment_invest.h"
 
@@ -38,18 +35,17 @@ T* SingletonIn(engine::Runtime& runtime) {
   return static_cast<T*>(runtime.Singleton(typeid(T)).instance.Get());
 }
 
-bool Pressable(const engine::Button* button) {
-  return button && button->Owner().ActiveInHierarchy() && button->IsInteractable();
-}
-
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("level {}: {}, money {}, gates {}, {}", level, outcome,
-                     static_cast<long long>(std::nearbyint(money)), gates, island ? "island" : "no island");
+  return fmt::format("level {}: {}, money {}, banked {}, gates {}, {}", level, outcome,
+                     static_cast<long long>(std::nearbyint(money)), banked, gates, island ? "island" : "no island");
 }
 
-AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
+AutoplayBot::AutoplayBot(AutoplaySettings settings)
+    : settings_(std::move(settings)),
+      random_(settings_.seed),
+      screens_(settings_.revive, settings_.videos, settings_.seed) {
   std::stable_sort(settings_.waypoints.begin(), settings_.waypoints.end(),
                    [](const Waypoint& a, const Waypoint& b) { return a.distance < b.distance; });
 }
@@ -57,7 +53,7 @@ AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(std::move(settin
 bool AutoplayBot::Done() const { return failed_ || (doneFrame_ >= 0 && frame_ >= doneFrame_); }
 
 std::vector<std::string> AutoplayBot::TakeSummaryLines(bool withLevelInPlay) {
-  const std::size_t end = records_.size() - (recordOpen_ && !withLevelInPlay ? 1 : 0);
+  const std::size_t end = withLevelInPlay ? records_.size() : recordsSettled_;
   std::vector<std::string> lines;
   for (; recordsTaken_ < end; ++recordsTaken_) lines.push_back(records_[recordsTaken_].SummaryLine());
   return lines;
@@ -103,6 +99,8 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
   if (player != followed_.Get()) {
     // A level replaced before it ended was lost (a declined revive, a retry).
     if (recordOpen_) CloseRecord("failed");
+    // A level whose flow ended without banking banked nothing.
+    if (awaitingBank_) SettleRecord();
     if (doneFrame_ >= 0) return;
     followed_ = player;
     if (player) OpenRecord(*player, now);
@@ -115,6 +113,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     return;
   }
   idleSince_ = now;
+  WatchBanking(now);
   const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
@@ -148,44 +147,43 @@ void AutoplayBot::OpenRecord(Player& player, double now) {
 void AutoplayBot::CloseRecord(const char* outcome) {
   recordOpen_ = false;
   records_.back().outcome = outcome;
+  const std::string& ended = records_.back().outcome;
+  awaitingBank_ = ended == "goal" || ended == "vehicle";
+  if (!awaitingBank_) SettleRecord();
+}
+
+void AutoplayBot::SettleRecord() {
+  awaitingBank_ = false;
+  recordsSettled_ = records_.size();
   if (settings_.levels > 0 && static_cast<int>(records_.size()) >= settings_.levels && doneFrame_ < 0)
     doneFrame_ = frame_ + SETTLE_FRAMES;
 }
 
+void AutoplayBot::WatchBanking(double now) {
+  if (!awaitingBank_) return;
+  GameDonePanel* panel = nullptr;
+  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) {
+    records_.back().banked = panel->Earnings();
+    SettleRecord();
+  } else if (!ui_) {
+    // Without screens there is no end-of-level flow to bank the level.
+    SettleRecord();
+  } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
+    engine::Log::Error("Autoplay: the end of level {} neither banked nor led on within {} s", records_.back().level,
+                       MAX_LEVEL_SECONDS);
+    SettleRecord();
+    failed_ = true;
+  }
+}
+
 std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {
   if (!ui_) return std::nullopt;
-  PelkoBase::BasePanel* panel = ui_->GetCurrentPanel();
-  if (panel != screen_) {
-    screen_ = panel;
-    screenSince_ = frame_;
-  }
-  // The rating prompt sits over the home panel and holds the level load until it closes.
-  RateOverlay* rate = nullptr;
-  if (ui_->TryGetOverlay(rate) && rate->IsVisible()) return TapButton(rate->laterButton.Get());
-  if (!panel) return std::nullopt;
-  const std::type_info& type = typeid(*panel);
-  if (type == typeid(MainPanel) || type == typeid(IngamePanel)) return std::nullopt;
-  if (type == typeid(GameOverPanel)) {
-    auto& gameOver = static_cast<GameOverPanel&>(*panel);
-    if (gameOver.InGameOverView()) return TapButton(gameOver.retryButton.Get());
-    const bool reviveLeft = recordOpen_ && records_.back().revives < MAX_REVIVES_PER_LEVEL;
-    if (settings_.revive && reviveLeft && Pressable(gameOver.reviveButton.Get()))
-      return TapButton(gameOver.reviveButton.Get());
-    return TapButton(gameOver.noThanksButton.Get());
-  }
-  if (type == typeid(GameDonePanel)) {
-    auto& done = static_cast<GameDonePanel&>(*panel);
-    // While the runner still slides through the goal the finger stays on the run.
-    if (!Pressable(done.nextButton.Get())) return std::nullopt;
-    return TapButton(done.nextButton.Get());
-  }
-  if (frame_ - screenSince_ < UNKNOWN_SCREEN_FRAMES) return std::nullopt;
-  buttons_.clear();
-  panel->Owner().GetComponentsInChildren(buttons_);
-  for (engine::Button* button : buttons_) {
-    if (Pressable(button)) return TapButton(button);
-  }
-  return std::nullopt;
+  const bool reviveLeft = recordOpen_ && records_.back().revives < MAX_REVIVES_PER_LEVEL;
+  engine::Button* button = screens_.Choose(*ui_, frame_, reviveLeft);
+  if (!button) return std::nullopt;
+  std::optional<engine::app::BotTouch> touch = TapButton(button);
+  if (tapping_) screens_.Tapped(frame_);
+  return touch;
 }
 
 std::optional<engine::app::BotTouch> AutoplayBot::TapButton(engine::Button* button) {

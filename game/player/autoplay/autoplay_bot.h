@@ -3,15 +3,15 @@
 // it holds the finger down and steers towards the best sideways slot the track
 // reader sees (or, for exact test cases, towards scripted waypoints), taking
 // the gate doors its policy picks; on the win vehicle's ride to the island it
-// steers the driver for the bills the same way. Around the run it taps the screens'
-// buttons: "REVIVE" (at most MAX_REVIVES_PER_LEVEL times a level) or
-// "NO THANKS" by its revive policy, "RETRY", "NEXT", and whatever button a
-// screen it does not know offers, so the game goes on. It keeps one record per
-// level played and is done after `levels` of them.
+// steers the driver for the bills the same way. Around the run it taps the
+// buttons its ScreenPlayer picks on the screens. It keeps one record per level
+// played, with the earnings the end-of-level panel banked, and is done after
+// `levels` of them.
 //
-// A level that does not end within MAX_LEVEL_SECONDS of real time (which a
-// headless run advances by its fixed step), or a game that shows no level for
-// MAX_IDLE_SECONDS, is logged as an error and ends the bot's run.
+// A level that does not end, or whose end-of-level flow neither banks nor leads
+// on, within MAX_LEVEL_SECONDS of real time (which a headless run advances by
+// its fixed step), or a game that shows no level for MAX_IDLE_SECONDS, is
+// logged as an error and ends the bot's run.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,7 @@
 #include "game/app/main/game_state.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/player/autoplay/gate_policy.h"
+#include "game/player/autoplay/screen_player.h"
 #include "game/player/autoplay/steering_finger.h"
 #include "game/player/autoplay/track_reader.h"
 
@@ -45,8 +46,9 @@ struct Waypoint {
 struct AutoplaySettings {
   GatePolicy gate = GatePolicy::Good;
   bool revive = true;
-  int levels = 0;  // 0: play on until the program quits
-  int seed = 0;    // of the seeded gate policy
+  bool videos = true;  // accept rewarded videos: multiplier games, the bonus-level offer, the revive
+  int levels = 0;      // 0: play on until the program quits
+  int seed = 0;        // of the seeded gate policy and the seeded tap moments
   /// When given, the bot steers by these (in order of distance) and ignores the track.
   std::vector<Waypoint> waypoints;
 };
@@ -54,14 +56,15 @@ struct AutoplaySettings {
 /// One level the bot played.
 struct LevelRecord {
   int level = 0;
-  std::string outcome;  // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
-  float money = 0.0f;   // carried when the runner entered the goal (at the end when it never did)
-  int gates = 0;        // stock gates passed
+  std::string outcome;   // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
+  float money = 0.0f;    // carried when the runner entered the goal (at the end when it never did)
+  long long banked = 0;  // what the end-of-level panel banked; 0 for a level that did not end at the goal
+  int gates = 0;         // stock gates passed
   int revives = 0;
   bool island = false;  // the win vehicle brought the runner to the island
 
-  /// "level 3: goal, money 120, gates 2, island" (money rounded half to even; the
-  /// last field is "no island" when the level ended elsewhere)
+  /// "level 3: goal, money 120, banked 840, gates 2, island" (money rounded half to
+  /// even; the last field is "no island" when the level ended elsewhere)
   std::string SummaryLine() const;
 };
 
@@ -73,8 +76,6 @@ class AutoplayBot final : public engine::app::Bot {
   static constexpr int MAX_REVIVES_PER_LEVEL = 3;
   static constexpr float MAX_IDLE_SECONDS = 120.0f;
   static constexpr int TAP_COOLDOWN_FRAMES = 20;
-  /// Frames a screen is left to settle before the bot taps a button it does not know.
-  static constexpr int UNKNOWN_SCREEN_FRAMES = 90;
   /// Frames a finger held on a runner waiting at the start may stay down before it is lifted and tried again.
   static constexpr int START_RETRY_FRAMES = 30;
   /// Frames after the last level's record before the bot is done, so that the end of the level settles.
@@ -96,6 +97,11 @@ class AutoplayBot final : public engine::app::Bot {
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
+  /// The last record is final: its banked earnings are known.
+  void SettleRecord();
+  /// Takes the earnings of the level awaiting them once the end-of-level panel banked them; a level
+  /// whose end neither banks nor leads to the next level within MAX_LEVEL_SECONDS of its start is an error.
+  void WatchBanking(double now);
   std::optional<engine::app::BotTouch> HandleScreens();
   std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
   engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);
@@ -112,9 +118,10 @@ class AutoplayBot final : public engine::app::Bot {
   PelkoBase::SeededRandom random_;
   TrackReader reader_;
   SteeringFinger finger_;
+  ScreenPlayer screens_;
   std::vector<LevelRecord> records_;
-  std::size_t recordsTaken_ = 0;          // records whose summary lines were taken
-  std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
+  std::size_t recordsTaken_ = 0;    // records whose summary lines were taken
+  std::size_t recordsSettled_ = 0;  // records that are final
 
   engine::ScopedConnection islandReached_;
   engine::Ref<PelkoBase::UiManager> ui_;
@@ -123,9 +130,7 @@ class AutoplayBot final : public engine::app::Bot {
   engine::Ref<PlayerLevelWin> driver_;
   engine::Ref<SegmentInvest> gate_;  // the gate whose side was drawn last
   GateSide gateSide_ = GateSide::Left;
-  const void* screen_ = nullptr;  // the panel the bot last looked at
   std::int64_t frame_ = 0;
-  std::int64_t screenSince_ = 0;
   std::int64_t nextTapFrame_ = 0;
   std::int64_t startPressFrame_ = -1;
   std::int64_t doneFrame_ = -1;
@@ -133,6 +138,7 @@ class AutoplayBot final : public engine::app::Bot {
   double idleSince_ = 0.0;
   GameState lastState_ = GameState::Start;
   bool recordOpen_ = false;
+  bool awaitingBank_ = false;  // the last record ended at the goal; its earnings are not banked yet
   bool goalMoneyTaken_ = false;
   bool tapping_ = false;
   engine::Vec2 tapAt_{0.0f};

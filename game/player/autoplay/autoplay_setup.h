@@ -8,7 +8,7 @@
 #include "engine/app/command_line.h"
 #include "game/player/autoplay/autoplay_bot.h"
 
-/// --gate good|left|right|bad|seeded and --revive yes|no, both autoplay flags.
+/// --gate good|left|right|bad|seeded, --revive yes|no and --videos yes|no, all autoplay flags.
 std::vector<engine::app::GameFlag> AutoplayFlags();
 /// The settings the command line asks for; the seeded gate policy uses --seed (0 without).
 AutoplaySettings AutoplaySettingsFrom(const engine::app::Options& options);

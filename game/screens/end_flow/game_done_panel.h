@@ -24,6 +24,10 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   /// Starts the end-of-level flow; inGoal tells whether the runner reached the goal.
   void StartEndFlow(bool inGoal);
   bool FlowStarted() const { return flowStarted; }
+  /// This level's earnings as built by the flow, final once banked.
+  int Earnings() const { return earnings; }
+  /// The earnings have been banked at this showing.
+  bool Banked() const { return banked; }
 
   engine::Ref<engine::Text> message;
   engine::Ref<engine::Button> nextButton;
@@ -33,4 +37,6 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   void NextClicked();
 
   bool flowStarted = false;
+  int earnings = 0;
+  bool banked = false;
 };

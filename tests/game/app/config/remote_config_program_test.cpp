@@ -52,7 +52,8 @@ TEST_P(RemoteConfigProgramSpeed, AnUnplayableSpeedReadsItsDefaultAndTheLevelEnds
   // GoogleTest's regular expressions rather than <regex>: GCC 12 warns, wrongly, of an uninitialised
   // std::function inside libstdc++'s regex compiler at -O2, which fails a -Werror build.
   EXPECT_THAT(run.lines[0],
-              testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+, (no )?island"));
+              testing::MatchesRegex(
+                  "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island"));
   EXPECT_NE(run.log.find("\"F_BASE_SPEED_MULTIPLIER\" holds"), std::string::npos) << run.log;
 }
 

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/ui/rect_transform.h"
 #include "game/framework/run_events/run_events.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/track/stocks/segment_invest.h"
 #include "tests/game/player/climbing_goal.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/bot_harness.h"
+#include "tests/support/log_capture.h"
 
 namespace autoplay_test {
 namespace {
@@ -116,7 +119,34 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
   ASSERT_TRUE(test_support::PlayUntil(
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   ASSERT_EQ(bot.Records().size(), 1u);
-  EXPECT_EQ(bot.TakeSummaryLines(false), std::vector<std::string>{"level 0: goal, money 42, gates 2, no island"});
+  EXPECT_EQ(bot.TakeSummaryLines(false),
+            std::vector<std::string>{"level 0: goal, money 42, banked 0, gates 2, no island"});
+}
+
+TEST_F(AutoplayBotTest, AWonLevelWhoseEndNeverBanksNorLeadsOnIsAnErrorAtTheLevelTimeLimit) {
+  // Screens, but no end-of-level panel.
+  engine::SceneObject& ui = runtime.CreateObject("Ui");
+  ui.SetActive(false);
+  auto& manager = ui.AddComponent<PelkoBase::UiManager>();
+  manager.content = &runtime.CreateChild(ui, "Content").AddComponent<engine::RectTransform>();
+  ui.SetActive(true);
+  player->Init(segmentA, &player_test::MakeClimbingGoalLevel(runtime, variables));
+  AutoplaySettings settings;
+  settings.levels = 1;
+  AutoplayBot& bot = Play(settings);
+  PlayTo(6.0f);
+  MeetFinishLine();
+  runtime.Frame(player_test::FRAME);
+  gameState->SetAndInvoke(GameState::GameDone);
+  runtime.RunFrames(60);
+  EXPECT_TRUE(bot.TakeSummaryLines(false).empty()) << "the line waits for the bank";
+  EXPECT_FALSE(bot.Done());
+  test_support::ExpectErrorLog("neither banked nor led on");
+  const int limitFrames = static_cast<int>(AutoplayBot::MAX_LEVEL_SECONDS / player_test::FRAME);
+  ASSERT_TRUE(test_support::PlayUntil(
+      runtime, [&] { return runtime.QuitRequested(); }, limitFrames));
+  EXPECT_EQ(bot.TakeSummaryLines(false),
+            std::vector<std::string>{"level 0: goal, money 0, banked 0, gates 0, no island"});
 }
 
 TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
@@ -134,17 +164,19 @@ TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   const std::vector<std::string> lines = bot.TakeSummaryLines(false);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, gates 0, island"));
+  EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, banked 0, gates 0, island"));
 }
 
-TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyAndGates) {
+TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedAndGates) {
   const struct {
     LevelRecord record;
     const char* line;
   } cases[] = {
-      {{3, "goal", 120.4f, 2, 0, false}, "level 3: goal, money 120, gates 2, no island"},
-      {{7, "failed", 0.0f, 0, 1, false}, "level 7: failed, money 0, gates 0, no island"},
-      {{12, "vehicle", 1234.5f, 3, 0, true}, "level 12: vehicle, money 1234, gates 3, island"},
+      {{3, "goal", 120.4f, 840, 2, 0, false}, "level 3: goal, money 120, banked 840, gates 2, no island"},
+      {{7, "failed", 0.0f, 0, 0, 1, false}, "level 7: failed, money 0, banked 0, gates 0, no island"},
+      {{12, "vehicle", 1234.5f, 6172, 3, 0, true}, "level 12: vehicle, money 1234, banked 6172, gates 3, island"},
+      // Banked money is 64-bit: past what a 32-bit count holds it keeps every digit.
+      {{40, "goal", 9.0f, 4294967301LL, 1, 0, false}, "level 40: goal, money 9, banked 4294967301, gates 1, no island"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
 }

@@ -1,26 +1,38 @@
 // The program played by its bot, as CI and a balance check start it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
+#include "game/app/save/save_data_100.h"
+#include "game/app/save/save_game_manager.h"
 #include "tests/support/autoplay_output.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+constexpr const char* NOW = "2026-03-14T10:00:00+01:00";
+
+// The end-of-level panel of this branch is the stand-in that banks nothing; with the end flow that banks
+// merged in, this turns false and every level won must bank.
+constexpr bool END_PANEL_BANKS_NOTHING_YET = true;
 
 struct ProgramRun {
   int exitCode = -1;
   std::vector<std::string> lines;  // the standard output
 };
 
-ProgramRun Autoplay(const std::string& flags) {
+ProgramRun Autoplay(const std::string& flags, const test_support::ProgramSetup& setup = {}) {
   const test_support::ProgramRun program = test_support::RunMoneyrun(
-      "--headless --autoplay --now 2026-03-14T10:00:00+01:00 --content " MONEYRUN_CONTENT_DIR " " + flags);
+      fmt::format("--headless --autoplay --now {} --content {} {}", NOW, MONEYRUN_CONTENT_DIR, flags), setup);
   ProgramRun run;
   run.exitCode = program.exitCode;
   std::istringstream out(program.out);
@@ -34,7 +46,8 @@ TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
   ASSERT_EQ(run.lines.size(), 3u);
   for (const std::string& line : run.lines) {
     EXPECT_THAT(line,
-                testing::MatchesRegex("level [0-9]+: (goal|vehicle|failed), money [0-9]+, gates [0-9]+, (no )?island"));
+                testing::MatchesRegex(
+                    "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island"));
   }
 }
 
@@ -45,8 +58,39 @@ TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
   EXPECT_EQ(first.lines, second.lines);
 }
 
-TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankClearlyMoreThanTheBadOnes) {
-  long long banked[2] = {0, 0};
+TEST(AutoplayProgramTest, OverTenLevelsEveryWonLevelBanksAndTheSavedCashGrewByWhatTheLinesSayWasBanked) {
+  const test_support::TempDir data;
+  const ProgramRun run = Autoplay("--levels 10 --seed 7", {.dataDir = data.Path()});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 10u);
+  long long bankedSum = 0;
+  for (const std::string& line : run.lines) {
+    const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
+    ASSERT_TRUE(summary) << line;
+    const bool won = summary->outcome == "goal" || summary->outcome == "vehicle";
+    if (!won) {
+      EXPECT_EQ(summary->banked, 0) << line;
+    } else if (END_PANEL_BANKS_NOTHING_YET) {
+      EXPECT_EQ(summary->banked, 0) << line << ": the end flow banks now; set END_PANEL_BANKS_NOTHING_YET to false";
+    } else {
+      EXPECT_GT(summary->banked, 0) << line;
+    }
+    bankedSum += summary->banked;
+  }
+  const std::optional<engine::DateTime> now = engine::DateTime::ParseIso8601(NOW);
+  ASSERT_TRUE(now);
+  const nlohmann::json file =
+      nlohmann::json::parse(test_support::ReadWholeFile(data / SaveGameManager::FILE_NAME), nullptr, false);
+  ASSERT_TRUE(file.is_object() && file.contains("SaveData100"));
+  const SaveData100 start = SaveData100::New(*now);
+  std::string why;
+  const std::optional<SaveData100> saved = SaveData100::FromJson(file["SaveData100"], start, why);
+  ASSERT_TRUE(saved) << why;
+  EXPECT_EQ(saved->cash, start.cash + bankedSum);
+}
+
+TEST(AutoplayProgramTest, OverTenLevelsEveryLevelCarriesMoneyInAndTheGoodDoorsCarryClearlyMoreThanTheBadOnes) {
+  long long carried[2] = {0, 0};
   int islands[2] = {0, 0};
   const char* policies[] = {"good", "bad"};
   for (int policy = 0; policy < 2; ++policy) {
@@ -57,16 +101,16 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelBanksMoneyAndTheGoodDoorsBankCl
     for (const std::string& line : run.lines) {
       const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
       ASSERT_TRUE(summary) << line;
-      // A lost level is played again: only the ended ones bank.
+      // A lost level is played again: only the ended ones count.
       if (summary->outcome == "failed") continue;
       EXPECT_GT(summary->money, 0) << line;
       EXPECT_GT(summary->gates, 0) << line;
       EXPECT_EQ(summary->island, summary->outcome == "vehicle") << line;
-      banked[policy] += summary->money;
+      carried[policy] += summary->money;
       if (summary->island) ++islands[policy];
     }
   }
-  EXPECT_GT(banked[0], banked[1] * 5 / 4) << "good " << banked[0] << ", bad " << banked[1];
+  EXPECT_GT(carried[0], carried[1] * 5 / 4) << "good " << carried[0] << ", bad " << carried[1];
   // A well-played level with good picks is rich enough at the goal for the win vehicle; not every one is.
   EXPECT_GT(islands[0], 0);
   EXPECT_LT(islands[0], 10);
@@ -98,6 +142,7 @@ TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLo
 TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {
   EXPECT_EQ(Autoplay("--levels 1 --gate middle").exitCode, 2);
   EXPECT_EQ(Autoplay("--levels 1 --revive maybe").exitCode, 2);
+  EXPECT_EQ(Autoplay("--levels 1 --videos never").exitCode, 2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 struct DeathCase {
   const char* name;
   bool revive;
+  bool videos;
   bool videoReady;
   bool revived;
 };
@@ -55,6 +56,7 @@ TEST_P(AutoplayScreens, AfterADeathTheBotTakesTheReviveOrGoesOnToTheNextLevel) {
   const DeathCase& c = GetParam();
   AutoplaySettings settings;
   settings.revive = c.revive;
+  settings.videos = c.videos;
   Start(settings, c.videoReady);
   const engine::Ref<Player> runner(mode->Player());
   ASSERT_TRUE(runner);
@@ -70,12 +72,13 @@ TEST_P(AutoplayScreens, AfterADeathTheBotTakesTheReviveOrGoesOnToTheNextLevel) {
   }
 }
 
-TEST_F(AutoplayScreensAtTheGoal, TheBotPressesNextOnTheEndPanelAndPlaysTheNextLevel) {
+TEST_F(AutoplayScreensAtTheGoal, TheBotPlaysTheEndPanelThroughAndRecordsWhatItBanked) {
   Start({}, true);
   ads->available = false;  // no interstitial: the held ones would stay open
   const engine::Ref<Player> runner(mode->Player());
   ASSERT_TRUE(runner);
   const int level = SaveGameManager::Instance()->CurrentLevel();
+  const std::int64_t cashBefore = SaveGameManager::Instance()->Cash();
   mode->GoalEntered();
   runner->OnGameDone();
   ASSERT_TRUE(test_support::PlayUntil(
@@ -83,6 +86,7 @@ TEST_F(AutoplayScreensAtTheGoal, TheBotPressesNextOnTheEndPanelAndPlaysTheNextLe
       << "the next level's runner appears";
   EXPECT_EQ(bot->Records().front().outcome, "goal");
   EXPECT_EQ(bot->Records().front().level, level);
+  EXPECT_EQ(bot->Records().front().banked, SaveGameManager::Instance()->Cash() - cashBefore);
   EXPECT_EQ(bot->Records().back().level, level + 1);
 }
 
@@ -103,9 +107,10 @@ TEST_F(AutoplayScreensAtTheGoal, TheBotClosesTheRatingPromptThatHoldsTheNextLeve
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
-                         testing::Values(DeathCase{"ReviveTaken", true, true, true},
-                                         DeathCase{"ReviveDeclined", false, true, false},
-                                         DeathCase{"NoVideoRetry", true, false, false}),
+                         testing::Values(DeathCase{"ReviveTaken", true, true, true, true},
+                                         DeathCase{"ReviveDeclined", false, true, true, false},
+                                         DeathCase{"VideosDeclined", true, false, true, false},
+                                         DeathCase{"NoVideoRetry", true, true, false, false}),
                          [](const testing::TestParamInfo<DeathCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });

@@ -1,0 +1,49 @@
+#include "game/player/autoplay/screen_player.h"
+
+#include <typeinfo>
+
+#include "game/framework/ui/ui_manager.h"
+#include "game/player/autoplay/pressable.h"
+#include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/ingame_panel.h"
+
+ScreenPlayer::ScreenPlayer(bool revive, bool videos, int seed)
+    : revive_(revive), videos_(videos), endFlow_(videos, seed) {}
+
+engine::Button* ScreenPlayer::Choose(PelkoBase::UiManager& ui, std::int64_t frame, bool reviveLeft) {
+  PelkoBase::BasePanel* panel = ui.GetCurrentPanel();
+  if (panel != screen_) {
+    screen_ = panel;
+    screenSince_ = frame;
+    endFlow_.Reset();
+  }
+  // The rating prompt sits over the home panel and holds the level load until it closes.
+  RateOverlay* rate = nullptr;
+  if (ui.TryGetOverlay(rate) && rate->IsVisible()) return rate->laterButton.Get();
+  if (!panel) return nullptr;
+  const std::type_info& type = typeid(*panel);
+  if (type == typeid(MainPanel) || type == typeid(IngamePanel)) return nullptr;
+  if (type == typeid(GameOverPanel)) return OnGameOver(static_cast<GameOverPanel&>(*panel), reviveLeft);
+  if (type == typeid(GameDonePanel)) return endFlow_.Choose(static_cast<GameDonePanel&>(*panel), frame);
+  return OnUnknown(*panel, frame);
+}
+
+engine::Button* ScreenPlayer::OnGameOver(GameOverPanel& panel, bool reviveLeft) const {
+  if (panel.InGameOverView()) return panel.retryButton.Get();
+  // A revive is a rewarded video: it needs both answers.
+  if (revive_ && videos_ && reviveLeft && Pressable(panel.reviveButton.Get())) return panel.reviveButton.Get();
+  return panel.noThanksButton.Get();
+}
+
+engine::Button* ScreenPlayer::OnUnknown(PelkoBase::BasePanel& panel, std::int64_t frame) {
+  if (frame - screenSince_ < UNKNOWN_SCREEN_FRAMES) return nullptr;
+  buttons_.clear();
+  panel.Owner().GetComponentsInChildren(buttons_);
+  for (engine::Button* button : buttons_) {
+    if (Pressable(button)) return button;
+  }
+  return nullptr;
+}

@@ -1,0 +1,206 @@
+// Every text on every screen stands out from what is drawn behind it: a
+// contrast ratio of at least 4.5:1, measured from frames the game renders in
+// the offscreen window. Each screen of the UI collection is shown in turn in
+// the main scene at level 3 (panels as the current panel, overlays over the
+// run), in its states: the game-over panel's two views, the end-of-level panel
+// at moments of its flow.
+
+#include "tests/game/screens/contrast/text_contrast.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/fingers.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/reflection.h"
+#include "game/app/main/main.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/player/player.h"
+#include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/ingame_panel.h"
+#include "game/screens/hud/run_overlays.h"
+#include "game/screens/rewards/reward_panel.h"
+#include "game/track/boards/invest_overlay.h"
+#include "tests/game/run/mode/main_scene_fixture.h"
+#include "tests/game/run/mode/run_mode_fixture.h"
+#include "tests/support/gl_window/shared_gl_window.h"
+
+namespace {
+
+constexpr double MINIMUM_RATIO = 4.5;
+
+// Screens whose texts do not reach MINIMUM_RATIO yet, by case name. A listed screen that passes fails the
+// test, so the list only shrinks: take a screen out once its texts stand out.
+const std::set<std::string> KNOWN_FAILURES = {
+    "MainPanel",        "CrashOverlay",  "ExecutiveOverlay",    "UpgradeOverlay",
+    "DowngradeOverlay", "InvestOverlay", "GameOverPanelRevive", "GameOverPanelGameOver",
+};
+
+class ScreenContrast;
+
+struct ScreenCase {
+  const char* name;
+  const char* type;  // the screen's class, as the UI collection lists its template
+  PelkoBase::BasePanel* (*show)(ScreenContrast&);
+  int level = 3;  // the level entered
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
+class ScreenContrast : public run_mode_test::MainSceneTest, public testing::WithParamInterface<ScreenCase> {
+ public:
+  void SetUp() override {
+    std::string why;
+    window = test_support::SharedGlWindow({540, 960, "text contrast", false, false, true}, why);
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 core context: " << why;
+    render = &engine::RenderSystem::Of(runtime);
+    ASSERT_TRUE(render->AttachWindow(window));
+    engine::Fingers::Of(runtime).SetScreenSize(window->DrawableSize());
+    mode = &Enter(GetParam().level);
+    RunUntilLoaded(*mode);
+    auto heldAds = std::make_unique<run_mode_test::HeldAds>();
+    ads = heldAds.get();
+    ads->available = false;  // no interstitial over the screens
+    Main::Instance()->pelkoAds = std::move(heldAds);
+  }
+
+  void TearDown() override {
+    if (render) render->AttachWindow(nullptr);
+  }
+
+  PelkoBase::UiManager& Ui() { return *PelkoBase::UiManager::Instance(); }
+
+  /// The screen once its pop-in has played.
+  PelkoBase::BasePanel* Settled(PelkoBase::BasePanel* screen) {
+    RunSeconds(0.4f);
+    return screen;
+  }
+
+  /// An overlay over the run.
+  template <class T>
+  PelkoBase::BasePanel* Overlay() {
+    Ui().ShowPanel<IngamePanel>();
+    return Settled(Ui().ShowOverlay<T>());
+  }
+
+  /// An outfit title over the run, as the runner shows it when its tier changes.
+  template <class T>
+  PelkoBase::BasePanel* Title() {
+    Ui().ShowPanel<IngamePanel>();
+    T* overlay = Ui().ShowOverlay<T>();
+    if (overlay) overlay->SetTitle("INVESTOR", &mode->Player()->GetTransform());
+    return Settled(overlay);
+  }
+
+  template <class T>
+  PelkoBase::BasePanel* Panel() {
+    return Settled(Ui().ShowPanel<T>());
+  }
+
+  PelkoBase::BasePanel* GameOver(bool videoReady) {
+    ads->rewardedReady = videoReady;
+    mode->gameState->SetAndInvoke(GameState::Dead);
+    RunSeconds(1.7f);
+    return Current<GameOverPanel>();
+  }
+
+  /// The bonus level loaded in place of the level entered, its runner at the goal `seconds` ago.
+  PelkoBase::BasePanel* BonusEndFlow(float seconds) {
+    mode->goToBonusLevel->SetAndInvoke(true);
+    RunSeconds(0.1f);
+    RunUntilLoaded(*mode);
+    EXPECT_EQ(mode->currentLevelType->Value(), LevelType::Bonus);
+    return EndFlow(false, seconds);
+  }
+
+  /// The runner reached the goal `seconds` ago.
+  PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds) {
+    ads->rewardedReady = videoReady;
+    mode->GoalEntered();
+    if (seconds > 0.0f) mode->Player()->OnGameDone();
+    RunSeconds(std::max(seconds, 0.4f));
+    return Current<GameDonePanel>();
+  }
+
+  engine::Window* window = nullptr;
+  engine::RenderSystem* render = nullptr;
+  LevelMode* mode = nullptr;
+  run_mode_test::HeldAds* ads = nullptr;
+};
+
+const ScreenCase SCREENS[] = {
+    {"MainPanel", "MainPanel", [](ScreenContrast& f) { return f.Ui().GetCurrentPanel(); }},
+    {"RateOverlay", "RateOverlay", [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<RateOverlay>()); }},
+    {"IngamePanel", "IngamePanel", [](ScreenContrast& f) { return f.Panel<IngamePanel>(); }},
+    {"CrashOverlay", "CrashOverlay", [](ScreenContrast& f) { return f.Overlay<CrashOverlay>(); }},
+    {"ExecutiveOverlay", "ExecutiveOverlay", [](ScreenContrast& f) { return f.Overlay<ExecutiveOverlay>(); }},
+    {"UpgradeOverlay", "UpgradeOverlay", [](ScreenContrast& f) { return f.Title<UpgradeOverlay>(); }},
+    {"DowngradeOverlay", "DowngradeOverlay", [](ScreenContrast& f) { return f.Title<DowngradeOverlay>(); }},
+    {"InvestOverlay", "InvestOverlay", [](ScreenContrast& f) { return f.Overlay<InvestOverlay>(); }},
+    {"ChestRoom", "ChestRoom", [](ScreenContrast& f) { return f.Overlay<ChestRoom>(); }},
+    {"GameOverPanelRevive", "GameOverPanel", [](ScreenContrast& f) { return f.GameOver(true); }},
+    {"GameOverPanelGameOver", "GameOverPanel", [](ScreenContrast& f) { return f.GameOver(false); }},
+    {"GameDonePanelAtTheGoal", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 0.0f); }},
+    {"GameDonePanelIncome", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 1.2f); }},
+    {"GameDonePanelMultiplier", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(true, 2.6f); }},
+    {"GameDonePanelBanking", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 4.2f); }},
+    {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }},
+    {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusEndFlow(2.0f); }},
+    // Level 5 ends with the bonus-level offer, after the leaderboard.
+    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
+    {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
+    {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
+    {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
+     [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
+};
+
+TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {
+  const ScreenCase& screen = GetParam();
+  PelkoBase::BasePanel* shown = screen.show(*this);
+  ASSERT_NE(shown, nullptr) << screen.name << " is not shown";
+  const std::vector<contrast::TextContrast> texts = contrast::MeasureTexts(runtime, *render, shown->Owner());
+  EXPECT_FALSE(texts.empty()) << screen.name << " shows no text";
+  std::string faint;
+  for (const contrast::TextContrast& text : texts) {
+    if (text.ratio < MINIMUM_RATIO)
+      faint +=
+          fmt::format("\n  {} \"{}\": {:.2f}:1 over {} pixels", text.object, text.text, text.ratio, text.glyphPixels);
+  }
+  if (KNOWN_FAILURES.contains(screen.name)) {
+    EXPECT_FALSE(faint.empty()) << screen.name << " reaches " << MINIMUM_RATIO
+                                << ":1 now: take it out of KNOWN_FAILURES";
+  } else {
+    EXPECT_TRUE(faint.empty()) << screen.name << ": texts below " << MINIMUM_RATIO << ":1" << faint;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenContrast, testing::ValuesIn(SCREENS),
+                         [](const testing::TestParamInfo<ScreenCase>& screen) {
+                           return std::string(screen.param.name);
+                         });
+
+class ContrastCases : public run_mode_test::MainSceneTest {};
+
+TEST_F(ContrastCases, EveryScreenOfTheUiCollectionHasOne) {
+  Enter(3);
+  const PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  ASSERT_TRUE(ui && ui->uiElements);
+  std::set<std::string> measured;
+  for (const ScreenCase& screen : SCREENS) measured.insert(screen.type);
+  for (const engine::Ref<PelkoBase::BasePanel>& panel : ui->uiElements->panels) {
+    ASSERT_TRUE(panel);
+    const std::string type = engine::DemangledName(typeid(*panel));
+    EXPECT_TRUE(measured.contains(type)) << type << " has no case in SCREENS";
+  }
+}
+
+}  // namespace
