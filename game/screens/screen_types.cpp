@@ -2,7 +2,8 @@
 
 #include "engine/scene/reflection.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
+#include "game/screens/game_over/revive_heart_animator.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
@@ -26,6 +27,7 @@ void RegisterScreenTypes() {
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
   registry.Add<GameOverPanel>();
+  registry.Add<ReviveHeartAnimator>();
   registry.Add<GameDoneExtraMultiplier>();
   registry.Add<GameDoneBonusMultiplier>();
   registry.Add<GameDoneBonusLevelRv>();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
-a disc, a ring, a heart and a coin. Edges are smoothed (4 x 4 samples a pixel).
+a disc, a ring, a heart, a coin and a play triangle. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
 one with "type": "Sliced" and "sliceBorder" SLICE on every side."""
@@ -39,6 +39,11 @@ def heart(x, y):
     return (hx * hx + hy * hy - 1) ** 3 - hx * hx * hy ** 3 <= 0
 
 
+def play(x, y):
+    """A play triangle pointing right (the video icon)."""
+    return 0.2 <= x <= 0.85 and abs(y - 0.5) <= (0.85 - x) * 0.62
+
+
 def coin(x, y):
     """A disc with an engraved ring near its rim."""
     r = math.hypot(x - 0.5, y - 0.5)
@@ -46,7 +51,7 @@ def coin(x, y):
 
 
 SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Heart", 128, heart),
-          ("Coin", 96, coin)]
+          ("Coin", 96, coin), ("Play", 96, play)]
 
 
 def main():

@@ -21,7 +21,7 @@
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"

@@ -33,7 +33,7 @@
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_data.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/chest_room.h"

@@ -19,7 +19,7 @@
 #include "game/run/mode/level_mode.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/run_overlays.h"
 #include "game/track/goal/player_level_win.h"

@@ -23,7 +23,7 @@
 #include "game/presentation/music/music_manager.h"
 #include "game/run/mode/level_mode.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/chest_room.h"

@@ -13,7 +13,7 @@
 #include "game/framework/core/value_assets.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/chest_room.h"
