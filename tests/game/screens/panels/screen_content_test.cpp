@@ -16,9 +16,12 @@
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/log_capture.h"
@@ -38,11 +41,12 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   std::sort(names.begin(), names.end());
   // One name a line, in alphabetical order.
   const std::vector<std::string> expected = {
-      "ChestRoom",     "CityBuilderRewardPanel", "CrashOverlay",
-      "DailyPanel",    "DowngradeOverlay",       "ExecutiveOverlay",
-      "GameDonePanel", "GameOverPanel",          "IdleEarningsPanel",
-      "IngamePanel",   "InvestOverlay",          "MainPanel",
-      "RateOverlay",   "UpgradeOverlay",
+      "AirplaneOverlay",   "ChestRoom",     "CityBuilderRewardPanel",
+      "CrashOverlay",      "DailyPanel",    "DowngradeOverlay",
+      "ExecutiveOverlay",  "GameDonePanel", "GameOverPanel",
+      "IdleEarningsPanel", "IngamePanel",   "InvestOverlay",
+      "MainPanel",         "RateOverlay",   "TutorialOverlay",
+      "UpgradeOverlay",
   };
   EXPECT_EQ(names, expected);
 }
@@ -62,6 +66,8 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowOverlay<ExecutiveOverlay>();
   ui.ShowOverlay<UpgradeOverlay>()->SetTitle("MILLIONAIRE", nullptr);
   ui.ShowOverlay<DowngradeOverlay>()->SetTitle("BROKE", nullptr);
+  ui.ShowOverlay<TutorialOverlay>();
+  ui.ShowOverlay<AirplaneOverlay>();
   ui.ShowPanel<MainPanel>();
   RunSeconds(2.0f);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
