@@ -12,6 +12,8 @@
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/coin_counter.h"
+#include "game/screens/hud/coin_counter_panel.h"
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ignore_ui_offset.h"
@@ -33,6 +35,8 @@ void RegisterScreenTypes() {
   registry.Add<TutorialOverlay>();
   registry.Add<IgnoreUIOffset>();
   registry.Add<Game::UI::UIVisibilityListener>();
+  registry.Add<CoinCounter>();
+  registry.Add<CoinCounterPanel>();
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
   registry.Add<GameOverPanel>();

@@ -3,6 +3,7 @@ overlays that play an animation over the run, the outfit titles over the
 runner's head, and the coin counter; and their animations. Every caption sits
 on a dark plate, since the run shows through behind it."""
 
+from content_json import write
 from ui_animations import clip, one_state_controller, pop, shown_between
 from ui_widgets import BILL, BILL_BAND, CARD, GOLD, SHADE, WHITE, panel, rect, shape, stretch, text
 
@@ -137,8 +138,34 @@ def airplane_overlay():
         plate("Caption", 760, 190, (0, 0), [text("Text", "TAKE OFF!", 110, LIGHT_GREEN, (0, 0), box=(720, 170))])]}])
 
 
+def coin_burst():
+    write(ROOT + "CoinBurst", {"template": {"name": "CoinBurst", "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (10, 10)),
+        {"type": "UiParticleSystem", "fields": {
+            "sprite": {"asset": "UI/Sprites/Coin"}, "color": GOLD, "raycastTarget": False,
+            "particleSize": [72, 72], "duration": 1.0, "flightSeconds": 0.8, "scatterRadius": 220}}]}})
+
+
+def coin_counter_panel():
+    # The count on a plate at the top right, the coin icon at its left; coins land on the plate.
+    return panel("CoinCounterPanel", {"counter": {"ref": "counter"}}, [{
+        "name": "Counter", "id": "counterObject", "components": [
+            rect((1, 1), (1, 1), (360, 120), (-220, -176)), shape(PLATE, rounded=True),
+            {"type": "UiParticleCollider", "id": "coinTarget"},
+            {"type": "CoinCounter", "id": "counter", "fields": {
+                "text": {"ref": "coinText"}, "collider": {"ref": "coinTarget"},
+                "coinSpawnFab": {"template": ROOT + "CoinBurst"}}}],
+        "children": [
+            {"name": "Coin", "components": [rect((0, 0.5), (0, 0.5), (84, 84), (66, 0)),
+                                            shape(GOLD, sprite="UI/Sprites/Coin")]},
+            text("Count", "0", 72, WHITE, (124, 0), box=(220, 110), ident="coinText", anchor=(0, 0.5),
+                 alignment="MiddleLeft", pivot=(0, 0.5)),
+        ]}])
+
+
 def screens():
     animations()
+    coin_burst()
     yield "IngamePanel", ingame_panel()
     yield "CrashOverlay", crash_overlay()
     yield "ExecutiveOverlay", executive_overlay()
@@ -146,3 +173,4 @@ def screens():
     yield "DowngradeOverlay", title_overlay("DowngradeOverlay", LIGHT_RED)
     yield "TutorialOverlay", tutorial_overlay()
     yield "AirplaneOverlay", airplane_overlay()
+    yield "CoinCounterPanel", coin_counter_panel()

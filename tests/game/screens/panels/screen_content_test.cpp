@@ -18,6 +18,7 @@
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/coin_counter_panel.h"
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -40,14 +41,27 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   }
   std::sort(names.begin(), names.end());
   // One name a line, in alphabetical order.
+  // clang-format off
   const std::vector<std::string> expected = {
-      "AirplaneOverlay",   "ChestRoom",     "CityBuilderRewardPanel",
-      "CrashOverlay",      "DailyPanel",    "DowngradeOverlay",
-      "ExecutiveOverlay",  "GameDonePanel", "GameOverPanel",
-      "IdleEarningsPanel", "IngamePanel",   "InvestOverlay",
-      "MainPanel",         "RateOverlay",   "TutorialOverlay",
+      "AirplaneOverlay",
+      "ChestRoom",
+      "CityBuilderRewardPanel",
+      "CoinCounterPanel",
+      "CrashOverlay",
+      "DailyPanel",
+      "DowngradeOverlay",
+      "ExecutiveOverlay",
+      "GameDonePanel",
+      "GameOverPanel",
+      "IdleEarningsPanel",
+      "IngamePanel",
+      "InvestOverlay",
+      "MainPanel",
+      "RateOverlay",
+      "TutorialOverlay",
       "UpgradeOverlay",
   };
+  // clang-format on
   EXPECT_EQ(names, expected);
 }
 
@@ -68,6 +82,7 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowOverlay<DowngradeOverlay>()->SetTitle("BROKE", nullptr);
   ui.ShowOverlay<TutorialOverlay>();
   ui.ShowOverlay<AirplaneOverlay>();
+  ui.ShowOverlay<CoinCounterPanel>()->RewardCoins({540.0f, 960.0f, 0.0f}, 10, 10);
   ui.ShowPanel<MainPanel>();
   RunSeconds(2.0f);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
