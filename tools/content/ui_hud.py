@@ -123,11 +123,11 @@ def title_overlay(name, color):
 
 
 def tutorial_overlay():
-    return panel("TutorialOverlay", {}, [plate("Hint", 760, 360, (0, -520), [
-        text("Text", "SWIPE TO STEER", 84, WHITE, (0, 90), box=(720, 120)),
-        {"name": "Track", "components": [rect((0.5, 0.5), (0.5, 0.5), (1, 1), (0, -60)),
+    return panel("TutorialOverlay", {}, [plate("Hint", 720, 300, (0, -740), [
+        text("Text", "SWIPE TO STEER", 76, WHITE, (0, 70), box=(680, 110)),
+        {"name": "Track", "components": [rect((0.5, 0.5), (0.5, 0.5), (1, 1), (0, -55)),
                                          animator("SwipeHintController")], "children": [
-            {"name": "Hand", "components": [rect((0.5, 0.5), (0.5, 0.5), (130, 130)),
+            {"name": "Hand", "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 120)),
                                             shape(WHITE, sprite="UI/Sprites/Hand")]}]},
     ])])
 
