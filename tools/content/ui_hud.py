@@ -147,10 +147,10 @@ def coin_burst():
 
 
 def coin_counter_panel():
-    # The count on a plate at the top right, the coin icon at its left; coins land on the plate.
+    # The count on a plate at the top right, below the money bar, the coin icon at its left; coins land on the plate.
     return panel("CoinCounterPanel", {"counter": {"ref": "counter"}}, [{
         "name": "Counter", "id": "counterObject", "components": [
-            rect((1, 1), (1, 1), (360, 120), (-220, -176)), shape(PLATE, rounded=True),
+            rect((1, 1), (1, 1), (360, 120), (-220, -330)), shape(PLATE, rounded=True),
             {"type": "UiParticleCollider", "id": "coinTarget"},
             {"type": "CoinCounter", "id": "counter", "fields": {
                 "text": {"ref": "coinText"}, "collider": {"ref": "coinTarget"},
