@@ -147,7 +147,8 @@ def coin_burst():
 
 
 def coin_counter_panel():
-    # The count on a plate at the top right, below the money bar, the coin icon at its left; coins land on the plate.
+    # The count on a plate at the top right, below the money bar, the coin icon at its left;
+    # the coins land on the plate.
     return panel("CoinCounterPanel", {"counter": {"ref": "counter"}}, [{
         "name": "Counter", "id": "counterObject", "components": [
             rect((1, 1), (1, 1), (360, 120), (-220, -330)), shape(PLATE, rounded=True),
