@@ -11,6 +11,8 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_particle_collider.h"
+#include "engine/ui/ui_particle_system.h"
 #include "engine/ui/vertical_layout_group.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ void RegisterUiTypes() {
   registry.Add<ScrollList>();
   registry.Add<HorizontalLayoutGroup>();
   registry.Add<VerticalLayoutGroup>();
+  registry.Add<UiParticleSystem>();
+  registry.Add<UiParticleCollider>();
 }
 
 }  // namespace engine

@@ -2,17 +2,25 @@
 
 #include "engine/scene/reflection.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/end_flow/multipliers/bonus_multiply_value.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/game_over/game_over_panel.h"
+#include "game/screens/game_over/revive_heart_animator.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/home/world_overlay.h"
+#include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/coin_counter.h"
+#include "game/screens/hud/coin_counter_panel.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
+#include "game/screens/hud/ignore_ui_offset.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
+#include "game/screens/hud/ui_visibility_listener.h"
 #include "game/screens/rewards/reward_panel.h"
 
 void RegisterScreenTypes() {
@@ -24,9 +32,16 @@ void RegisterScreenTypes() {
   registry.Add<ExecutiveOverlay>();
   registry.Add<UpgradeOverlay>();
   registry.Add<DowngradeOverlay>();
+  registry.Add<AirplaneOverlay>();
+  registry.Add<TutorialOverlay>();
+  registry.Add<IgnoreUIOffset>();
+  registry.Add<Game::UI::UIVisibilityListener>();
+  registry.Add<CoinCounter>();
+  registry.Add<CoinCounterPanel>();
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
   registry.Add<GameOverPanel>();
+  registry.Add<ReviveHeartAnimator>();
   registry.Add<GameDoneExtraMultiplier>();
   registry.Add<GameDoneBonusMultiplier>();
   registry.Add<GameDoneBonusLevelRv>();

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
-a disc, a ring, a heart, a coin, a prize wheel's sectors, a pointer and the
-video sign. Edges are smoothed (4 x 4 samples a pixel).
+a disc, a ring, a heart, a coin, a prize wheel's sectors, a pointer, the
+video sign and a hand. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
 one with "type": "Sliced" and "sliceBorder" SLICE on every side."""
@@ -40,6 +40,15 @@ def heart(x, y):
     return (hx * hx + hy * hy - 1) ** 3 - hx * hx * hy ** 3 <= 0
 
 
+def hand(x, y):
+    """A hand pointing up: a raised finger over a rounded palm (the swipe hint)."""
+    finger = 0.40 <= x <= 0.58 and 0.45 <= y <= 0.86 or math.hypot(x - 0.49, y - 0.86) <= 0.09
+    px = min(max(x, 0.32), 0.68)
+    py = min(max(y, 0.15), 0.45)
+    palm = math.hypot(x - px, y - py) <= 0.12
+    return finger or palm
+
+
 def coin(x, y):
     """A disc with an engraved ring near its rim."""
     r = math.hypot(x - 0.5, y - 0.5)
@@ -63,7 +72,8 @@ def play(x, y):
 
 
 SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Heart", 128, heart),
-          ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer), ("Play", 64, play)]
+          ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer), ("Play", 64, play),
+          ("Hand", 128, hand)]
 
 
 def main():

@@ -41,6 +41,9 @@ class RunEvents final : public engine::RuntimeService {
   engine::Event<> vehicleStarted;
   /// The driver arrived at the island: the level is won there.
   engine::Event<> islandReached;
+  /// The steering hint of the ride is to be shown, and hidden once the player steered or the ride ended.
+  engine::Event<> rideHintShown;
+  engine::Event<> rideHintHidden;
 
   // ---- Raised by the bonus level's goal and the bonus runner ----------------------
   /// The overview is over: the bonus-goal camera takes the view.

@@ -5,7 +5,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/autoplay/pressable.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"

@@ -7,7 +7,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 
 void PlayerBehaviourStandard::Describe(engine::TypeBuilder<PlayerBehaviourStandard>& t) {
   t.Base<PlayerBehaviour>();

@@ -33,12 +33,13 @@
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_data.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/track/goal/player_level_win.h"
 
@@ -188,6 +189,8 @@ void LevelMode::ListenToRun() {
       events.vehicleReached.Connect(engine::Listener<int>::Bind(this, &LevelMode::LevelVehicleReached)));
   runConnections.push_back(
       events.vehicleStarted.Connect(engine::Listener<>::Bind(this, &LevelMode::LevelVehicleStarted)));
+  runConnections.push_back(events.rideHintShown.Connect(engine::Listener<>::Bind(this, &LevelMode::ShowRideHint)));
+  runConnections.push_back(events.rideHintHidden.Connect(engine::Listener<>::Bind(this, &LevelMode::HideRideHint)));
   runConnections.push_back(events.gameOverShown.Connect(engine::Listener<>::Bind(this, &LevelMode::OnGameOver)));
   runConnections.push_back(events.reviveChosen.Connect(engine::Listener<>::Bind(this, &LevelMode::Revive)));
   runConnections.push_back(events.reviveDeclined.Connect(engine::Listener<>::Bind(this, &LevelMode::DontRevive)));

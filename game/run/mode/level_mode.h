@@ -93,6 +93,9 @@ class LevelMode final : public PelkoBase::GameMode {
   /// executive overlay; the ride takes over from the runner, whose object goes off.
   void LevelVehicleReached(int outfitIndex);
   void LevelVehicleStarted();
+  /// The win ride's steering hint (TutorialOverlay), shown until the player steers or the ride ends.
+  void ShowRideHint();
+  void HideRideHint();
 
   // Bound in the scene to the city-builder and item-shop views.
   void OnCityBuilderShow();

@@ -19,9 +19,11 @@
 #include "game/run/mode/level_mode.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
+#include "game/screens/hud/authored_overlays.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
 #include "game/track/goal/player_level_win.h"
 
 using PelkoBase::UiManager;
@@ -178,6 +180,14 @@ void LevelMode::LevelVehicleReached(int outfitIndex) {
 
 void LevelMode::LevelVehicleStarted() {
   if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelVehicleStarted();
+}
+
+void LevelMode::ShowRideHint() {
+  if (UiManager* ui = UiManager::Instance()) ui->ShowOverlay<TutorialOverlay>();
+}
+
+void LevelMode::HideRideHint() {
+  if (UiManager* ui = UiManager::Instance()) ui->HideOverlay<TutorialOverlay>();
 }
 
 void LevelMode::OnStockPicked(StockPick pick) {

@@ -79,6 +79,11 @@ engine::Routine PlayerLevelWin::Ride() {
     follower->SetFollow(true);
   }
   if (vehicle) vehicle->StartMove();
+
+  // The steering hint stays up until the player steers or the ride is over.
+  RunEvents::Of(GetRuntime()).rideHintShown.Invoke();
+  co_await engine::WaitUntil([this] { return inputReceived || arrived; });
+  RunEvents::Of(GetRuntime()).rideHintHidden.Invoke();
 }
 
 void PlayerLevelWin::OnFingerUpdate(const engine::Finger& finger) {

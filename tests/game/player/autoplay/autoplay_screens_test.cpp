@@ -11,7 +11,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/autoplay/autoplay_bot.h"
 #include "game/player/player.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"

@@ -23,12 +23,15 @@
 #include "game/presentation/music/music_manager.h"
 #include "game/run/mode/level_mode.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/support/temp_dir.h"
 
@@ -163,6 +166,7 @@ class RunModeScene {
     AddScreen<ExecutiveOverlay>(*elements, "ExecutiveOverlay");
     AddScreen<UpgradeOverlay>(*elements, "UpgradeOverlay");
     AddScreen<DowngradeOverlay>(*elements, "DowngradeOverlay");
+    AddScreen<TutorialOverlay>(*elements, "TutorialOverlay");
     AddScreen<ChestRoom>(*elements, "ChestRoom");
 
     engine::SceneObject& root = runtime.CreateObject("UI");

@@ -22,12 +22,16 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/coin_counter_panel.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
@@ -41,8 +45,9 @@ constexpr double MINIMUM_RATIO = 4.5;
 // Screens whose texts do not reach MINIMUM_RATIO yet, by case name. A listed screen that passes fails the
 // test, so the list only shrinks: take a screen out once its texts stand out.
 const std::set<std::string> KNOWN_FAILURES = {
-    "MainPanel",        "CrashOverlay",  "ExecutiveOverlay",    "UpgradeOverlay",
-    "DowngradeOverlay", "InvestOverlay", "GameOverPanelRevive", "GameOverPanelGameOver",
+    "MainPanel",
+    "InvestOverlay",
+    "GameOverPanelGameOver",
 };
 
 class ScreenContrast;
@@ -147,6 +152,9 @@ const ScreenCase SCREENS[] = {
     {"DowngradeOverlay", "DowngradeOverlay", [](ScreenContrast& f) { return f.Title<DowngradeOverlay>(); }},
     {"InvestOverlay", "InvestOverlay", [](ScreenContrast& f) { return f.Overlay<InvestOverlay>(); }},
     {"ChestRoom", "ChestRoom", [](ScreenContrast& f) { return f.Overlay<ChestRoom>(); }},
+    {"TutorialOverlay", "TutorialOverlay", [](ScreenContrast& f) { return f.Overlay<TutorialOverlay>(); }},
+    {"AirplaneOverlay", "AirplaneOverlay", [](ScreenContrast& f) { return f.Overlay<AirplaneOverlay>(); }},
+    {"CoinCounterPanel", "CoinCounterPanel", [](ScreenContrast& f) { return f.Overlay<CoinCounterPanel>(); }},
     {"GameOverPanelRevive", "GameOverPanel", [](ScreenContrast& f) { return f.GameOver(true); }},
     {"GameOverPanelGameOver", "GameOverPanel", [](ScreenContrast& f) { return f.GameOver(false); }},
     {"GameDonePanelAtTheGoal", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 0.0f); }},

@@ -1,15 +1,16 @@
-// The end-of-run panels in the main scene: the game-over panel's two views and
-// what each button does, and the end panel's next button.
+// The game-over panel in the main scene: the revive offer and its heart
+// countdown, the game-over view, and what each answer does to the run: a
+// level fails with exactly one failure report and one new level load.
 
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/app/main/main.h"
-#include "game/player/player.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -19,21 +20,54 @@
 
 namespace {
 
-class EndOfRunPanels : public run_mode_test::MainSceneTest {
+/// Rewarded videos the test answers by hand; no interstitial is ever available.
+class ReviveAds final : public PelkoBase::PelkoAds {
+ public:
+  void ShowBanner(const std::string&) override {}
+  void HideBanner() override {}
+  void ShowInterstitial(const std::string&, Callback done) override {
+    if (done) done();
+  }
+  bool CanShowInterstitial() override { return false; }
+  bool IsRewardedVideoReady() override { return rewardedReady; }
+  void SuggestRewardedVideo(const std::string& placement) override { suggested.push_back(placement); }
+  void ShowRewardVideo(const std::string& placement, Callback success, Callback fail) override {
+    shown.push_back(placement);
+    onSuccess = std::move(success);
+    onFail = std::move(fail);
+  }
+  void Answer(bool watched) {
+    Callback answer = watched ? std::move(onSuccess) : std::move(onFail);
+    onSuccess = nullptr;
+    onFail = nullptr;
+    if (answer) answer();
+  }
+
+  bool rewardedReady = true;
+  std::vector<std::string> suggested;
+  std::vector<std::string> shown;
+  Callback onSuccess;
+  Callback onFail;
+};
+
+class GameOverPanelTest : public run_mode_test::MainSceneTest {
  protected:
   /// Enters at level 3, waits for the load, and lets the runner die.
-  GameOverPanel& Die(bool rewardedReady, bool rewardedSucceeds = true) {
+  GameOverPanel& Die(bool rewardedReady) {
     mode = &Enter(3);
     RunUntilLoaded(*mode);
-    auto fakeAds = std::make_unique<run_mode_test::HeldAds>();
+    auto fakeAds = std::make_unique<ReviveAds>();
     ads = fakeAds.get();
-    ads->rewardedReady = rewardedReady;
-    ads->rewardedSucceeds = rewardedSucceeds;
     Main::Instance()->pelkoAds = std::move(fakeAds);
     auto recording = std::make_unique<run_mode_test::RecordingAnalytics>();
     analytics = recording.get();
     SaveGameManager::Instance()->SetAnalytics(analytics);
     Main::Instance()->analytics = std::move(recording);
+    return DieAgain(rewardedReady);
+  }
+
+  GameOverPanel& DieAgain(bool rewardedReady) {
+    ads->rewardedReady = rewardedReady;
     mode->gameState->SetAndInvoke(GameState::Dead);
     RunSeconds(1.3f);
     GameOverPanel* panel = Current<GameOverPanel>();
@@ -41,55 +75,129 @@ class EndOfRunPanels : public run_mode_test::MainSceneTest {
     return *panel;
   }
 
+  static bool Interactable(const engine::Ref<engine::Button>& button) { return button->interactable; }
+
+  /// The count the heart shows: the one number child that is on.
+  static std::string ShownCount(const GameOverPanel& panel) {
+    std::string shown;
+    for (int count = 1; count <= 5; ++count) {
+      const engine::SceneObject* number = panel.reviveAnimator->Owner().Find("Count" + std::to_string(count));
+      if (number && number->ActiveSelf()) shown += std::to_string(count);
+    }
+    return shown;
+  }
+
+  void ExpectOneFailureAndOneLoad() {
+    EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+    EXPECT_TRUE(mode->IsLoading());
+    RunUntilLoaded(*mode);
+    EXPECT_FALSE(test_support::LogContains(engine::LogLevel::Info, "still loading"));
+    EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+  }
+
   LevelMode* mode = nullptr;
-  run_mode_test::HeldAds* ads = nullptr;
+  ReviveAds* ads = nullptr;
   run_mode_test::RecordingAnalytics* analytics = nullptr;
 };
 
-TEST_F(EndOfRunPanels, AReadyVideoOffersTheReviveAndItsSuccessRevives) {
+TEST_F(GameOverPanelTest, AReadyVideoOffersTheReviveAndAWatchedVideoRevives) {
   GameOverPanel& panel = Die(true);
   EXPECT_FALSE(panel.InGameOverView());
-  EXPECT_TRUE(panel.reviveView->ActiveSelf());
-  EXPECT_FALSE(panel.gameOverViewRoot->ActiveSelf());
-  panel.OnReviveClicked();
+  EXPECT_TRUE(panel.revive->ActiveSelf());
+  EXPECT_FALSE(panel.gameOver->ActiveSelf());
+  EXPECT_EQ(ads->suggested, std::vector<std::string>{"Revive"});
+  EXPECT_EQ(ShownCount(panel), "5");
+
+  panel.reviveButton->Click();
+  panel.reviveButton->Click();  // the video is awaited: a second press does nothing
   EXPECT_EQ(ads->shown, std::vector<std::string>{"Revive"});
+  EXPECT_FALSE(Interactable(panel.reviveButton));
+  EXPECT_FALSE(Interactable(panel.noThanksButton));
+  ads->Answer(true);
   EXPECT_EQ(mode->ReviveCount(), 1);
   EXPECT_NE(Current<IngamePanel>(), nullptr);
   EXPECT_TRUE(analytics->lines.empty());
 }
 
-TEST_F(EndOfRunPanels, AFailedReviveVideoTurnsToTheGameOverView) {
-  GameOverPanel& panel = Die(true, false);
-  panel.OnReviveClicked();
-  EXPECT_TRUE(panel.InGameOverView());
-  EXPECT_EQ(mode->ReviveCount(), 0);
-  EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
-}
-
-TEST_F(EndOfRunPanels, NoVideoShowsTheGameOverViewAndRetryLoadsANewLevel) {
+TEST_F(GameOverPanelTest, NoVideoAtDeathShowsTheGameOverViewAndRetryLoadsOnce) {
   GameOverPanel& panel = Die(false);
   EXPECT_TRUE(panel.InGameOverView());
-  EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+  EXPECT_TRUE(panel.gameOver->ActiveSelf());
+  EXPECT_FALSE(panel.revive->ActiveSelf());
+  EXPECT_TRUE(ads->suggested.empty());
   const engine::Ref<LevelBase> old(mode->Level());
-  panel.OnRetryButton();
-  panel.OnRetryButton();  // a second press does nothing
-  EXPECT_TRUE(mode->IsLoading());
-  EXPECT_FALSE(test_support::LogContains(engine::LogLevel::Info, "still loading"));
-  RunUntilLoaded(*mode);
+  panel.retryButton->Click();
+  panel.retryButton->Click();
+  EXPECT_FALSE(Interactable(panel.retryButton));
+  ExpectOneFailureAndOneLoad();
   EXPECT_FALSE(old);
   EXPECT_NE(mode->Level(), nullptr);
 }
 
-TEST_F(EndOfRunPanels, NoThanksFailsTheLevelAndLoadsANewOne) {
+TEST_F(GameOverPanelTest, TheCountdownStepsDownAndItsEndTurnsToTheGameOverView) {
   GameOverPanel& panel = Die(true);
-  panel.OnNoThanksClicked();
+  RunSeconds(2.5f);
+  EXPECT_EQ(ShownCount(panel), "3");
+  EXPECT_FALSE(panel.InGameOverView());
+  RunSeconds(3.0f);
+  EXPECT_TRUE(panel.InGameOverView());
+  EXPECT_TRUE(panel.gameOver->ActiveSelf());
+  EXPECT_FALSE(Interactable(panel.reviveButton));
   EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
-  EXPECT_TRUE(mode->IsLoading());
-  panel.OnReviveClicked();  // the offer is answered
-  EXPECT_EQ(mode->ReviveCount(), 0);
+  panel.OnReviveClicked();
+  EXPECT_TRUE(ads->shown.empty());
+  panel.retryButton->Click();
+  ExpectOneFailureAndOneLoad();
 }
 
-TEST_F(EndOfRunPanels, NextAppearsWithTheFlowAndLoadsOnce) {
+TEST_F(GameOverPanelTest, AFailedVideoTurnsToTheGameOverViewOnceAndRetryWorks) {
+  GameOverPanel& panel = Die(true);
+  panel.reviveButton->Click();
+  RunSeconds(6.0f);  // the countdown is frozen while the video is awaited
+  EXPECT_FALSE(panel.InGameOverView());
+  EXPECT_TRUE(analytics->lines.empty());
+  ads->Answer(false);
+  EXPECT_TRUE(panel.InGameOverView());
+  EXPECT_EQ(mode->ReviveCount(), 0);
+  RunSeconds(6.0f);
+  panel.retryButton->Click();
+  ExpectOneFailureAndOneLoad();
+}
+
+TEST_F(GameOverPanelTest, DecliningCountsOnceAndFreezesTheCountdown) {
+  GameOverPanel& panel = Die(true);
+  RunSeconds(4.5f);
+  panel.noThanksButton->Click();
+  panel.noThanksButton->Click();
+  panel.reviveButton->Click();
+  EXPECT_FALSE(Interactable(panel.noThanksButton));
+  EXPECT_FALSE(Interactable(panel.reviveButton));
+  EXPECT_TRUE(ads->shown.empty());
+  EXPECT_EQ(mode->ReviveCount(), 0);
+  ExpectOneFailureAndOneLoad();
+  EXPECT_FALSE(panel.InGameOverView());  // the countdown never ran out after the answer
+}
+
+TEST_F(GameOverPanelTest, ShownAgainAfterAReviveTheCountdownStartsOver) {
+  GameOverPanel& first = Die(true);
+  RunSeconds(3.5f);
+  first.reviveButton->Click();
+  ads->Answer(true);
+  ASSERT_EQ(mode->ReviveCount(), 1);
+
+  GameOverPanel& again = DieAgain(true);
+  EXPECT_EQ(&again, &first);
+  EXPECT_TRUE(Interactable(again.reviveButton));
+  EXPECT_TRUE(Interactable(again.noThanksButton));
+  EXPECT_EQ(ShownCount(again), "5");
+  RunSeconds(4.5f);
+  EXPECT_FALSE(again.InGameOverView());
+  RunSeconds(1.0f);
+  EXPECT_TRUE(again.InGameOverView());
+  EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+}
+
+TEST_F(GameOverPanelTest, NextAppearsWithTheFlowAndLoadsOnce) {
   mode = &Enter(2);
   RunUntilLoaded(*mode);
   GameDonePanel* panel = mode->ShowGameDonePanel();

@@ -13,12 +13,16 @@
 #include "game/framework/core/value_assets.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/screens/end_flow/game_done_panel.h"
-#include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
+#include "game/screens/hud/coin_counter_panel.h"
+#include "game/screens/hud/crash_overlay.h"
+#include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
-#include "game/screens/hud/run_overlays.h"
+#include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/log_capture.h"
@@ -37,13 +41,27 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   }
   std::sort(names.begin(), names.end());
   // One name a line, in alphabetical order.
+  // clang-format off
   const std::vector<std::string> expected = {
-      "ChestRoom",     "CityBuilderRewardPanel", "CrashOverlay",
-      "DailyPanel",    "DowngradeOverlay",       "ExecutiveOverlay",
-      "GameDonePanel", "GameOverPanel",          "IdleEarningsPanel",
-      "IngamePanel",   "InvestOverlay",          "MainPanel",
-      "RateOverlay",   "UpgradeOverlay",
+      "AirplaneOverlay",
+      "ChestRoom",
+      "CityBuilderRewardPanel",
+      "CoinCounterPanel",
+      "CrashOverlay",
+      "DailyPanel",
+      "DowngradeOverlay",
+      "ExecutiveOverlay",
+      "GameDonePanel",
+      "GameOverPanel",
+      "IdleEarningsPanel",
+      "IngamePanel",
+      "InvestOverlay",
+      "MainPanel",
+      "RateOverlay",
+      "TutorialOverlay",
+      "UpgradeOverlay",
   };
+  // clang-format on
   EXPECT_EQ(names, expected);
 }
 
@@ -62,6 +80,9 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowOverlay<ExecutiveOverlay>();
   ui.ShowOverlay<UpgradeOverlay>()->SetTitle("MILLIONAIRE", nullptr);
   ui.ShowOverlay<DowngradeOverlay>()->SetTitle("BROKE", nullptr);
+  ui.ShowOverlay<TutorialOverlay>();
+  ui.ShowOverlay<AirplaneOverlay>();
+  ui.ShowOverlay<CoinCounterPanel>()->RewardCoins({540.0f, 960.0f, 0.0f}, 10, 10);
   ui.ShowPanel<MainPanel>();
   RunSeconds(2.0f);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);

@@ -33,11 +33,15 @@ class FinishRide : public FinishTrack {
     RunEvents& events = RunEvents::Of(runtime);
     connections.push_back(events.vehicleStarted.Connect(engine::Listener<>::Bind(this, &FinishRide::OnStarted)));
     connections.push_back(events.islandReached.Connect(engine::Listener<>::Bind(this, &FinishRide::OnArrived)));
+    connections.push_back(events.rideHintShown.Connect(engine::Listener<>::Bind(this, &FinishRide::OnHintShown)));
+    connections.push_back(events.rideHintHidden.Connect(engine::Listener<>::Bind(this, &FinishRide::OnHintHidden)));
     connections.push_back(gameState->Connect(engine::Listener<GameState>::Bind(this, &FinishRide::OnState)));
   }
 
   void OnStarted() { ++started; }
   void OnArrived() { ++arrived; }
+  void OnHintShown() { hint.push_back("shown"); }
+  void OnHintHidden() { hint.push_back("hidden"); }
   void OnState(GameState state) {
     states.push_back(state);
     followingAtGameDone = driver->Follower()->IsFollowing();
@@ -55,6 +59,7 @@ class FinishRide : public FinishTrack {
   int started = 0;
   int arrived = 0;
   std::vector<GameState> states;
+  std::vector<std::string> hint;
   bool followingAtGameDone = true;
 };
 
@@ -106,6 +111,25 @@ TEST_F(FinishRide, WithoutAnIslandTheCharacterLandsSixUnitsAheadOfTheVehicleFaci
   const engine::Transform& placed = driver->Celebrant()->GetTransform();
   EXPECT_NEAR(glm::distance(placed.Position(), engine::Vec3(0.0f, 0.0f, 26.0f)), 0.0f, NEAR);
   EXPECT_NEAR(glm::dot(placed.Forward(), engine::kForward), 1.0f, 1e-4f);
+}
+
+TEST_F(FinishRide, TheSteeringHintShowsFromTheMoveOffUntilThePlayerSteers) {
+  RideUntilSteerable();
+  EXPECT_EQ(hint, std::vector<std::string>{"shown"});
+  engine::Finger finger;
+  finger.lastScreenPosition = {100.0f, 300.0f};
+  finger.screenPosition = {120.0f, 300.0f};
+  driver->OnFingerUpdate(finger);
+  RunSeconds(0.1);
+  EXPECT_EQ(hint, (std::vector<std::string>{"shown", "hidden"}));
+}
+
+TEST_F(FinishRide, TheSteeringHintOfARideNeverSteeredGoesAtTheArrival) {
+  RideUntilSteerable();
+  for (int frame = 0; frame < 600 && !driver->HasArrived(); ++frame) runtime.RunFrames(1, finish_test::STEP);
+  ASSERT_TRUE(driver->HasArrived());
+  RunSeconds(0.1);
+  EXPECT_EQ(hint, (std::vector<std::string>{"shown", "hidden"}));
 }
 
 struct SteerCase {
