@@ -6,8 +6,12 @@
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/home/gender_button.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/home/ui_money.h"
+#include "game/screens/home/upgrade_button.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -18,6 +22,10 @@ void RegisterScreenTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<MainPanel>();
   registry.Add<RateOverlay>();
+  registry.Add<OptionsOverlay>();
+  registry.Add<GenderButton>();
+  registry.Add<UpgradeButton>();
+  registry.Add<UiMoney>();
   registry.Add<IngamePanel>();
   registry.Add<CrashOverlay>();
   registry.Add<ExecutiveOverlay>();

@@ -15,6 +15,7 @@
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -38,11 +39,14 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   std::sort(names.begin(), names.end());
   // One name a line, in alphabetical order.
   const std::vector<std::string> expected = {
-      "ChestRoom",     "CityBuilderRewardPanel", "CrashOverlay",
-      "DailyPanel",    "DowngradeOverlay",       "ExecutiveOverlay",
-      "GameDonePanel", "GameOverPanel",          "IdleEarningsPanel",
-      "IngamePanel",   "InvestOverlay",          "MainPanel",
-      "RateOverlay",   "UpgradeOverlay",
+      "ChestRoom",         "CityBuilderRewardPanel",
+      "CrashOverlay",      "DailyPanel",
+      "DowngradeOverlay",  "ExecutiveOverlay",
+      "GameDonePanel",     "GameOverPanel",
+      "IdleEarningsPanel", "IngamePanel",
+      "InvestOverlay",     "MainPanel",
+      "OptionsOverlay",    "RateOverlay",
+      "UpgradeOverlay",    "WorldOverlay",
   };
   EXPECT_EQ(names, expected);
 }
@@ -57,6 +61,7 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowPanel<DailyPanel>();
   ui.ShowPanel<CityBuilderRewardPanel>();
   ui.ShowOverlay<RateOverlay>();
+  ui.ShowOverlay<OptionsOverlay>();
   ui.ShowOverlay<ChestRoom>();
   ui.ShowOverlay<CrashOverlay>();
   ui.ShowOverlay<ExecutiveOverlay>();
