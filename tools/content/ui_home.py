@@ -265,7 +265,8 @@ def options_overlay():
     return panel("OptionsOverlay", {
         "hapticToggle": {"ref": "hapticToggle"}, "soundToggle": {"ref": "soundToggle"},
         "gdprButton": {"ref": "gdprButton"}, "privacyPolicyButton": {"ref": "privacyPolicyButton"},
-        "backButton": {"ref": "backButton"}, "privacyPolicyUrl": PRIVACY_POLICY_URL}, [popping_card(1080, [
+        "backButton": {"ref": "backButton"}, "privacyPolicyUrl": PRIVACY_POLICY_URL,
+        "music": {"asset": "Audio/Music/Gameplay"}}, [popping_card(1080, [
             text("Title", "OPTIONS", 88, WHITE, (0, 420)),
             switch("Vibration", "VIBRATION", 260, "hapticToggle"),
             switch("Sound", "SOUND", 110, "soundToggle"),
