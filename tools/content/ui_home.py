@@ -240,6 +240,15 @@ def world_overlay():
 
 # ---- Overlays -----------------------------------------------------------------------------
 
+def whole_button(node_):
+    """A ui_widgets button whose Button sits on its shadow root, so hiding the button hides its shadow too."""
+    face = node_["children"][0]
+    clickable = [c for c in face["components"] if c["type"] == "Button"]
+    face["components"] = [c for c in face["components"] if c["type"] != "Button"]
+    node_["components"] += clickable
+    return node_
+
+
 def popping_card(height, children):
     out = card(height, children)
     out["components"].append(animator("PopInController"))
@@ -270,8 +279,8 @@ def options_overlay():
             text("Title", "OPTIONS", 88, WHITE, (0, 420)),
             switch("Vibration", "VIBRATION", 260, "hapticToggle"),
             switch("Sound", "SOUND", 110, "soundToggle"),
-            button("Privacy Choices", "PRIVACY CHOICES", FACE_GREY, (0, -60), "gdprButton", width=700,
-                   label_color=WHITE),
+            whole_button(button("Privacy Choices", "PRIVACY CHOICES", FACE_GREY, (0, -60), "gdprButton", width=700,
+                                label_color=WHITE)),
             button("Privacy Policy", "PRIVACY POLICY", FACE_GREY, (0, -230), "privacyPolicyButton", width=700,
                    label_color=WHITE),
             button("Back", "BACK", GOLD, (0, -410), "backButton", width=520),
