@@ -8,8 +8,12 @@
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/game_over/revive_heart_animator.h"
+#include "game/screens/home/gender_button.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/home/ui_money.h"
+#include "game/screens/home/upgrade_button.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
@@ -27,6 +31,10 @@ void RegisterScreenTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<MainPanel>();
   registry.Add<RateOverlay>();
+  registry.Add<OptionsOverlay>();
+  registry.Add<GenderButton>();
+  registry.Add<UpgradeButton>();
+  registry.Add<UiMoney>();
   registry.Add<IngamePanel>();
   registry.Add<CrashOverlay>();
   registry.Add<ExecutiveOverlay>();

@@ -2,7 +2,7 @@
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
 a disc, a ring, a heart, a coin, a prize wheel's sectors, a pointer, the
-video sign and a hand. Edges are smoothed (4 x 4 samples a pixel).
+video sign, a hand and a gear. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
 one with "type": "Sliced" and "sliceBorder" SLICE on every side."""
@@ -71,9 +71,16 @@ def play(x, y):
     return 0.2 <= x <= 0.86 and abs(y - 0.5) <= 0.38 * (0.86 - x) / 0.66
 
 
+def gear(x, y):
+    """A cog of eight teeth around a hole."""
+    r = math.hypot(x - 0.5, y - 0.5)
+    tooth = math.cos(8 * math.atan2(y - 0.5, x - 0.5)) > 0.2
+    return 0.15 <= r <= (0.48 if tooth else 0.37)
+
+
 SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Heart", 128, heart),
           ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer), ("Play", 64, play),
-          ("Hand", 128, hand)]
+          ("Hand", 128, hand), ("Gear", 128, gear)]
 
 
 def main():

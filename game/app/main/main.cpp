@@ -9,6 +9,7 @@
 #include "game/app/main/start_level_option.h"
 #include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
+#include "game/framework/haptics/haptics.h"
 #include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
 #include "game/track/pickups/collectible.h"
@@ -51,6 +52,7 @@ void Main::Start() {
   TellConsoleTheWorlds();
   EnterRunMode();
   ApplySoundSwitch();
+  ApplyHapticsSwitch();
   pelkoAds->ShowBanner("");
 }
 
@@ -106,4 +108,8 @@ void Main::ApplySoundSwitch() {
   const SaveGameManager* save = SaveGameManager::Instance();
   if (!save) return;
   engine::Audio::Of(GetRuntime()).SetMuted(!save->SoundOn());
+}
+
+void Main::ApplyHapticsSwitch() {
+  if (const SaveGameManager* save = SaveGameManager::Instance()) Haptics::Of(GetRuntime()).SetActive(save->HapticsOn());
 }

@@ -83,4 +83,5 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   void TellConsoleTheWorlds();
   void EnterRunMode();
   void ApplySoundSwitch();
+  void ApplyHapticsSwitch();
 };

@@ -1,11 +1,51 @@
 #pragma once
-// MainPanel: the home panel shown while a level waits for its first touch. Its
-// content ("TAP TO PLAY") is authored.
+// MainPanel: the home screen shown while a level waits for its first touch:
+// the cash counter, the upgrade buttons, the options and the character
+// switch, with the world strip (WorldOverlay) over it on normal levels.
+//
+// Two lists of objects: hideOnOverlays (hidden while an overlay opened from
+// here is open) serves the game without the city builder, hideOnCityBuilder
+// the game with it; the list the configuration does not use is emptied at
+// creation. The cash counter and the active list show from the second level
+// on, never on a bonus level. The city-builder button shows with the city
+// builder from the saved next level CityBuilderMinLevel on. The island meta
+// screen has no overlay in this game yet, so its button stays hidden.
+// Closing the options restores the lists as Show left them.
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/scene/reflection.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "game/app/main/game_values.h"
 #include "game/framework/ui/base_panel.h"
+#include "game/screens/home/ui_money.h"
 
 class MainPanel final : public PelkoBase::BasePanel {
  public:
-  static void Describe(engine::TypeBuilder<MainPanel>& t) { t.Base<PelkoBase::BasePanel>(); }
+  static void Describe(engine::TypeBuilder<MainPanel>& t);
+
+  void Awake() override;
+  void Show() override;
+  void Hide() override;
+
+  void OnOptionsClicked();
+  void OnOptionsClosed();
+
+  std::vector<engine::Ref<engine::SceneObject>> hideOnOverlays;
+  std::vector<engine::Ref<engine::SceneObject>> hideOnCityBuilder;
+  engine::Ref<engine::SceneObject> openMetaButton;
+  engine::Ref<engine::SceneObject> cityBuilderButton;
+  engine::Ref<engine::Button> optionsButton;
+  engine::Ref<UiMoney> uiMoney;
+  std::shared_ptr<LevelTypeValue> currentLevelType;
+
+ private:
+  void SetListsActive(bool active);
+
+  engine::ScopedConnection optionsClosed;
+  bool visible = false;  // the cash counter and the lists, as the last Show chose
 };

@@ -25,7 +25,9 @@
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/crash_overlay.h"
@@ -162,6 +164,8 @@ class RunModeScene {
     AddScreen<DailyPanel>(*elements, "DailyPanel");
     AddScreen<CityBuilderRewardPanel>(*elements, "CityBuilderRewardPanel");
     AddScreen<RateOverlay>(*elements, "RateOverlay");
+    AddScreen<OptionsOverlay>(*elements, "OptionsOverlay");
+    AddScreen<WorldOverlay>(*elements, "WorldOverlay");
     AddScreen<CrashOverlay>(*elements, "CrashOverlay");
     AddScreen<ExecutiveOverlay>(*elements, "ExecutiveOverlay");
     AddScreen<UpgradeOverlay>(*elements, "UpgradeOverlay");

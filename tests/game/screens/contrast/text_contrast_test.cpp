@@ -24,7 +24,9 @@
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/coin_counter_panel.h"
@@ -45,7 +47,6 @@ constexpr double MINIMUM_RATIO = 4.5;
 // Screens whose texts do not reach MINIMUM_RATIO yet, by case name. A listed screen that passes fails the
 // test, so the list only shrinks: take a screen out once its texts stand out.
 const std::set<std::string> KNOWN_FAILURES = {
-    "MainPanel",
     "InvestOverlay",
     "GameOverPanelGameOver",
 };
@@ -145,6 +146,9 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
 const ScreenCase SCREENS[] = {
     {"MainPanel", "MainPanel", [](ScreenContrast& f) { return f.Ui().GetCurrentPanel(); }},
     {"RateOverlay", "RateOverlay", [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<RateOverlay>()); }},
+    {"OptionsOverlay", "OptionsOverlay",
+     [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<OptionsOverlay>()); }},
+    {"WorldOverlay", "WorldOverlay", [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<WorldOverlay>()); }},
     {"IngamePanel", "IngamePanel", [](ScreenContrast& f) { return f.Panel<IngamePanel>(); }},
     {"CrashOverlay", "CrashOverlay", [](ScreenContrast& f) { return f.Overlay<CrashOverlay>(); }},
     {"ExecutiveOverlay", "ExecutiveOverlay", [](ScreenContrast& f) { return f.Overlay<ExecutiveOverlay>(); }},

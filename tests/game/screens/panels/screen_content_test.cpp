@@ -15,6 +15,7 @@
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
 #include "game/screens/hud/chest_room.h"
@@ -57,9 +58,11 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "IngamePanel",
       "InvestOverlay",
       "MainPanel",
+      "OptionsOverlay",
       "RateOverlay",
       "TutorialOverlay",
       "UpgradeOverlay",
+      "WorldOverlay",
   };
   // clang-format on
   EXPECT_EQ(names, expected);
@@ -75,6 +78,7 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowPanel<DailyPanel>();
   ui.ShowPanel<CityBuilderRewardPanel>();
   ui.ShowOverlay<RateOverlay>();
+  ui.ShowOverlay<OptionsOverlay>();
   ui.ShowOverlay<ChestRoom>();
   ui.ShowOverlay<CrashOverlay>();
   ui.ShowOverlay<ExecutiveOverlay>();

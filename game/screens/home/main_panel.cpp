@@ -1,0 +1,85 @@
+#include "game/screens/home/main_panel.h"
+
+#include "game/app/config/remote_config.h"
+#include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/screens/home/options_overlay.h"
+#include "game/screens/home/world_overlay.h"
+#include "game/screens/screen_buttons.h"
+
+namespace {
+
+void SetAllActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
+  for (const engine::Ref<engine::SceneObject>& object : objects) {
+    if (object) object->SetActive(active);
+  }
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
+  t.Base<PelkoBase::BasePanel>();
+  t.Field<&MainPanel::hideOnOverlays>("hideOnOverlays");
+  t.Field<&MainPanel::hideOnCityBuilder>("hideOnCityBuilder");
+  t.Field<&MainPanel::openMetaButton>("openMetaButton");
+  t.Field<&MainPanel::cityBuilderButton>("cityBuilderButton");
+  t.Field<&MainPanel::optionsButton>("optionsButton");
+  t.Field<&MainPanel::uiMoney>("uiMoney");
+  t.Field<&MainPanel::currentLevelType>("currentLevelType");
+}
+
+void MainPanel::Awake() {
+  if (RemoteConfig::Of(GetRuntime()).UseCityBuilder()) {
+    hideOnOverlays.clear();
+  } else {
+    hideOnCityBuilder.clear();
+  }
+  SetActive(openMetaButton, false);
+  SetActive(cityBuilderButton, false);
+  BindButton(optionsButton, this, &MainPanel::OnOptionsClicked);
+}
+
+void MainPanel::Show() {
+  BasePanel::Show();
+  const SaveGameManager* save = SaveGameManager::Instance();
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  visible = false;
+  if (currentLevelType && currentLevelType->Value() == LevelType::Bonus) {
+    if (ui) ui->HideOverlay<WorldOverlay>();
+  } else {
+    if (WorldOverlay* strip = ui ? ui->ShowOverlay<WorldOverlay>() : nullptr) strip->SetProgressIndicatorActive(true);
+    visible = save && save->CurrentLevel() > 1;
+  }
+  if (uiMoney) uiMoney->Owner().SetActive(visible);
+  SetListsActive(visible);
+  const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
+  SetActive(cityBuilderButton, remote.UseCityBuilder() && save && save->Level() >= remote.CityBuilderMinLevel());
+}
+
+void MainPanel::Hide() {
+  BasePanel::Hide();
+  if (PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance()) ui->HideOverlay<WorldOverlay>();
+}
+
+void MainPanel::OnOptionsClicked() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  OptionsOverlay* options = ui ? ui->ShowOverlay<OptionsOverlay>() : nullptr;
+  if (!options) return;
+  SetListsActive(false);
+  optionsClosed = options->overlayClosed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnOptionsClosed));
+}
+
+// Back to what Show chose: on the first level the lists stay hidden.
+void MainPanel::OnOptionsClosed() {
+  SetListsActive(visible);
+  optionsClosed.Reset();
+}
+
+void MainPanel::SetListsActive(bool active) {
+  SetAllActive(hideOnOverlays, active);
+  SetAllActive(hideOnCityBuilder, active);
+}
