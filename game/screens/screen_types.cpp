@@ -1,8 +1,12 @@
 #include "game/screens/screen_types.h"
 
 #include "engine/scene/reflection.h"
+#include "game/screens/end_flow/counters/game_done_income.h"
+#include "game/screens/end_flow/counters/game_done_net_worth.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/game_over_panel.h"
+#include "game/screens/end_flow/leaderboard/game_done_leaderboard.h"
+#include "game/screens/end_flow/leaderboard/leaderboard_player.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
@@ -25,6 +29,10 @@ void RegisterScreenTypes() {
   registry.Add<DowngradeOverlay>();
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
+  registry.Add<GameDoneIncome>();
+  registry.Add<GameDoneNetWorth>();
+  registry.Add<GameDoneLeaderboard>();
+  registry.Add<LeaderboardPlayer>();
   registry.Add<GameOverPanel>();
   registry.Add<GameDoneExtraMultiplier>();
   registry.Add<GameDoneBonusMultiplier>();

@@ -174,10 +174,15 @@ std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {
     return TapButton(gameOver.noThanksButton.Get());
   }
   if (type == typeid(GameDonePanel)) {
+    // The flow moves on by itself; the finger stays on the run until the runner stopped,
+    // and the bot declines the offers that wait for an answer.
     auto& done = static_cast<GameDonePanel&>(*panel);
-    // While the runner still slides through the goal the finger stays on the run.
-    if (!Pressable(done.nextButton.Get())) return std::nullopt;
-    return TapButton(done.nextButton.Get());
+    engine::Button* answers[] = {done.bonusMultiplier ? done.bonusMultiplier->choiceButton.Get() : nullptr,
+                                 done.extraMultiplier ? done.extraMultiplier->noThanksBtn.Get() : nullptr,
+                                 done.bonusLevelRv ? done.bonusLevelRv->noThanksButton.Get() : nullptr};
+    for (engine::Button* answer : answers)
+      if (Pressable(answer)) return TapButton(answer);
+    return std::nullopt;
   }
   if (frame_ - screenSince_ < UNKNOWN_SCREEN_FRAMES) return std::nullopt;
   buttons_.clear();

@@ -16,10 +16,15 @@ class GameDoneBonusLevelRv final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<GameDoneBonusLevelRv>& t);
 
+  void Awake() override;
   void Show();
   void Hide();
+  void OnPlayBonusLevelClicked();
+  void OnNoThanksClicked();
 
   bool Done() const { return done; }
+  /// A watched video raised goToBonusLevel at this showing.
+  bool Accepted() const { return accepted; }
 
   engine::Ref<engine::Button> bonusLevelRvButton;
   engine::Ref<engine::Button> noThanksButton;
@@ -27,5 +32,8 @@ class GameDoneBonusLevelRv final : public engine::Component {
   std::string RvId = "BonusLevel";
 
  private:
+  void RewardSuccess();
+
   bool done = false;
+  bool accepted = false;
 };

@@ -1,5 +1,4 @@
-// The end-of-run panels in the main scene: the game-over panel's two views and
-// what each button does, and the end panel's next button.
+// The game-over panel in the main scene: its two views and what each button does.
 
 #include "game/screens/end_flow/game_over_panel.h"
 
@@ -11,7 +10,6 @@
 #include "game/app/main/main.h"
 #include "game/player/player.h"
 #include "game/run/levels/level_base.h"
-#include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
@@ -87,21 +85,6 @@ TEST_F(EndOfRunPanels, NoThanksFailsTheLevelAndLoadsANewOne) {
   EXPECT_TRUE(mode->IsLoading());
   panel.OnReviveClicked();  // the offer is answered
   EXPECT_EQ(mode->ReviveCount(), 0);
-}
-
-TEST_F(EndOfRunPanels, NextAppearsWithTheFlowAndLoadsOnce) {
-  mode = &Enter(2);
-  RunUntilLoaded(*mode);
-  GameDonePanel* panel = mode->ShowGameDonePanel();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_FALSE(panel->nextButton->Owner().ActiveSelf());
-  panel->StartEndFlow(true);
-  EXPECT_TRUE(panel->nextButton->Owner().ActiveSelf());
-  EXPECT_EQ(panel->message->text, GameDonePanel::GOAL_MESSAGE);
-  panel->nextButton->Click();
-  panel->nextButton->Click();
-  EXPECT_TRUE(mode->IsLoading());
-  EXPECT_FALSE(test_support::LogContains(engine::LogLevel::Info, "still loading"));
 }
 
 }  // namespace
