@@ -11,7 +11,7 @@ PIGGY = [0.98, 0.58, 0.72, 1]
 ROW = [0.17, 0.20, 0.30, 1]
 ROWS = 9                      # eight generated players around the player's row
 PLAYER_ROW = ROWS // 2
-ROW_STEP = 84
+ROW_STEP = 76
 
 
 # ---- Animations ---------------------------------------------------------------------------------
@@ -60,8 +60,9 @@ def assets():
     yield RES + "PiggyRest", _clip(0.1, _scale("Body", [(0, 1), (0.1, 1)]))
     yield RES + "BoardHidden", _clip(0.1, _scale("", [(0, 0), (0.1, 0)]))
     yield RES + "BoardPopout", _clip(0.25, _scale("", POP_IN[:1] + [(0.15, 1.06), (0.25, 1)]))
-    yield RES + "BoardRoll", _clip(0.5, [_curve("Rows", "anchoredPosition.y", [(0, -2 * ROW_STEP), (0.5, 0)])])
-    yield RES + "BoardPopin", _clip(0.4, _scale("Rows/You", [(0, 1), (0.15, 1.12), (0.4, 1)]))
+    yield RES + "BoardRoll", _clip(0.5, [_curve("Viewport/Rows", "anchoredPosition.y",
+                                                [(0, -2 * ROW_STEP), (0.5, 0)])])
+    yield RES + "BoardPopin", _clip(0.4, _scale("Viewport/Rows/You", [(0, 1), (0.15, 1.12), (0.4, 1)]))
     # Counters pop in when they show and pulse on "multiply".
     yield RES + "Counter", _controller([("multiply", "Trigger")], "PopIn", [
         _state("PopIn", "PopIn", [_after("Idle")]), _state("Idle", "Rest"), _state("Pulse", "CountPulse",
@@ -166,7 +167,7 @@ def _row(index):
     ident = "row%d" % index
     colour, ink = (GOLD, DARK_TEXT) if player else (ROW, WHITE)
     return {"name": name,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (860, 76), (0, 336 - ROW_STEP * index)),
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (860, 68), (0, ROW_STEP * (PLAYER_ROW - index))),
                            shape(colour, rounded=True),
                            {"type": "LeaderboardPlayer", "id": ident, "fields": {
                                "standing": {"ref": ident + "Standing"}, "gamerTag": {"ref": ident + "Tag"},
@@ -183,16 +184,19 @@ def _row(index):
 def _leaderboard():
     others = [{"ref": "row%d" % i} for i in range(ROWS) if i != PLAYER_ROW]
     return {"name": "Leaderboard", "id": "leaderboardObject", "active": False,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (940, 1000), (0, -330)), shape(CARD, rounded=True),
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (940, 1040), (0, -350)), shape(CARD, rounded=True),
                            _animator("Leaderboard"),
                            {"type": "GameDoneLeaderboard", "id": "leaderboard", "fields": {
                                "humanPlayers": [{"ref": "row%d" % PLAYER_ROW}], "otherPlayers": others,
                                "nextButton": {"ref": "leaderboardNext"}}}],
             "children": [
-                text("Title", "LEADERBOARD", 64, GOLD, (0, 440), box=(860, 90)),
-                {"name": "Rows", "components": [rect((0.5, 0.5), (0.5, 0.5), (940, 800), (0, 0))],
-                 "children": [_row(i) for i in range(ROWS)]},
-                button("Next", "NEXT", GREEN, (0, -410), "leaderboardNext", width=520),
+                text("Title", "LEADERBOARD", 64, GOLD, (0, 455), box=(860, 90)),
+                # The rows roll inside a clipped viewport, clear of the title and the button.
+                {"name": "Viewport", "components": [rect((0.5, 0.5), (0.5, 0.5), (900, 700), (0, 0)),
+                                                    {"type": "RectClip"}],
+                 "children": [{"name": "Rows", "components": [rect((0.5, 0.5), (0.5, 0.5), (900, 700), (0, 0))],
+                               "children": [_row(i) for i in range(ROWS)]}]},
+                button("Next", "NEXT", GREEN, (0, -440), "leaderboardNext", width=520),
             ]}
 
 
