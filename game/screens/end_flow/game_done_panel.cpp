@@ -98,11 +98,11 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   const engine::Ref<SaveGameManager> save(SaveGameManager::Instance());
   if (!save) co_return;
   const bool bonusLevel = IsBonusLevel();
-  // 1. This level's earnings, and the net worth before they are banked.
+  // This level's earnings, and the net worth before they are banked.
   const std::int64_t startNetWorth = save->Networth();
   earnings = EndFlowMath::Earnings(Wealth(), Tokens());
 
-  // 2. The runner climbs the finish (a bonus runner counts its pile down meanwhile).
+  // The runner climbs the finish (a bonus runner counts its pile down meanwhile).
   if (bonusLevel) {
     if (bonusMoneyPileCount) bonusMoneyPileCount->SetAndInvoke(BONUS_PILE_COUNT);
     if (income) co_await engine::WaitFor(income->CountUp(BONUS_PILE_COUNT, earnings));
@@ -111,7 +111,7 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     co_await engine::WaitForSeconds(NORMAL_CLIMB);
   }
 
-  // 3. A multiplier game: the bonus goal's tap timing, or a game behind a rewarded video.
+  // A multiplier game: the bonus goal's tap timing, or a game behind a rewarded video.
   // A game that goes away counts as finished with the factor 1. (The waits capture only
   // this: a handle copied into a waited-on lambda is released twice by the compiler.)
   if (playerReachedGoal && bonusLevel && bonusMultiplier) {
@@ -131,7 +131,7 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   }
   // The chest room follows here once it has chests to open.
 
-  // 5. Banking.
+  // Banking.
   if (!save) co_return;
   if (cash) cash->SetValue(save->Cash());
   save->MoneyCollected(earnings);
@@ -139,7 +139,7 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   SetActive(complete, true);
   co_await engine::WaitForSeconds(AFTER_BANKING);
 
-  // 6., 7. The earnings pour into the cash.
+  // The earnings pour into the cash.
   SetActive(cash, true);
   co_await engine::WaitForSeconds(AFTER_CASH_SHOWN);
   const float count = EndFlowMath::CountDuration(earnings);
@@ -147,14 +147,14 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   if (cash && save) co_await engine::WaitFor(cash->AnimateValue(save->Cash(), count, true));
   co_await engine::WaitForSeconds(AFTER_COUNT);
 
-  // 8. A bonus level ends here.
+  // A bonus level ends here.
   if (bonusLevel) {
     OnNextClicked.Invoke();
     co_return;
   }
   // The gift and item offers follow here once they have screens.
 
-  // 10. The leaderboard.
+  // The leaderboard.
   if (RemoteConfig::Of(GetRuntime()).ShowLeaderboard() && netWorth && leaderboard) {
     SetActive(income, false);
     SetActive(cash, false);
@@ -180,7 +180,7 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   }
   // The collectible step follows here once it has a screen.
 
-  // 12. The bonus-level offer. A watched video loads the bonus level, which hides this
+  // The bonus-level offer. A watched video loads the bonus level, which hides this
   // panel and ends the flow; when that level does not come, the flow moves on.
   if (bonusLevelRv && BonusLevelOfferDue()) {
     bonusLevelRv->Show();
@@ -188,7 +188,6 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     if (bonusLevelRv && !bonusLevelRv->Done()) co_await engine::WaitForSeconds(BONUS_LOAD_GRACE);
   }
 
-  // 13.
   OnNextClicked.Invoke();
 }
 
