@@ -154,9 +154,11 @@ bool Resources::LoadScene(const std::string& sceneName, Scene& into) {
     }
     ResolveReferences(load, *this);
   }
-  // A hook run by one root may destroy another; its Ref then reads none.
+  // A hook run by one root may destroy another; its Ref then reads none. A hook may also switch a
+  // later root on (a manager authored inactive that another root starts once it is set up): that
+  // root stays on rather than falling back to its authored flag.
   for (auto& [root, active] : roots) {
-    if (root) root->SetActive(active);
+    if (root && !root->ActiveSelf()) root->SetActive(active);
   }
   return true;
 }

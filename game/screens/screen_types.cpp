@@ -1,7 +1,11 @@
 #include "game/screens/screen_types.h"
 
 #include "engine/scene/reflection.h"
+#include "game/screens/end_flow/counters/game_done_income.h"
+#include "game/screens/end_flow/counters/game_done_net_worth.h"
 #include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/end_flow/leaderboard/game_done_leaderboard.h"
+#include "game/screens/end_flow/leaderboard/leaderboard_player.h"
 #include "game/screens/end_flow/multipliers/bonus_multiply_value.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
@@ -48,6 +52,10 @@ void RegisterScreenTypes() {
   registry.Add<CoinCounterPanel>();
   registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
+  registry.Add<GameDoneIncome>();
+  registry.Add<GameDoneNetWorth>();
+  registry.Add<GameDoneLeaderboard>();
+  registry.Add<LeaderboardPlayer>();
   registry.Add<GameOverPanel>();
   registry.Add<ReviveHeartAnimator>();
   registry.Add<GameDoneExtraMultiplier>();

@@ -1,6 +1,7 @@
 #pragma once
 // Reading what `moneyrun --headless --autoplay` writes: its summary lines
-// ("level 3: goal, money 120, banked 840, gates 2, island", one per level once it is final) and the error
+// ("level 3: goal, money 120, banked 840, gates 2, island", one per level once it is final; a bonus
+// level's starts "bonus level 3:") and the error
 // lines of its standard error (the log's "error: ..." lines and sanitizer reports).
 
 #include <cstdio>
@@ -8,12 +9,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test_support {
 
 struct SummaryLine {
   int level = 0;
+  bool bonus = false;
   std::string outcome;  // goal, vehicle, failed, stuck or playing
   long long money = 0;
   long long banked = 0;
@@ -21,9 +24,12 @@ struct SummaryLine {
   bool island = false;
 };
 
-inline std::optional<SummaryLine> ParseSummaryLine(const std::string& line) {
+inline std::optional<SummaryLine> ParseSummaryLine(std::string line) {
   char outcome[16] = {};
   SummaryLine parsed;
+  constexpr std::string_view BONUS = "bonus ";
+  parsed.bonus = line.starts_with(BONUS);
+  if (parsed.bonus) line.erase(0, BONUS.size());
   int used = 0;
   if (std::sscanf(line.c_str(), "level %d: %15[a-z], money %lld, banked %lld, gates %d, %n", &parsed.level, outcome,
                   &parsed.money, &parsed.banked, &parsed.gates, &used) != 5 ||

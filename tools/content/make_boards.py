@@ -21,7 +21,7 @@ import os
 
 from content_json import RESOURCES, asset, instance, write
 from png_image import png
-from ui_widgets import panel, text
+from ui_widgets import CARD, panel, rect, shape, text
 
 FOLDER = "Track/Boards/"
 TEXTURES = "Resources/" + FOLDER + "Textures/"
@@ -320,10 +320,13 @@ def choice_board():
 
 
 def invest_overlay():
-    return panel("InvestOverlay", {"holdSeconds": 3.2}, [
-        text("Caption", "MARKET CLOSED", 96, [0.99, 0.86, 0.3, 1], (0, 560), box=(1040, 170)),
-        text("Line", "Your money follows the market", 46, WHITE, (0, 450), box=(1000, 90)),
-    ])
+    # A dark plate under both lines: they show over the bright track and sky.
+    return panel("InvestOverlay", {"holdSeconds": 3.2}, [{
+        "name": "Plate", "components": [rect((0.5, 0.5), (0.5, 0.5), (1000, 280), (0, 505)), shape(CARD, rounded=True)],
+        "children": [
+            text("Caption", "MARKET CLOSED", 96, [0.99, 0.86, 0.3, 1], (0, 55), box=(960, 150)),
+            text("Line", "Your money follows the market", 46, WHITE, (0, -60), box=(940, 80)),
+        ]}])
 
 
 def main():

@@ -10,12 +10,19 @@ import ui_hud
 import ui_rewards
 from content_json import write
 
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards)
+
+
 def screens():
-    for module in (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards):
+    for module in MODULES:
         yield from module.screens()
 
 
 def main():
+    # The animations a group of screens plays (controllers and clips), when it has any.
+    for module in MODULES:
+        for path, document in getattr(module, "assets", tuple)():
+            write(path, document)
     names = []
     for name, document in screens():
         write("UI/Panels/" + name, document)

@@ -168,7 +168,7 @@ def tap_time_game():
 
 def extra_multiplier():
     """The rewarded-video multiplier block: the three games and the no-thanks button."""
-    return node("Extra Multiplier", [stretch(), {"type": "GameDoneExtraMultiplier", "fields": {
+    return node("Extra Multiplier", [stretch(), {"type": "GameDoneExtraMultiplier", "id": "extraMultiplier", "fields": {
         "basic": {"ref": "basicGame"}, "tapTime": {"ref": "tapTimeGame"}, "wheel": {"ref": "wheelGame"},
         "buttons": [{"ref": "claimBtn"}, {"ref": "tapClaimBtn"}, {"ref": "spinBtn"}],
         "noThanksBtn": {"ref": "noThanksBtn"}}}, animator("PopIn")], [
@@ -215,7 +215,7 @@ def bonus_multiplier():
         ]),
         button("Tap", "TAP!", GREEN, (0, -480), "choiceButton", width=560),
     ], active=False)
-    return node("Bonus Multiplier", [stretch(), {"type": "GameDoneBonusMultiplier", "fields": {
+    return node("Bonus Multiplier", [stretch(), {"type": "GameDoneBonusMultiplier", "id": "bonusMultiplier", "fields": {
         "tapTiming": {"ref": "tapTiming"}, "choiceButton": {"ref": "choiceButton"},
         "needleRotation": {"ref": "bonusNeedle"},
         "bonusGoalProgress": {"asset": "Values/BonusGoalProgress"},
@@ -228,7 +228,7 @@ def bonus_multiplier():
 
 def bonus_level_rv():
     """The offer to play a bonus level behind a rewarded video."""
-    return node("Bonus Level Offer", [stretch(), {"type": "GameDoneBonusLevelRv", "fields": {
+    return node("Bonus Level Offer", [stretch(), {"type": "GameDoneBonusLevelRv", "id": "bonusLevelRv", "fields": {
         "bonusLevelRvButton": {"ref": "bonusLevelRvButton"}, "noThanksButton": {"ref": "bonusNoThanksButton"},
         "goToBonusLevel": {"asset": "Values/GoToBonusLevel"}}}], [
         node("Card", [centred((940, 1000), (0, -120)), shape(CARD, raycast=True, rounded=True),

@@ -13,7 +13,7 @@ SOFT = [0.80, 0.85, 0.93, 1]
 GREEN = [0.30, 0.80, 0.42, 1]
 GOLD = [0.98, 0.76, 0.18, 1]
 GREY = [0.42, 0.46, 0.55, 1]
-RED = [0.93, 0.30, 0.36, 1]
+RED = [1.0, 0.45, 0.48, 1]
 DARK_TEXT = [0.10, 0.10, 0.08, 1]
 BILL = [0.45, 0.84, 0.4, 1]
 BILL_BAND = [0.98, 0.9, 0.62, 1]
@@ -50,6 +50,8 @@ def text(name, value, size, color, pos, box=(900, 140), ident=None, anchor=(0.5,
 
 
 def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
+    """A big button on its drop shadow. Switched off (no video to watch), its face dims but stays
+    opaque, so the label still reads against it."""
     image_id = ident + "Image"
     return {
         "name": name + " Shadow",
@@ -62,7 +64,7 @@ def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
                 dict(shape(color, raycast=True, rounded=True), id=image_id),
                 {"type": "Button", "id": ident, "fields": {
                     "targetGraphic": {"ref": image_id}, "normalColor": [1, 1, 1, 1],
-                    "pressedColor": [0.72, 0.72, 0.72, 1]}},
+                    "pressedColor": [0.72, 0.72, 0.72, 1], "disabledColor": [0.78, 0.78, 0.78, 1]}},
             ],
             "children": [{"name": "Label", "components": [
                 stretch(), {"type": "Text", "fields": {"text": label, "fontSize": 64, "color": label_color,

@@ -38,7 +38,7 @@ T* SingletonIn(engine::Runtime& runtime) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("level {}: {}, money {}, banked {}, gates {}, {}", level, outcome,
+  return fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}", bonus ? "bonus " : "", level, outcome,
                      static_cast<long long>(std::nearbyint(money)), banked, gates, island ? "island" : "no island");
 }
 
@@ -136,6 +136,7 @@ void AutoplayBot::OpenRecord(Player& player, double now) {
   LevelRecord record;
   record.outcome = "playing";
   if (SaveGameManager* save = SaveGameManager::Instance()) record.level = save->CurrentLevel();
+  record.bonus = player.currentLevelType && player.currentLevelType->Value() == LevelType::Bonus;
   record.money = player.Earnings();
   records_.push_back(record);
   recordOpen_ = true;

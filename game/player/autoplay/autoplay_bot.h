@@ -56,6 +56,7 @@ struct AutoplaySettings {
 /// One level the bot played.
 struct LevelRecord {
   int level = 0;
+  bool bonus = false;    // a bonus level: played after `level`'s offer, it does not advance the saved level
   std::string outcome;   // "goal", "vehicle", "failed", "stuck", or "playing" while it lasts
   float money = 0.0f;    // carried when the runner entered the goal (at the end when it never did)
   long long banked = 0;  // what the end-of-level panel banked; 0 for a level that did not end at the goal
@@ -64,7 +65,8 @@ struct LevelRecord {
   bool island = false;  // the win vehicle brought the runner to the island
 
   /// "level 3: goal, money 120, banked 840, gates 2, island" (money rounded half to
-  /// even; the last field is "no island" when the level ended elsewhere)
+  /// even; the last field is "no island" when the level ended elsewhere); a bonus
+  /// level's line starts "bonus level 3:".
   std::string SummaryLine() const;
 };
 

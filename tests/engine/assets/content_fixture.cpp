@@ -17,6 +17,7 @@ void RegisterFixtureTypes() {
   engine::Registry().Add<Tuning>();
   engine::Registry().Add<Mover>();
   engine::Registry().Add<Marker>();
+  engine::Registry().Add<Starter>();
 }
 
 }  // namespace assets_test

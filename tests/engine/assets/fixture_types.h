@@ -128,6 +128,16 @@ class Marker : public engine::Component {
   engine::Ref<Mover> mover;
 };
 
+/// Switches its target on when it wakes (a root that starts another one authored inactive).
+class Starter : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Starter>& t) { t.Field<&Starter::target>("target"); }
+  void Awake() override {
+    if (target) target->SetActive(true);
+  }
+  engine::Ref<engine::SceneObject> target;
+};
+
 /// Registers the types above by name (idempotent).
 void RegisterFixtureTypes();
 

@@ -84,6 +84,20 @@ TEST_F(AssetsSceneLoad, InactiveObjectsKeepTheirFlagAndDoNotWake) {
   EXPECT_EQ(sleeping->GetComponent<Mover>()->awakeCalls, 1);
 }
 
+TEST_F(AssetsSceneLoad, ARootThatAnEarlierRootSwitchesOnStaysOn) {
+  Write("Scenes/Started.json", R"({"scene": [
+    {"name": "Boss", "components": [{"type": "Starter", "fields": {"target": {"ref": "manager"}}}]},
+    {"name": "Manager", "id": "manager", "active": false, "components": [{"type": "Mover"}]},
+    {"name": "Idle", "active": false, "components": [{"type": "Mover"}]}
+  ]})");
+  runtime_.LoadScene("Started");
+  engine::Scene& scene = runtime_.ActiveScene();
+  SceneObject* manager = scene.Find("Manager");
+  EXPECT_TRUE(manager->ActiveSelf());
+  EXPECT_EQ(manager->GetComponent<Mover>()->awakeCalls, 1);
+  EXPECT_FALSE(scene.Find("Idle")->ActiveSelf());
+}
+
 TEST_F(AssetsSceneLoad, RequestedDuringAFrameLoadsAtItsEnd) {
   struct Loader : engine::Component {
     void Update() override {

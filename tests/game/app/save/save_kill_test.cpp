@@ -238,8 +238,9 @@ class SaveKillTest : public testing::Test {
       firstLineOfRun_ = summary->level;
       EXPECT_EQ(summary->level, loadedLevel_) << "the start did not carry on from the save";
     }
-    const int reached =
-        summary->outcome == "goal" || summary->outcome == "vehicle" ? summary->level + 1 : summary->level;
+    // A won normal level advances the saved level; a bonus level never does.
+    const bool won = summary->outcome == "goal" || summary->outcome == "vehicle";
+    const int reached = won && !summary->bonus ? summary->level + 1 : summary->level;
     floor_ = std::max(floor_, reached);
   }
 

@@ -172,11 +172,14 @@ TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedAndGates) {
     LevelRecord record;
     const char* line;
   } cases[] = {
-      {{3, "goal", 120.4f, 840, 2, 0, false}, "level 3: goal, money 120, banked 840, gates 2, no island"},
-      {{7, "failed", 0.0f, 0, 0, 1, false}, "level 7: failed, money 0, banked 0, gates 0, no island"},
-      {{12, "vehicle", 1234.5f, 6172, 3, 0, true}, "level 12: vehicle, money 1234, banked 6172, gates 3, island"},
+      {{3, false, "goal", 120.4f, 840, 2, 0, false}, "level 3: goal, money 120, banked 840, gates 2, no island"},
+      {{7, false, "failed", 0.0f, 0, 0, 1, false}, "level 7: failed, money 0, banked 0, gates 0, no island"},
+      {{12, false, "vehicle", 1234.5f, 6172, 3, 0, true},
+       "level 12: vehicle, money 1234, banked 6172, gates 3, island"},
+      {{6, true, "goal", 34.0f, 340, 0, 0, false}, "bonus level 6: goal, money 34, banked 340, gates 0, no island"},
       // Banked money is 64-bit: past what a 32-bit count holds it keeps every digit.
-      {{40, "goal", 9.0f, 4294967301LL, 1, 0, false}, "level 40: goal, money 9, banked 4294967301, gates 1, no island"},
+      {{40, false, "goal", 9.0f, 4294967301LL, 1, 0, false},
+       "level 40: goal, money 9, banked 4294967301, gates 1, no island"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
 }

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* NOW = "2026-03-14T10:00:00+01:00";
 
-// The end-of-level panel of this branch is the stand-in that banks nothing; with the end flow that banks
-// merged in, this turns false and every level won must bank.
-constexpr bool END_PANEL_BANKS_NOTHING_YET = true;
-
 struct ProgramRun {
   int exitCode = -1;
   std::vector<std::string> lines;  // the standard output
@@ -68,12 +64,10 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryWonLevelBanksAndTheSavedCashGrewByWh
     const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
     ASSERT_TRUE(summary) << line;
     const bool won = summary->outcome == "goal" || summary->outcome == "vehicle";
-    if (!won) {
-      EXPECT_EQ(summary->banked, 0) << line;
-    } else if (END_PANEL_BANKS_NOTHING_YET) {
-      EXPECT_EQ(summary->banked, 0) << line << ": the end flow banks now; set END_PANEL_BANKS_NOTHING_YET to false";
-    } else {
+    if (won) {
       EXPECT_GT(summary->banked, 0) << line;
+    } else {
+      EXPECT_EQ(summary->banked, 0) << line;
     }
     bankedSum += summary->banked;
   }
@@ -104,7 +98,9 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelCarriesMoneyInAndTheGoodDoorsCa
       // A lost level is played again: only the ended ones count.
       if (summary->outcome == "failed") continue;
       EXPECT_GT(summary->money, 0) << line;
-      EXPECT_GT(summary->gates, 0) << line;
+      if (!summary->bonus) {  // a bonus level has no stock gate
+        EXPECT_GT(summary->gates, 0) << line;
+      }
       EXPECT_EQ(summary->island, summary->outcome == "vehicle") << line;
       carried[policy] += summary->money;
       if (summary->island) ++islands[policy];

@@ -107,7 +107,9 @@ TEST_F(GoalClimb, ARunnerShortOfTheVehicleStopsOnTheStepsWithGameDone) {
   player.OnGoal();
   RunSeconds(1.0f);
   EXPECT_FALSE(player.WillReachWinVehicle());
-  RunSeconds(12.0f);
+  // Stepped only up to GameDone: the end-of-level flow then moves on to the next level.
+  for (int frame = 0; frame < 60 * 12 && player.gameState->Value() != GameState::GameDone; ++frame)
+    RunSeconds(1.0f / 60.0f);
   EXPECT_EQ(player.gameState->Value(), GameState::GameDone);
   EXPECT_FALSE(goal->PlayerLevelWin()->IsActivated());
 }

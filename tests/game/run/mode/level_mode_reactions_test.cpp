@@ -114,7 +114,8 @@ TEST(RunModeEndFlow, StartsWhenTheLevelDoneAdCloses) {
   scene.ads->Close();
   GameDonePanel* panel = nullptr;
   ASSERT_TRUE(scene.ui->TryGetCurrentPanel(panel));
-  EXPECT_TRUE(panel->FlowStarted());
+  scene.RunSeconds(1.5f);  // the flow banks after the runner's 1.4 s climb
+  EXPECT_TRUE(panel->Banked());
 }
 
 // The runner entering the goal shows the end panel first; the end flow reuses it.
@@ -124,14 +125,15 @@ TEST(RunModeEndFlow, ReusesThePanelShownAtTheGoal) {
   scene.mode->GoalEntered();
   GameDonePanel* atGoal = nullptr;
   ASSERT_TRUE(scene.ui->TryGetCurrentPanel(atGoal));
-  EXPECT_FALSE(atGoal->FlowStarted());
+  scene.RunSeconds(2.0f);
+  EXPECT_FALSE(atGoal->Banked());  // no flow before GameDone
 
   scene.mode->OnGameStateUpdated(GameState::GameDone);
-  scene.RunSeconds(1.0f);
+  scene.RunSeconds(2.0f);  // 0.5 s to the flow, 1.4 s of climb, then banking
   GameDonePanel* atEnd = nullptr;
   ASSERT_TRUE(scene.ui->TryGetCurrentPanel(atEnd));
   EXPECT_EQ(atEnd, atGoal);
-  EXPECT_TRUE(atEnd->FlowStarted());
+  EXPECT_TRUE(atEnd->Banked());
 
   // The next event is hooked once, though the panel was asked for twice: one load request.
   test_support::ExpectErrorLog("has no level generator");

@@ -44,13 +44,6 @@ namespace {
 
 constexpr double MINIMUM_RATIO = 4.5;
 
-// Screens whose texts do not reach MINIMUM_RATIO yet, by case name. A listed screen that passes fails the
-// test, so the list only shrinks: take a screen out once its texts stand out.
-const std::set<std::string> KNOWN_FAILURES = {
-    "InvestOverlay",
-    "GameOverPanelGameOver",
-};
-
 class ScreenContrast;
 
 struct ScreenCase {
@@ -187,12 +180,7 @@ TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {
       faint +=
           fmt::format("\n  {} \"{}\": {:.2f}:1 over {} pixels", text.object, text.text, text.ratio, text.glyphPixels);
   }
-  if (KNOWN_FAILURES.contains(screen.name)) {
-    EXPECT_FALSE(faint.empty()) << screen.name << " reaches " << MINIMUM_RATIO
-                                << ":1 now: take it out of KNOWN_FAILURES";
-  } else {
-    EXPECT_TRUE(faint.empty()) << screen.name << ": texts below " << MINIMUM_RATIO << ":1" << faint;
-  }
+  EXPECT_TRUE(faint.empty()) << screen.name << ": texts below " << MINIMUM_RATIO << ":1" << faint;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenContrast, testing::ValuesIn(SCREENS),

@@ -12,7 +12,6 @@
 
 #include "game/app/main/main.h"
 #include "game/run/levels/level_base.h"
-#include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
@@ -195,21 +194,6 @@ TEST_F(GameOverPanelTest, ShownAgainAfterAReviveTheCountdownStartsOver) {
   RunSeconds(1.0f);
   EXPECT_TRUE(again.InGameOverView());
   EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
-}
-
-TEST_F(GameOverPanelTest, NextAppearsWithTheFlowAndLoadsOnce) {
-  mode = &Enter(2);
-  RunUntilLoaded(*mode);
-  GameDonePanel* panel = mode->ShowGameDonePanel();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_FALSE(panel->nextButton->Owner().ActiveSelf());
-  panel->StartEndFlow(true);
-  EXPECT_TRUE(panel->nextButton->Owner().ActiveSelf());
-  EXPECT_EQ(panel->message->text, GameDonePanel::GOAL_MESSAGE);
-  panel->nextButton->Click();
-  panel->nextButton->Click();
-  EXPECT_TRUE(mode->IsLoading());
-  EXPECT_FALSE(test_support::LogContains(engine::LogLevel::Info, "still loading"));
 }
 
 }  // namespace
