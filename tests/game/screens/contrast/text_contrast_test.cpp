@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "engine/input/fingers.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/reflection.h"
 #include "game/app/main/main.h"
 #include "game/framework/ui/ui_manager.h"
@@ -172,6 +174,12 @@ TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {
   const ScreenCase& screen = GetParam();
   PelkoBase::BasePanel* shown = screen.show(*this);
   ASSERT_NE(shown, nullptr) << screen.name << " is not shown";
+  // MONEYRUN_SCREEN_FRAMES=<folder> keeps each measured frame as <folder>/<case>.png, to look at.
+  if (const char* folder = std::getenv("MONEYRUN_SCREEN_FRAMES")) {
+    runtime.Frame(0.0);
+    engine::Texture frame(0, 0);
+    if (render->CaptureFrame(frame)) frame.SavePng(fmt::format("{}/{}.png", folder, screen.name));
+  }
   const std::vector<contrast::TextContrast> texts = contrast::MeasureTexts(runtime, *render, shown->Owner());
   EXPECT_FALSE(texts.empty()) << screen.name << " shows no text";
   std::string faint;
