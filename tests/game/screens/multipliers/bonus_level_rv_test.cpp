@@ -50,7 +50,7 @@ TEST_F(BonusLevelOffer, AWatchedVideoRaisesGoToBonusLevelAndNeverMakesItDone) {
   EXPECT_FALSE(offer->bonusLevelRvButton->interactable);
   EXPECT_EQ(ads.shown, std::vector<std::string>{"BonusLevel"});
   EXPECT_FALSE(offer->Accepted());
-  ads.Finish(true);
+  ads.Answer(true);
   EXPECT_EQ(raisedValues, std::vector<bool>{true});
   EXPECT_TRUE(offer->Accepted());
   RunSeconds(1.0f);
@@ -62,14 +62,14 @@ TEST_F(BonusLevelOffer, AWatchedVideoRaisesGoToBonusLevelAndNeverMakesItDone) {
 TEST_F(BonusLevelOffer, AFailedVideoMakesItDone) {
   offer->Show();
   offer->bonusLevelRvButton->Click();
-  ads.Finish(false);
+  ads.Answer(false);
   EXPECT_TRUE(offer->Done());
   EXPECT_FALSE(offer->Accepted());
   EXPECT_TRUE(raisedValues.empty());
 }
 
 TEST_F(BonusLevelOffer, WithoutAReadyVideoThePressOnlyDisablesThePlayButton) {
-  ads.ready = false;
+  ads.rewardedReady = false;
   offer->Show();
   EXPECT_FALSE(offer->bonusLevelRvButton->interactable);
   offer->bonusLevelRvButton->SetInteractable(true);

@@ -46,7 +46,7 @@ TEST_F(ExtraMultiplier, TheLevelJustPlayedChoosesTheGameAndOnlyThatGameShows) {
 }
 
 TEST_F(ExtraMultiplier, WithoutAReadyVideoTheGameIsChosenButNotShownAndItsClaimCannotBePressed) {
-  ads.ready = false;
+  ads.rewardedReady = false;
   ShowAfterLevel(4);
   EXPECT_EQ(block.CurrentMultiplier(), block.basic.Get());
   EXPECT_FALSE(block.basic->Owner().ActiveSelf());
@@ -63,7 +63,7 @@ TEST_F(ExtraMultiplier, TheClaimGameDoublesOnAWatchedVideo) {
   EXPECT_FALSE(block.basic->claimBtn->interactable);
   EXPECT_EQ(ads.shown, std::vector<std::string>{"Multiply_Button"});
   EXPECT_FALSE(block.Done());
-  ads.Finish(true);
+  ads.Answer(true);
   EXPECT_TRUE(block.Done());
   EXPECT_EQ(block.Multiplier(), 2);
   EXPECT_TRUE(block.noThanksBtn->Owner().ActiveSelf());
@@ -76,7 +76,7 @@ TEST_F(ExtraMultiplier, AFailedVideoGivesFactorOneInEveryGame) {
     if (game == block.wheel.Get()) block.wheel->spinBtn->Click();
     if (game == block.basic.Get()) block.basic->claimBtn->Click();
     if (game == block.tapTime.Get()) block.tapTime->claimBtn->Click();
-    ads.Finish(false);
+    ads.Answer(false);
     EXPECT_TRUE(game->HasValue()) << level;
     EXPECT_EQ(game->Value(), 1) << level;
     EXPECT_TRUE(block.Done()) << level;
@@ -98,7 +98,7 @@ TEST_F(ExtraMultiplier, TheTapTimeClaimStopsTheMarkerAndPaysTheActiveZoneOrFive)
     EXPECT_FALSE(tapAnimator->Enabled());
     EXPECT_FALSE(block.noThanksBtn->Owner().ActiveSelf());
     EXPECT_EQ(ads.shown.back(), "Multiply_TapTime");
-    ads.Finish(true);
+    ads.Answer(true);
     EXPECT_EQ(block.Multiplier(), c.factor) << c.activeZone;
     block.Hide();
   }

@@ -18,6 +18,7 @@
 #include "game/screens/end_flow/multipliers/bonus_multiply_value.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
 #include "tests/game/app/save/save_fixture.h"
+#include "tests/game/hand_answered_ads.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace multipliers_test {
@@ -122,7 +123,7 @@ class MultiplierScene : public save_test::SaveFixture {
     return wheel;
   }
 
-  pickups_test::VideoAds ads;
+  game_test::HandAnsweredAds ads;
   engine::Animator* tapAnimator = nullptr;
   std::vector<engine::SceneObject*> zones;
 };

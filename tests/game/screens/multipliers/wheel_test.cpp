@@ -110,7 +110,7 @@ TEST_F(Wheel, IdleTurningThenAWatchedSpinStopsOnALabelThatPulsesAndPaysItsNumber
   const float stopped = Angle();
   RunSeconds(0.5f);
   EXPECT_EQ(Angle(), stopped);  // the video plays: nothing turns
-  ads.Finish(true);
+  ads.Answer(true);
 
   // The spin lasts at most (2.4 + 0.6) x 1.1 s; the label it stops on then grows.
   engine::SceneObject* prize = nullptr;

@@ -13,41 +13,12 @@
 #include "game/app/main/main.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/hud/ingame_panel.h"
+#include "tests/game/hand_answered_ads.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
-
-/// Rewarded videos the test answers by hand; no interstitial is ever available.
-class ReviveAds final : public PelkoBase::PelkoAds {
- public:
-  void ShowBanner(const std::string&) override {}
-  void HideBanner() override {}
-  void ShowInterstitial(const std::string&, Callback done) override {
-    if (done) done();
-  }
-  bool CanShowInterstitial() override { return false; }
-  bool IsRewardedVideoReady() override { return rewardedReady; }
-  void SuggestRewardedVideo(const std::string& placement) override { suggested.push_back(placement); }
-  void ShowRewardVideo(const std::string& placement, Callback success, Callback fail) override {
-    shown.push_back(placement);
-    onSuccess = std::move(success);
-    onFail = std::move(fail);
-  }
-  void Answer(bool watched) {
-    Callback answer = watched ? std::move(onSuccess) : std::move(onFail);
-    onSuccess = nullptr;
-    onFail = nullptr;
-    if (answer) answer();
-  }
-
-  bool rewardedReady = true;
-  std::vector<std::string> suggested;
-  std::vector<std::string> shown;
-  Callback onSuccess;
-  Callback onFail;
-};
 
 class GameOverPanelTest : public run_mode_test::MainSceneTest {
  protected:
@@ -55,7 +26,7 @@ class GameOverPanelTest : public run_mode_test::MainSceneTest {
   GameOverPanel& Die(bool rewardedReady) {
     mode = &Enter(3);
     RunUntilLoaded(*mode);
-    auto fakeAds = std::make_unique<ReviveAds>();
+    auto fakeAds = std::make_unique<game_test::HandAnsweredAds>();
     ads = fakeAds.get();
     Main::Instance()->pelkoAds = std::move(fakeAds);
     auto recording = std::make_unique<run_mode_test::RecordingAnalytics>();
@@ -95,7 +66,7 @@ class GameOverPanelTest : public run_mode_test::MainSceneTest {
   }
 
   LevelMode* mode = nullptr;
-  ReviveAds* ads = nullptr;
+  game_test::HandAnsweredAds* ads = nullptr;
   run_mode_test::RecordingAnalytics* analytics = nullptr;
 };
 

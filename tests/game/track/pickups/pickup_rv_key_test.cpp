@@ -9,6 +9,7 @@
 #include "game/track/collectibles/key.h"
 #include "game/track/pickups/pickup_rv.h"
 #include "tests/game/app/save/save_fixture.h"
+#include "tests/game/hand_answered_ads.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace pickups_test {
@@ -42,7 +43,7 @@ class SavedRun : public save_test::SaveFixture {
   }
 
   std::shared_ptr<RemoteConfig> remote = std::make_shared<RemoteConfig>();
-  VideoAds ads;
+  game_test::HandAnsweredAds ads;
   RecordingPlayer* player = nullptr;
   engine::SceneObject* sign = nullptr;
   engine::SceneObject* signWithText = nullptr;
@@ -64,7 +65,7 @@ TEST_F(SavedRun, ThePileShowsFromItsFirstLevelWhenAVideoIsReadyAndTheOfferIsRepo
                                     << (c.videoReady ? ", video ready" : ", no video"));
     remote->Override<"I_RV_PILE_FIRST_LEVEL">(c.firstLevel);
     OnLevel(c.level);
-    ads.ready = c.videoReady;
+    ads.rewardedReady = c.videoReady;
     ads.suggested.clear();
     PickupRV& pile = MakePile();
     runtime->RunFrames(1, FRAME);
@@ -108,17 +109,17 @@ TEST_F(SavedRun, TakingThePilePaysItsValueOnlyWhenTheVideoIsWatched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ads.ready = true;
+    ads.rewardedReady = true;
     ads.shown.clear();
     player->given.clear();
     PickupRV& pile = MakePile(250);
     runtime->RunFrames(1, FRAME);
     ASSERT_TRUE(pile.Owner().ActiveSelf());
-    ads.ready = c.readyWhenTaken;
+    ads.rewardedReady = c.readyWhenTaken;
     pile.OnPickUp(*player);
     EXPECT_FALSE(pile.Owner().ActiveSelf()) << "the pile is gone whatever the video does";
     EXPECT_EQ(ads.shown.size(), c.readyWhenTaken ? 1u : 0u);
-    ads.Finish(c.earned);
+    ads.Answer(c.earned);
     EXPECT_EQ(player->given, c.given);
   }
 }
@@ -130,7 +131,7 @@ TEST_F(SavedRun, AVideoThatEndsAfterThePlayerIsGoneGivesNothing) {
   pile.OnPickUp(*player);
   runtime->Destroy(player->Owner());
   runtime->RunFrames(1, FRAME);
-  ads.Finish(true);  // must not reach the destroyed player
+  ads.Answer(true);  // must not reach the destroyed player
 }
 
 TEST_F(SavedRun, AKeyStaysOnlyWhereTheSavedGameCanTakeKeys) {
