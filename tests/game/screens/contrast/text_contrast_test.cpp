@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/reflection.h"
+#include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
@@ -114,13 +115,19 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Current<GameOverPanel>();
   }
 
-  /// The bonus level loaded in place of the level entered, its runner at the goal `seconds` ago.
-  PelkoBase::BasePanel* BonusEndFlow(float seconds) {
+  /// The bonus level loaded in place of the level entered, its runner at the goal, the pile counted
+  /// down and the bonus goal's overview over: the tap-timing dial swings.
+  PelkoBase::BasePanel* BonusTapTiming() {
     mode->goToBonusLevel->SetAndInvoke(true);
     RunSeconds(0.1f);
     RunUntilLoaded(*mode);
     EXPECT_EQ(mode->currentLevelType->Value(), LevelType::Bonus);
-    return EndFlow(false, seconds);
+    GameDonePanel* panel = mode->ShowGameDonePanel();
+    panel->StartEndFlow(true);
+    RunSeconds(1.3f);
+    panel->bonusMultiplier->bonusGoalProgress->SetAndInvoke(BonusGoalProgress::TapTime);
+    RunSeconds(0.3f);
+    return panel;
   }
 
   /// The runner reached the goal `seconds` ago.
@@ -161,7 +168,7 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelMultiplier", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(true, 2.6f); }},
     {"GameDonePanelBanking", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 4.2f); }},
     {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }},
-    {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusEndFlow(2.0f); }},
+    {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
     // Level 5 ends with the bonus-level offer, after the leaderboard.
     {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
