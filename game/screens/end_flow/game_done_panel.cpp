@@ -1,5 +1,7 @@
 #include "game/screens/end_flow/game_done_panel.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <type_traits>
 
@@ -206,7 +208,7 @@ bool GameDonePanel::BonusLevelOfferDue() const {
 void GameDonePanel::MultiplierCollected(int amount) {
   if (multiAnimator) multiAnimator->SetInteger(MULTIPLIER_PARAMETER, amount);
   const std::int64_t factor = static_cast<std::int64_t>(amount) + 1;
-  if (multiText) multiText->SetText("*" + std::to_string(factor));
+  if (multiText) multiText->SetText(fmt::format("*{}", factor));
   if (income) income->SetValueAfterMultiply(EndFlowMath::RoundMoney(static_cast<double>(Wealth()) * factor));
 }
 
