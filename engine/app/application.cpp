@@ -15,6 +15,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
+#include "engine/sdk/analytics_client.h"
 #include "engine/sdk/remote_config_client.h"
 
 #ifndef MONEYRUN_DEFAULT_CONTENT_DIR
@@ -91,6 +92,7 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   resources.SetContentRoot(options.contentDir);
   resources.InstallSceneSource(runtime);
   Preferences::Of(runtime).SetFolder(options.dataDir);
+  AnalyticsClient::Of(runtime).SetOutput(fs::path(options.dataDir) / "analytics.jsonl");
   if (!options.remoteConfig.empty()) RemoteConfigClient::Of(runtime).SetSourceFile(options.remoteConfig);
   if (game.setUp) game.setUp(runtime, options);
   if (options.autoplay) {
