@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/index_math.h"
-#include "game/app/save/saturating_math.h"
+#include "game/framework/utils/saturating_math.h"
 #include "game/app/save/save_location.h"
 
 void SaveGameManager::Describe(engine::TypeBuilder<SaveGameManager>& t) {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "game/app/save/saturating_math.h"
+#include "game/framework/utils/saturating_math.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/utils/misc_math.h"
 

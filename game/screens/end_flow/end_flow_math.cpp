@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/framework/utils/saturating_math.h"
+
 namespace EndFlowMath {
 
 namespace {
@@ -19,11 +21,6 @@ std::int64_t RoundMoney(double value) {
   if (rounded >= INT64_END) return std::numeric_limits<std::int64_t>::max();
   if (rounded < -INT64_END) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(rounded);
-}
-
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int MultiplyEarnings(int earnings, int factor) { return ClampToInt(static_cast<std::int64_t>(earnings) * factor); }

@@ -9,8 +9,6 @@ namespace EndFlowMath {
 
 /// The value rounded half to even, held at the int64 range; NaN gives 0.
 std::int64_t RoundMoney(double value);
-/// The value held at the int range.
-int ClampToInt(std::int64_t value);
 /// a * b held at the int range.
 int MultiplyEarnings(int earnings, int factor);
 /// A level's earnings: the carried wealth rounded half to even, times tokens + 1.

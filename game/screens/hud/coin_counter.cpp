@@ -1,21 +1,12 @@
 #include "game/screens/hud/coin_counter.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
-
-namespace {
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
+#include "game/framework/utils/saturating_math.h"
 
 void CoinCounter::Describe(engine::TypeBuilder<CoinCounter>& t) {
   t.Field<&CoinCounter::text>("text");
@@ -29,7 +20,7 @@ void CoinCounter::SetValue(int value) {
 }
 
 void CoinCounter::RewardCoins(engine::Vec3 worldPosition, int amount) {
-  RewardCoins(worldPosition, amount, SaturatingAdd(amount, cachedCoins));
+  RewardCoins(worldPosition, amount, ClampToInt(std::int64_t{amount} + cachedCoins));
 }
 
 void CoinCounter::RewardCoins(engine::Vec3 worldPosition, int amount, int endTotalAmount) {
@@ -54,7 +45,7 @@ bool CoinCounter::InFlight(const engine::UiParticleSystem& system) const {
 }
 
 void CoinCounter::OnUiParticleCollision(engine::UiParticleSystem& system, int collisions) {
-  if (InFlight(system)) SetValue(SaturatingAdd(cachedCoins, collisions));
+  if (InFlight(system)) SetValue(ClampToInt(std::int64_t{cachedCoins} + collisions));
 }
 
 void CoinCounter::Update() {

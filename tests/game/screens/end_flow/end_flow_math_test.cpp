@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/framework/utils/saturating_math.h"
+
 namespace {
 
 constexpr int INT_MAX_ = std::numeric_limits<int>::max();
@@ -70,8 +72,8 @@ TEST(EndFlowMoney, RoundsHalfToEvenAndSaturatesAtTheInt64Range) {
                         Case{9223372036854775808.0, INT64_MAX_}, Case{std::nan(""), 0}}) {
     EXPECT_EQ(EndFlowMath::RoundMoney(c.value), c.money) << c.value;
   }
-  EXPECT_EQ(EndFlowMath::ClampToInt(INT64_MAX_), INT_MAX_);
-  EXPECT_EQ(EndFlowMath::ClampToInt(INT64_MIN_), std::numeric_limits<int>::min());
+  EXPECT_EQ(ClampToInt(INT64_MAX_), INT_MAX_);
+  EXPECT_EQ(ClampToInt(INT64_MIN_), std::numeric_limits<int>::min());
 }
 
 // Counts run between whole amounts that a float or a double could not hold exactly.
