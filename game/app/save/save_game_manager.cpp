@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/index_math.h"
-#include "game/framework/utils/saturating_math.h"
 #include "game/app/save/save_location.h"
+#include "game/framework/utils/saturating_math.h"
 
 void SaveGameManager::Describe(engine::TypeBuilder<SaveGameManager>& t) {
   t.Field<&SaveGameManager::cashCurrency>("cashCurrency");

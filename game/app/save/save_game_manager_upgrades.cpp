@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "game/framework/utils/saturating_math.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/utils/misc_math.h"
+#include "game/framework/utils/saturating_math.h"
 
 namespace {
 
