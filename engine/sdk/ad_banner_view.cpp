@@ -23,11 +23,13 @@ void AdBannerView::Build(Runtime& runtime) {
   strip_ = &strip;
   // A thin line on the edge that faces the game.
   edge_ = &ad_views::Box(strip, "Edge", {}, EDGE).Owner();
+  // The badge and the label, side by side in the middle of the strip.
   SceneObject& badge =
-      ad_views::Box(strip, "Badge", {.size = {96.0f, 64.0f}, .position = {-300.0f, 0.0f}}, BADGE).Owner();
+      ad_views::Box(strip, "Badge", {.size = {96.0f, 64.0f}, .position = {-200.0f, 0.0f}}, BADGE).Owner();
   ad_views::Label(badge, "Label", ad_views::STRETCH, "AD", 40.0f, BADGE_INK, bold);
-  ad_views::Label(strip, "Label", {.size = {520.0f, 120.0f}, .position = {60.0f, 0.0f}}, "Test banner", 60.0f, WHITE,
-                  bold);
+  Text& label = ad_views::Label(strip, "Label", {.size = {420.0f, 120.0f}, .position = {86.0f, 0.0f}}, "Test banner",
+                                60.0f, WHITE, bold);
+  label.alignment = TextAnchor::MiddleLeft;
 }
 
 void AdBannerView::Show(Runtime& runtime, BannerPosition position) {

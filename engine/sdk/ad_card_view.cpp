@@ -73,10 +73,10 @@ void AdCardView::Build(Runtime& runtime) {
   closeClicked_ = close.onClick.Connect([this] { onCloseClicked.Invoke(); });
 }
 
-void AdCardView::Show(Runtime& runtime, const std::string& kind, const std::string& placement) {
+void AdCardView::Show(Runtime& runtime, const std::string& kind, const std::string& where) {
   if (!root_) Build(runtime);
   kind_->SetText(kind);
-  placement_->SetText(placement.empty() ? "No placement" : "Placement: " + placement);
+  placement_->SetText(where);
   root_->SetActive(true);
 }
 

@@ -20,8 +20,8 @@ class Text;
 
 class AdCardView {
  public:
-  /// kind: what the card says it is ("Interstitial"); placement: empty for none.
-  void Show(Runtime& runtime, const std::string& kind, const std::string& placement);
+  /// kind: what the card says it is ("Interstitial"); where: the line under it ("Placement: LevelDone").
+  void Show(Runtime& runtime, const std::string& kind, const std::string& where);
   void Hide();
   bool IsShown() const;
 

@@ -180,10 +180,13 @@ void AdSimulation::ShowCard(CardKind kind, const std::string& name) {
   current_ = CardOnScreen{kind, name, Now(), seconds};
   const char* kindName = KIND_NAMES[static_cast<int>(kind)];
   // An app-open ad is known by its ad unit, an account setting that is never shown or logged.
-  const std::string placement = kind == CardKind::AppOpen ? std::string() : name;
-  Log::Info("Ad simulation: {}{} on screen for {} s", kindName,
-            placement.empty() ? std::string() : fmt::format(" \"{}\"", placement), seconds);
-  card_.Show(runtime_, kindName, placement);
+  if (kind == CardKind::AppOpen) {
+    Log::Info("Ad simulation: {} on screen for {} s", kindName, seconds);
+    card_.Show(runtime_, kindName, "When the game opens");
+  } else {
+    Log::Info("Ad simulation: {} \"{}\" on screen for {} s", kindName, name, seconds);
+    card_.Show(runtime_, kindName, name.empty() ? "No placement" : "Placement: " + name);
+  }
   card_.SetCloseButtonShown(kind == CardKind::RewardedVideo);
   Fingers::Of(runtime_).SetBlocked(true);
   StepCard();

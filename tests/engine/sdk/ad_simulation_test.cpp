@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/case_names.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -357,11 +358,14 @@ TEST_F(AdSimulationTest, AppOpenAdsLoadWithoutWaitingForThePublisherSdkAndHideWh
   network.ShowAppOpenAd("unit-a");
   EXPECT_FALSE(network.IsAppOpenAdReady("unit-a"));
   EXPECT_EQ(Card().KindText(), "App-open ad");
-  EXPECT_EQ(Card().PlacementText(), "No placement") << "the ad unit is an account setting: never shown";
+  EXPECT_EQ(Card().PlacementText(), "When the game opens") << "the ad unit is an account setting: never shown";
   EXPECT_EQ(Card().CountdownText(), "Closes in 3");
   RunUntil(10.0);
   EXPECT_EQ(Take(), (Lines{"1 app-open loaded unit-a", "4.25 app-open hidden unit-a"}));
   EXPECT_FALSE(network.IsShowing());
+  for (const test_support::LogEntry& line : test_support::CapturedLog()) {
+    EXPECT_EQ(line.message.find("unit-a"), std::string::npos) << "the ad unit was logged: " << line.message;
+  }
 }
 
 TEST_F(AdSimulationTest, AtNoFillNoAppOpenAdIsEverReady) {
