@@ -33,7 +33,6 @@ class AdCardView {
   Event<> onCloseClicked;
 
   // What is on screen, for tests.
-  SceneObject* Root() const { return root_.Get(); }
   Button* CloseButton() const { return close_.Get(); }
   std::string KindText() const;
   std::string PlacementText() const;

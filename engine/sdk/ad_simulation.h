@@ -70,9 +70,8 @@ class AdSimulation final : public RuntimeService,
 
   /// Takes over both ad services' drivers with these settings. Call once, at start-up.
   void Start(const AdSimulationSettings& settings);
-  const AdSimulationSettings& Settings() const { return settings_; }
 
-  /// What is on screen, for tests and the debug views.
+  /// What is on screen, for tests.
   const AdCardView& Card() const { return card_; }
   const AdBannerView& Banner() const { return banner_; }
   bool IsCardShown() const { return current_.has_value(); }
