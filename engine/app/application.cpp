@@ -15,6 +15,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
+#include "engine/sdk/ad_simulation.h"
 #include "engine/sdk/analytics_client.h"
 #include "engine/sdk/remote_config_client.h"
 
@@ -93,6 +94,8 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   resources.InstallSceneSource(runtime);
   Preferences::Of(runtime).SetFolder(options.dataDir);
   AnalyticsClient::Of(runtime).SetOutput(fs::path(options.dataDir) / "analytics.jsonl");
+  // The program is the phone: its ad services are the simulation's.
+  AdSimulation::Of(runtime).Start(options.ads);
   if (!options.remoteConfig.empty()) RemoteConfigClient::Of(runtime).SetSourceFile(options.remoteConfig);
   if (game.setUp) game.setUp(runtime, options);
   if (options.autoplay) {

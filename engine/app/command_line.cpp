@@ -73,6 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
   ParseResult result;
   Options options;
   bool autoplayFlagGiven = false;
+  std::optional<std::string> ads;  // parsed once --headless is known: it sets the default close mode
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     const auto value = [&]() -> const std::string* {
@@ -141,6 +142,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       int levels = 0;
       if (!ParseWhole(*v, LEVELS_MIN, LEVELS_MAX, levels)) return bad(*v, RangeText(LEVELS_MIN, LEVELS_MAX));
       options.levels = levels;
+    } else if (flag == "--ads") {
+      const std::string* v = value();
+      if (!v) return result;
+      ads = *v;
     } else if (const GameFlag* gameFlag = FindGameFlag(gameFlags, flag)) {
       const std::string* v = value();
       if (!v) return result;
@@ -157,6 +162,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
   if (!options.autoplay && (options.levels || autoplayFlagGiven)) {
     result.error = "--levels and the autoplay flags need --autoplay";
     return result;
+  }
+  const AdCloseMode close = options.headless ? AdCloseMode::Timer : AdCloseMode::Button;
+  options.ads.close = close;
+  if (ads) {
+    AdSettingsResult parsed = ParseAdSimulationSettings(*ads, close);
+    if (!parsed.settings) {
+      result.error = fmt::format("bad value for --ads: {}", parsed.error);
+      return result;
+    }
+    options.ads = *parsed.settings;
   }
   for (const GameFlag& gameFlag : gameFlags) {
     if (gameFlag.choices.empty() || (gameFlag.autoplay && !options.autoplay)) continue;
@@ -182,6 +197,10 @@ std::string Usage(const std::string& program, const std::vector<GameFlag>& gameF
       "  --screenshot FILE    write the last frame to a PNG file before quitting (windowed runs;\n"
       "                       its folder must exist)\n"
       "  --remote-config FILE remote configuration values (a JSON object) instead of the defaults\n"
+      "  --ads VALUE          the simulated ad services: a settings file (a JSON object) or a list\n"
+      "                       key=value,...: init, latency, retry, interstitial, rewarded, appopen\n"
+      "                       (seconds), fill, failure (0 to 1), order (reward-first|close-first), seed,\n"
+      "                       close (button|timer; default: timer headless, button in a window)\n"
       "  --autoplay           a bot plays\n"
       "  --levels N           autoplay: play N levels, then quit ({})\n",
       program, RangeText(FRAMES_MIN, FRAMES_MAX), RangeText(SEED_MIN, SEED_MAX), RangeText(1, MAX_WINDOW_SIDE),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/sdk/ad_simulation_settings.h"
 
 namespace engine::app {
 
@@ -32,6 +33,8 @@ struct Options {
   std::string remoteConfig;   // JSON file the remote-config client reads; empty: built-in defaults
   bool autoplay = false;      // the game's bot plays
   std::optional<int> levels;  // autoplay: levels to play before quitting
+  /// The ad simulation (--ads); its close mode defaults to timer headless and to button in a window.
+  AdSimulationSettings ads;
   /// The values of the game's flags (see GameFlag), by flag name without the dashes.
   std::map<std::string, std::string> gameSettings;
 };

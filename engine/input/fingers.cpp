@@ -40,7 +40,7 @@ const Finger* Fingers::FindByIndex(int index) const {
 
 void Fingers::Step(FrameStage /*stage*/) {
   BeginFrame();
-  if (!enabled_) CancelDelivered();
+  if (!Delivering()) CancelDelivered();
   ApplyQueued();
   Deliver();
 }
@@ -94,12 +94,12 @@ void Fingers::ApplyQueued() {
 void Fingers::Deliver() {
   for (std::size_t i = 0; i < fingers_.size(); ++i) {
     Tracked& t = fingers_[i];
-    if (!t.finger.wentDown || !enabled_) continue;
+    if (!t.finger.wentDown || !Delivering()) continue;
     t.delivered = true;
     onFingerDown.Invoke(t.finger);
   }
   for (std::size_t i = 0; i < fingers_.size(); ++i) {
-    if (fingers_[i].delivered && enabled_) onFingerUpdate.Invoke(fingers_[i].finger);
+    if (fingers_[i].delivered && Delivering()) onFingerUpdate.Invoke(fingers_[i].finger);
   }
   for (std::size_t i = 0; i < fingers_.size(); ++i) {
     Tracked& t = fingers_[i];

@@ -19,6 +19,10 @@
 // always gets its up: when the switch goes off, such fingers get onFingerUp at
 // the next Input stage and stay silent until lifted; fingers pressed while the
 // switch is off stay silent for their whole life.
+//
+// An overlay above the whole game (a full-screen ad) blocks the events on top
+// of the switch: while blocked they are off as if the switch were off, and the
+// switch keeps the value the game gave it for when the block ends.
 
 #include <cstdint>
 #include <limits>
@@ -78,6 +82,8 @@ class Fingers final : public RuntimeService, public FrameSystem {
   // ---- Global switch ---------------------------------------------------------
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool Blocked() const { return blocked_; }
+  void SetBlocked(bool blocked) { blocked_ = blocked; }
 
   // ---- This frame's fingers (down ones and those released this frame) --------
   std::size_t Count() const { return fingers_.size(); }
@@ -108,6 +114,7 @@ class Fingers final : public RuntimeService, public FrameSystem {
   Tracked* FindBySource(std::int64_t source);
   int LowestFreeIndex() const;
   Vec2 FromWindowPoint(float x, float y) const;
+  bool Delivering() const { return enabled_ && !blocked_; }
 
   Runtime& runtime_;
   std::vector<RawEvent> queue_;
@@ -115,6 +122,7 @@ class Fingers final : public RuntimeService, public FrameSystem {
   IVec2 screenSize_{1080, 1920};
   float dpi_ = FALLBACK_DPI;
   bool enabled_ = true;
+  bool blocked_ = false;
 };
 
 }  // namespace engine

@@ -68,6 +68,34 @@ TEST(CommandLineTest, UsageErrors) {
   }
 }
 
+TEST(CommandLineTest, AdsSettingsCloseByTimerHeadlessAndByButtonInAWindow) {
+  using engine::AdCloseMode;
+  struct Case {
+    std::vector<std::string> args;
+    AdCloseMode close;
+    double fill;
+  };
+  const Case cases[] = {
+      {{}, AdCloseMode::Button, 1.0},
+      {{"--headless"}, AdCloseMode::Timer, 1.0},
+      {{"--ads", "fill=0.5", "--headless"}, AdCloseMode::Timer, 0.5},
+      {{"--ads", "fill=0,close=button", "--headless"}, AdCloseMode::Button, 0.0},
+      {{"--ads", "close=timer"}, AdCloseMode::Timer, 1.0},
+  };
+  for (const Case& c : cases) {
+    const auto result = ParseCommandLine(c.args);
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->ads.close, c.close) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.options->ads.fill, c.fill) << testing::PrintToString(c.args);
+  }
+  for (const std::vector<std::string>& bad :
+       std::vector<std::vector<std::string>>{{"--ads"}, {"--ads", "speed=2"}, {"--ads", "order=sideways"}}) {
+    const auto result = ParseCommandLine(bad);
+    EXPECT_FALSE(result.options) << testing::PrintToString(bad);
+    EXPECT_NE(result.error.find("--ads"), std::string::npos) << result.error;
+  }
+}
+
 // Every number flag takes the whole of its range and nothing past either end: no value is narrowed or clamped.
 TEST(CommandLineTest, NumbersAreTakenUpToTheEndsOfTheirRangesAndRefusedPast) {
   const std::vector<engine::app::GameFlag> flags = {{.name = "level", .help = "start level", .maximum = 1000000}};

@@ -44,6 +44,7 @@ TEST(ProgramTest, ANumberOutsideItsRangeIsAUsageErrorAndNothingIsSaved) {
       {"--frames 9223372036854775808", "0 to 9223372036854775807"},
       {"--window 16385x960", "each side 1 to 16384"},
       {"--autoplay --levels 2147483648", "1 to 2147483647"},
+      {"--ads fill=2", "fill: bad value \"2\" (expected a number from 0 to 1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);

@@ -45,6 +45,24 @@ TEST_F(InputSwitch, HandlerSwitchingOffStopsLaterEventsButNotTheUpOfRaisedDowns)
   EXPECT_EQ(Frame(), (Lines{"up0@1,1"}));
 }
 
+TEST_F(InputSwitch, ABlockSilencesFingersAndLeavesTheSwitchToTheGame) {
+  script.Down(1, {5, 5});
+  Frame();
+  fingers.SetBlocked(true);
+  EXPECT_EQ(Frame(), (Lines{"up0@5,5"})) << "a held finger ends when the block starts";
+  fingers.SetEnabled(false);  // the game switches input off under the block...
+  fingers.SetEnabled(true);   // ...and on again
+  script.Down(2, {7, 7});
+  EXPECT_EQ(Frame(), Lines{}) << "still blocked";
+  fingers.SetBlocked(false);
+  EXPECT_TRUE(fingers.Enabled());
+  EXPECT_EQ(Frame(), Lines{}) << "fingers pressed under the block stay silent until lifted";
+  script.Up(1).Up(2);
+  EXPECT_EQ(Frame(), Lines{});
+  script.Tap(3, {9, 9});
+  EXPECT_EQ(Frame(), (Lines{"down0@9,9", "update0@9,9"}));
+}
+
 TEST_F(InputSwitch, TouchInputComponentDrivesTheSwitch) {
   auto& object = runtime.CreateObject("TouchInput");
   auto& touch = object.AddComponent<engine::TouchInput>();
