@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/sdk/analytics_client.h"
+#include "game/ads/pelko_ads_vesk.h"
 #include "game/app/config/remote_config.h"
 
 namespace Ads {
@@ -40,6 +41,7 @@ bool PelkoRewardVideoService::ShowRewardedVideo(const std::string& requested) {
   placement = requested;
   showing = true;
   rewarded = false;
+  closedUnrewarded.clear();
   ads.ShowRewardedVideo(requested);
   return true;
 }
@@ -53,9 +55,17 @@ void PelkoRewardVideoService::OnStarted(const std::string& eventPlacement) {
 }
 
 void PelkoRewardVideoService::OnRewarded(const std::string& eventPlacement, const std::string& rewardName, int amount) {
-  if (!IsOwn(eventPlacement) || rewarded) return;
-  rewarded = true;
-  GrantReward(rewardName, amount);
+  if (IsOwn(eventPlacement) && !rewarded) {
+    rewarded = true;
+    GrantReward(rewardName, amount);
+    return;
+  }
+  // A reward while another ad is on screen is that ad's.
+  const bool late = !closedUnrewarded.empty() && eventPlacement == closedUnrewarded && !ads.IsFullScreenAdShowing() &&
+                    runtime.GetClock().RealTime() - closedAt <= PelkoAdsVesk::LATE_REWARD_WINDOW;
+  if (!late) return;
+  closedUnrewarded.clear();
+  Raise(OnRewardedVideoAdRewarded, rewardName, amount, eventPlacement);
 }
 
 void PelkoRewardVideoService::OnClicked(const std::string& eventPlacement) {
@@ -64,6 +74,10 @@ void PelkoRewardVideoService::OnClicked(const std::string& eventPlacement) {
 
 void PelkoRewardVideoService::OnClosed(const std::string& eventPlacement) {
   if (!IsOwn(eventPlacement)) return;
+  if (!rewarded) {
+    closedUnrewarded = eventPlacement;
+    closedAt = runtime.GetClock().RealTime();
+  }
   placement.clear();
   showing = false;
   Raise(OnRewardedVideoAdClosed, eventPlacement);

@@ -4,7 +4,9 @@
 // its videos is on screen is refused with an error line naming both
 // placements. The video counts as showing from the request until its close or
 // show failure (not its reward: a request between the reward and the close
-// would be refused by the SDK, whose ad is still on screen). It only relays:
+// would be refused by the SDK, whose ad is still on screen). A reward that
+// comes after its video's close (some services send them in that order) still
+// counts within PelkoAdsVesk::LATE_REWARD_WINDOW of real time. It only relays:
 // no time freeze and no interstitial pacing, which videos shown through the ads
 // facade have. Events of videos it did not start are not relayed, apart from
 // the availability, which is the SDK's. In a development run (developer-tools
@@ -48,6 +50,8 @@ class PelkoRewardVideoService final : public PelkoBase::RewardedVideoService {
   bool showing = false;
   bool rewarded = false;  // the video on screen has granted its reward
   std::string placement;
+  std::string closedUnrewarded;  // the last video, closed without its reward, while a late one may come
+  double closedAt = 0.0;
   std::vector<engine::ScopedConnection> connections;
 };
 

@@ -89,6 +89,23 @@ TEST(PelkoRewardVideoService, RefusesASecondVideoUntilTheFirstHasEnded) {
   }
 }
 
+// Close before reward: the reward still counts shortly after the close, once.
+TEST(PelkoRewardVideoService, ALateRewardCountsWithinTheWindowOnce) {
+  for (const bool inTime : {true, false}) {
+    SCOPED_TRACE(inTime ? "in time" : "too late");
+    ServiceScene scene;
+    scene.ads.SetRewardedVideoLoaded(true);
+    ASSERT_TRUE(scene.service.ShowRewardedVideo("Gift"));
+    scene.ads.RaiseClosed(FullScreenAdKind::RewardedVideo, "Gift");
+    if (!inTime) scene.Run(Ads::PelkoAdsVesk::LATE_REWARD_WINDOW + AdsScene::DT);
+    scene.ads.onRewardedVideoRewarded.Invoke("Gift", "coins", 2);
+    scene.ads.onRewardedVideoRewarded.Invoke("Gift", "coins", 2);
+    std::vector<std::string> expected{"available", "gone", "closed Gift"};
+    if (inTime) expected.push_back("rewarded coins 2 Gift");
+    EXPECT_EQ(scene.events, expected);
+  }
+}
+
 // A request while nothing is loaded goes to the SDK, whose posted failure ends it.
 TEST(PelkoRewardVideoService, ARefusedShowEndsAtTheSdksFailure) {
   ServiceScene scene;
