@@ -6,8 +6,9 @@
 #if MONEYRUN_DEV_TOOLS
 #include "game/app/debug/vesk_console_options.h"
 #endif
+#include "game/ads/pelko_ads_vesk.h"
+#include "game/ads/pelko_reward_video_service.h"
 #include "game/app/main/start_level_option.h"
-#include "game/framework/ads/pelko_ads_dummy.h"
 #include "game/framework/ads/pelko_analytics_dummy.h"
 #include "game/framework/haptics/haptics.h"
 #include "game/player/character/character_model_hooks.h"
@@ -35,7 +36,8 @@ void Main::NoFunction() { engine::Vibration::Of(GetRuntime()).Vibrate(); }
 void Main::OnAwake() {
   if (physicsLayers) physicsLayers->ApplyTo(engine::PhysicsWorld::Of(GetRuntime()));
   // The mediation and analytics implementations replace these with their issues.
-  pelkoAds = std::make_unique<PelkoBase::PelkoAdsDummy>();
+  pelkoAds = std::make_unique<Ads::PelkoAdsVesk>(GetRuntime());
+  rewardedVideos = std::make_unique<Ads::PelkoRewardVideoService>(GetRuntime());
   analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
   GameServices::Of(GetRuntime()).Provide(*this);
   ProvideCharacterModels(GetRuntime());

@@ -1,8 +1,8 @@
 #pragma once
 // Main: the main scene's service locator. Holds the shared data assets, the
-// scene's touch-input component and the three services made or found at
-// start-up: the game-mode controller (on the same object), the ads facade and
-// the analytics facade, which Main owns for the process.
+// scene's touch-input component and the services made or found at start-up:
+// the game-mode controller (on the same object), the ads facade, the analytics
+// facade and the UI kit's rewarded-video service, which Main owns for the process.
 //
 // Start-up (the singleton's OnAwake, run once by the instance that wins):
 // applies the physics layer settings, creates the facades and provides them to its runtime (GameServices), hands the
@@ -49,6 +49,7 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   PelkoBase::GameModeController* GameController() const { return gameController.Get(); }
   PelkoBase::PelkoAds* PelkoAds() const override { return pelkoAds.get(); }
   PelkoBase::PelkoAnalytics* PelkoAnalytics() const override { return analytics.get(); }
+  PelkoBase::RewardedVideoService* RewardedVideoService() const override { return rewardedVideos.get(); }
   ::PlayerColors* PlayerColors() const { return playerColors.get(); }
 
   /// Vibrates the device once (the plain vibration). No code calls it: a
@@ -62,14 +63,15 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   std::shared_ptr<WorldCollection> worlds;
   std::shared_ptr<::MetaData> metaData;
   std::shared_ptr<RemoteConfig> remoteConfig;
-  engine::Ref<PelkoBase::GameModeController> gameController;    // found at start-up
-  std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;                // made at start-up
-  std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;         // made at start-up
-  std::shared_ptr<::PlayerColors> playerColors;                 // the character texture swapper
-  engine::Ref<SaveGameManager> saveGameManager;                 // on an inactive object, activated at start-up
-  std::shared_ptr<engine::PhysicsLayerSettings> physicsLayers;  // the layer pairs that never meet
-  engine::Ref<engine::SceneObject> posCollectibleFab;           // the money bill template: its looks count the pairs
-  engine::Ref<engine::SceneObject> negCollectibleFab;           // the negative collectible template
+  engine::Ref<PelkoBase::GameModeController> gameController;        // found at start-up
+  std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;                    // made at start-up
+  std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;             // made at start-up
+  std::unique_ptr<PelkoBase::RewardedVideoService> rewardedVideos;  // made at start-up
+  std::shared_ptr<::PlayerColors> playerColors;                     // the character texture swapper
+  engine::Ref<SaveGameManager> saveGameManager;                     // on an inactive object, activated at start-up
+  std::shared_ptr<engine::PhysicsLayerSettings> physicsLayers;      // the layer pairs that never meet
+  engine::Ref<engine::SceneObject> posCollectibleFab;  // the money bill template: its looks count the pairs
+  engine::Ref<engine::SceneObject> negCollectibleFab;  // the negative collectible template
 
  protected:
   void OnAwake() override;

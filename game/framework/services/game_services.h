@@ -11,6 +11,7 @@
 #include "engine/scene/runtime.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/ads/pelko_analytics.h"
+#include "game/framework/ads/rewarded_video_service.h"
 
 /// What a provider of the game's services answers; any of them may be none.
 class GameFacades {
@@ -18,6 +19,8 @@ class GameFacades {
   virtual engine::TouchInput* TouchInput() const = 0;
   virtual PelkoBase::PelkoAds* PelkoAds() const = 0;
   virtual PelkoBase::PelkoAnalytics* PelkoAnalytics() const = 0;
+  /// The UI kit's rewarded-video service; providers without one keep this default.
+  virtual PelkoBase::RewardedVideoService* RewardedVideoService() const { return nullptr; }
 
  protected:
   ~GameFacades() = default;
@@ -38,6 +41,9 @@ class GameServices final : public engine::RuntimeService {
   engine::TouchInput* TouchInput() const { return provider ? facades->TouchInput() : nullptr; }
   PelkoBase::PelkoAds* Ads() const { return provider ? facades->PelkoAds() : nullptr; }
   PelkoBase::PelkoAnalytics* Analytics() const { return provider ? facades->PelkoAnalytics() : nullptr; }
+  PelkoBase::RewardedVideoService* RewardedVideos() const {
+    return provider ? facades->RewardedVideoService() : nullptr;
+  }
 
  private:
   engine::Ref<engine::Component> provider;  // reads as none once the owner is destroyed

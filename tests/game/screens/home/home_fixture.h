@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/sdk/mediation_ads.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/main/main.h"
 #include "game/screens/home/main_panel.h"
@@ -22,6 +23,8 @@ class HomeTest : public run_mode_test::MainSceneTest {
 
   /// Enters the main scene at the level, waits for the load and returns the home panel.
   MainPanel& EnterHome(int level) {
+    // The screens start with a video ready, as they find the ads the test swaps in.
+    engine::MediationAds::Of(runtime).SetRewardedVideoLoaded(true);
     mode = &Enter(level);
     RunUntilLoaded(*mode);
     auto heldAds = std::make_unique<run_mode_test::HeldAds>();

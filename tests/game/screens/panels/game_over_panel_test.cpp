@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/mediation_ads.h"
 #include "game/app/main/main.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -24,6 +25,8 @@ class GameOverPanelTest : public run_mode_test::MainSceneTest {
  protected:
   /// Enters at level 3, waits for the load, and lets the runner die.
   GameOverPanel& Die(bool rewardedReady) {
+    // The screens start with a video ready, as they find the ads swapped in below.
+    engine::MediationAds::Of(runtime).SetRewardedVideoLoaded(true);
     mode = &Enter(3);
     RunUntilLoaded(*mode);
     auto fakeAds = std::make_unique<game_test::HandAnsweredAds>();
