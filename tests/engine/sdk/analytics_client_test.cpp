@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -70,20 +69,26 @@ TEST_F(AnalyticsClientFile, EachReportIsOneLineInFieldOrder) {
 
   const std::vector<std::string> lines = ReadLines(file);
   ASSERT_EQ(lines.size(), std::size(cases));
-  const std::regex common(R"re(^\{"time":"([^"]+)","session":"([0-9a-f]{16})",(.*)\}$)re");
+  ASSERT_EQ(heard.size(), std::size(cases));
   std::string session;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(lines[i], match, common));
-    EXPECT_EQ(match[3].str(), cases[i].fields);
-    if (i == 0) session = match[2].str();
-    EXPECT_EQ(match[2].str(), session);
+    nlohmann::ordered_json line = nlohmann::ordered_json::parse(lines[i]);
+    ASSERT_GE(line.size(), 3u);
+    EXPECT_EQ(line.begin().key(), "time");
+    EXPECT_EQ(std::next(line.begin()).key(), "session");
+    const std::string id = line["session"];
+    EXPECT_EQ(id.size(), 16u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    if (i == 0) session = id;
+    EXPECT_EQ(id, session);
     EXPECT_EQ(heard[i]["session"], session);
+    line.erase("time");
+    line.erase("session");
+    EXPECT_EQ(line.dump(), "{" + cases[i].fields + "}");
   }
   EXPECT_EQ(ReadLines(file)[0].substr(0, 39), R"({"time":"2027-01-01T12:00:00.250+02:00")");
   EXPECT_EQ(ReadLines(file)[1].substr(0, 39), R"({"time":"2027-01-01T12:00:01.251+02:00")");
-  ASSERT_EQ(heard.size(), std::size(cases));
   EXPECT_EQ(heard[0]["level"], "007");
   EXPECT_EQ(heard[0]["name"], "level_started");
 }
