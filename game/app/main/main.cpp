@@ -6,10 +6,11 @@
 #if MONEYRUN_DEV_TOOLS
 #include "game/app/debug/vesk_console_options.h"
 #endif
+#include "engine/sdk/analytics_client.h"
 #include "game/ads/pelko_ads_vesk.h"
+#include "game/ads/pelko_analytics_vesk.h"
 #include "game/ads/pelko_reward_video_service.h"
 #include "game/app/main/start_level_option.h"
-#include "game/framework/ads/pelko_analytics_dummy.h"
 #include "game/framework/haptics/haptics.h"
 #include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
@@ -35,11 +36,12 @@ void Main::NoFunction() { engine::Vibration::Of(GetRuntime()).Vibrate(); }
 
 void Main::OnAwake() {
   if (physicsLayers) physicsLayers->ApplyTo(engine::PhysicsWorld::Of(GetRuntime()));
-  // The mediation and analytics implementations replace these with their issues.
   pelkoAds = std::make_unique<Ads::PelkoAdsVesk>(GetRuntime());
   rewardedVideos = std::make_unique<Ads::PelkoRewardVideoService>(GetRuntime());
-  analytics = std::make_unique<PelkoBase::PelkoAnalyticsDummy>();
+  analytics = std::make_unique<Ads::PelkoAnalyticsVesk>(engine::AnalyticsClient::Of(GetRuntime()));
   GameServices::Of(GetRuntime()).Provide(*this);
+  // Made here, once the facades exist: its creation already sends the retention milestones.
+  attributionAnalytics = engine::Ref<Ads::AttributionAnalytics>(&Owner().AddComponent<Ads::AttributionAnalytics>());
   ProvideCharacterModels(GetRuntime());
   StartSaveGameManager();
   gameController = engine::Ref<PelkoBase::GameModeController>(GetComponent<PelkoBase::GameModeController>());
@@ -76,6 +78,10 @@ void Main::StartSaveGameManager() {
   saveGameManager->SetCollectibleModelCounts(CollectibleModelCount(posCollectibleFab, "posCollectibleFab"),
                                              CollectibleModelCount(negCollectibleFab, "negCollectibleFab"));
   saveGameManager->SetAnalytics(analytics.get());
+  saveGameManager->SetAttributionLevelHook(
+      [attribution = attributionAnalytics, save = saveGameManager](LevelType type) {
+        if (attribution && save) attribution->OnLevelDone(type, save->Level());
+      });
   saveGameManager->Owner().SetActive(true);
 }
 

@@ -11,6 +11,8 @@
 // sees them), and initialises the controller. First frame (Start): enters the run mode, mutes the audio kit when the
 // saved sound switch is off, asks for the banner; in development builds it first hands the console the world names.
 // Components that run before Main must not rely on its facades.
+// Right after the facades it adds the attribution milestones (AttributionAnalytics) to its object; the save
+// manager gets their level hook with its analytics facade.
 
 #include <memory>
 
@@ -21,6 +23,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
+#include "game/ads/attribution_analytics.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/main/test_variables.h"
 #include "game/app/save/save_game_manager.h"
@@ -67,6 +70,7 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   std::unique_ptr<PelkoBase::PelkoAds> pelkoAds;                    // made at start-up
   std::unique_ptr<PelkoBase::PelkoAnalytics> analytics;             // made at start-up
   std::unique_ptr<PelkoBase::RewardedVideoService> rewardedVideos;  // made at start-up
+  engine::Ref<Ads::AttributionAnalytics> attributionAnalytics;      // made at start-up, on this object
   std::shared_ptr<::PlayerColors> playerColors;                     // the character texture swapper
   engine::Ref<SaveGameManager> saveGameManager;                     // on an inactive object, activated at start-up
   std::shared_ptr<engine::PhysicsLayerSettings> physicsLayers;      // the layer pairs that never meet

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/sdk/analytics_client.h"
 #include "game/ads/interstitial_player.h"
 #include "game/app/config/dvr.h"
 #include "game/app/config/remote_config.h"
@@ -81,6 +82,7 @@ void LevelMode::OnGameStateUpdated(GameState state) {
           analytics->TrackDesignEvent("Character:PlayLevel:" + character, 0.0f);
         }
         if (cams) cams->OnIngameStarted(CurrentLevelType() == LevelType::Bonus);
+        engine::AnalyticsClient::Of(GetRuntime()).GameplayStarted();
         if (!RemoteConfig::Of(GetRuntime()).UseSfx()) engine::Audio::Of(GetRuntime()).SetSoundsMuted(true);
       }
       ShowPanel<IngamePanel>();

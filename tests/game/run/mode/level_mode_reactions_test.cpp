@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/sdk/analytics_client.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -37,6 +38,10 @@ TEST_P(RunModeGameStateReaction, ReportsShowsAndSwitchesMusic) {
   scene.runtime.Frame(RunModeScene::DT);
   const std::string panelBefore = scene.CurrentPanel();
   scene.analytics->lines.clear();
+  // The client's own reports join the facade's, in the order they are made.
+  engine::AnalyticsClient::Of(scene.runtime).onTracked.AddListener([&](const nlohmann::json& event) {
+    scene.analytics->lines.push_back(event["name"].get<std::string>());
+  });
 
   scene.gameState->Set(c.state);
   scene.mode->OnGameStateUpdated(c.state);
@@ -55,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                      GameState::Ingame,
                      LevelType::Normal,
                      0,
-                     {"started 1", "Character:PlayLevel:Male"},
+                     {"started 1", "Character:PlayLevel:Male", "gameplay_started"},
                      "IngamePanel",
                      "Gameplay",
                      1},
@@ -65,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                      GameState::Ingame,
                      LevelType::Bonus,
                      0,
-                     {"Character:PlayLevel:Male"},
+                     {"Character:PlayLevel:Male", "gameplay_started"},
                      "IngamePanel",
                      "Gameplay",
                      1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/vibration.h"
+#include "engine/sdk/analytics_client.h"
 #include "engine/ui/button.h"
 #include "game/app/main/main.h"
 #include "game/framework/collectibles/collectible_model.h"
@@ -40,6 +41,22 @@ TEST_F(MainSceneWiring, ACollectibleModelSpinsUnderTheScenesManager) {
   model.AddComponent<PelkoBase::CollectibleModel>().shouldRotate = true;
   RunSeconds(0.25f);
   EXPECT_NE(model.GetTransform().LocalRotation(), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+// Main's analytics facade reports to the SDK's client, and the save manager's
+// attribution hook hands the milestones the completed level, before it advances.
+TEST_F(MainSceneWiring, ACompletedLevelReachesTheAttributionMilestones) {
+  Enter(5);
+  SaveGameManager* save = SaveGameManager::Instance();
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(save->Level(), 5);
+  std::vector<std::string> heard;
+  engine::AnalyticsClient::Of(runtime).onTracked.AddListener([&](const nlohmann::json& event) {
+    heard.push_back(event["name"].get<std::string>() +
+                    (event.contains("event") ? " " + event["event"].get<std::string>() : ""));
+  });
+  save->OnLevelDone(LevelType::Normal);
+  EXPECT_EQ(heard, (std::vector<std::string>{"level_completed", "attribution Level_achieved_5"}));
 }
 
 }  // namespace
