@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "engine/sdk/mediation_ads.h"
-#include "game/app/debug/launch_days.h"
+#include "game/app/save/launch_days.h"
 #include "game/framework/services/game_services.h"
 
 namespace Ads {

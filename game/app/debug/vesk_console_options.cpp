@@ -6,8 +6,8 @@
 #include "engine/device/preferences.h"
 #include "engine/render/render_system.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/debug/launch_days.h"
 #include "game/app/debug/vesk_console_panel.h"
+#include "game/app/save/launch_days.h"
 #include "game/app/save/save_game_manager.h"
 
 void VeskConsoleOptions::Describe(engine::TypeBuilder<VeskConsoleOptions>& t) {

@@ -1,6 +1,7 @@
 #include "game/app/main/main.h"
 
 #include "engine/audio/audio.h"
+#include "engine/device/preferences.h"
 #include "engine/device/vibration.h"
 #include "engine/physics/physics_world.h"
 #if MONEYRUN_DEV_TOOLS
@@ -11,6 +12,7 @@
 #include "game/ads/pelko_analytics_vesk.h"
 #include "game/ads/pelko_reward_video_service.h"
 #include "game/app/main/start_level_option.h"
+#include "game/app/save/launch_days.h"
 #include "game/framework/haptics/haptics.h"
 #include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
@@ -40,6 +42,8 @@ void Main::OnAwake() {
   rewardedVideos = std::make_unique<Ads::PelkoRewardVideoService>(GetRuntime());
   analytics = std::make_unique<Ads::PelkoAnalyticsVesk>(engine::AnalyticsClient::Of(GetRuntime()));
   GameServices::Of(GetRuntime()).Provide(*this);
+  LaunchDays::RecordFirstLaunch(engine::Preferences::Of(GetRuntime()).Store(),
+                                GetRuntime().GetDeviceClock().Now().LocalDate());
   // Made here, once the facades exist: its creation already sends the retention milestones.
   attributionAnalytics = engine::Ref<Ads::AttributionAnalytics>(&Owner().AddComponent<Ads::AttributionAnalytics>());
   ProvideCharacterModels(GetRuntime());

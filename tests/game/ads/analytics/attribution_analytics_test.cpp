@@ -12,7 +12,7 @@
 #include "engine/core/date_time.h"
 #include "engine/device/preferences.h"
 #include "engine/sdk/mediation_ads.h"
-#include "game/app/debug/launch_days.h"
+#include "game/app/save/launch_days.h"
 #include "game/framework/services/game_services.h"
 #include "tests/support/temp_dir.h"
 

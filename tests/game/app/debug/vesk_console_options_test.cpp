@@ -10,7 +10,7 @@
 #include "engine/device/preferences.h"
 #include "engine/sdk/remote_config_client.h"
 #include "game/app/config/remote_config.h"
-#include "game/app/debug/launch_days.h"
+#include "game/app/save/launch_days.h"
 #include "tests/game/app/save/save_fixture.h"
 #include "tests/support/log_capture.h"
 

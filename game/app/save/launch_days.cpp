@@ -1,4 +1,4 @@
-#include "game/app/debug/launch_days.h"
+#include "game/app/save/launch_days.h"
 
 #include <charconv>
 
@@ -28,6 +28,12 @@ int LaunchDays::ElapsedDays(const engine::PreferenceStore& store, std::chrono::y
   const std::int64_t firstDay = *first / TICKS_PER_DAY - (*first % TICKS_PER_DAY < 0 ? 1 : 0);
   const std::int64_t todayDay = MidnightTicks(today) / TICKS_PER_DAY;
   return static_cast<int>(todayDay - firstDay);
+}
+
+void LaunchDays::RecordFirstLaunch(engine::PreferenceStore& store, std::chrono::year_month_day today) {
+  if (FirstLaunchTicks(store)) return;
+  store.SetString(FIRST_LAUNCH_KEY, std::to_string(MidnightTicks(today)));
+  store.Save();
 }
 
 void LaunchDays::SimulateEndOfDay(engine::PreferenceStore& store, std::chrono::year_month_day today) {

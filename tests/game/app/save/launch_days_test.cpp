@@ -1,6 +1,6 @@
 // The day counter kept as the first launch's midnight in ticks.
 
-#include "game/app/debug/launch_days.h"
+#include "game/app/save/launch_days.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(DebugLaunchDays, MidnightTicksCountHundredNanosecondStepsFromYearOne) {
+TEST(LaunchDays, MidnightTicksCountHundredNanosecondStepsFromYearOne) {
   const std::pair<year_month_day, std::int64_t> cases[] = {
       {year{1} / January / 1, 0},
       {year{1} / January / 2, 864'000'000'000},
@@ -19,7 +19,7 @@ TEST(DebugLaunchDays, MidnightTicksCountHundredNanosecondStepsFromYearOne) {
   for (const auto& [date, ticks] : cases) EXPECT_EQ(LaunchDays::MidnightTicks(date), ticks) << int(date.year());
 }
 
-TEST(DebugLaunchDays, EachSimulatedDayEndAddsOneElapsedDayAndIsSaved) {
+TEST(LaunchDays, EachSimulatedDayEndAddsOneElapsedDayAndIsSaved) {
   test_support::TempDir folder;
   const year_month_day today = year{2026} / March / 14;
   {
@@ -36,7 +36,7 @@ TEST(DebugLaunchDays, EachSimulatedDayEndAddsOneElapsedDayAndIsSaved) {
   EXPECT_EQ(LaunchDays::ElapsedDays(reread, year{2026} / March / 20), 8);
 }
 
-TEST(DebugLaunchDays, AnUnreadableStoredValueCountsAsNoLaunchYet) {
+TEST(LaunchDays, AnUnreadableStoredValueCountsAsNoLaunchYet) {
   test_support::TempDir folder;
   engine::PreferenceStore store(folder / "preferences.json");
   for (const char* text : {"", "12x", "soon"}) {
@@ -44,6 +44,21 @@ TEST(DebugLaunchDays, AnUnreadableStoredValueCountsAsNoLaunchYet) {
     EXPECT_FALSE(LaunchDays::FirstLaunchTicks(store)) << text;
     EXPECT_EQ(LaunchDays::ElapsedDays(store, year{2026} / March / 14), 0) << text;
   }
+}
+
+TEST(LaunchDays, TheFirstLaunchIsRecordedOnceAndKeptAcrossLaunches) {
+  test_support::TempDir folder;
+  {
+    engine::PreferenceStore store(folder / "preferences.json");
+    LaunchDays::RecordFirstLaunch(store, year{2026} / March / 14);
+  }
+  engine::PreferenceStore store(folder / "preferences.json");
+  LaunchDays::RecordFirstLaunch(store, year{2026} / March / 22);
+  EXPECT_EQ(LaunchDays::ElapsedDays(store, year{2026} / March / 22), 8) << "the later launch keeps the first date";
+
+  store.SetString(LaunchDays::FIRST_LAUNCH_KEY, "soon");
+  LaunchDays::RecordFirstLaunch(store, year{2026} / March / 22);
+  EXPECT_EQ(LaunchDays::ElapsedDays(store, year{2026} / March / 22), 0) << "an unreadable value starts again today";
 }
 
 }  // namespace
