@@ -60,12 +60,15 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
   if (!operation.fileRead_) {
     ReadSceneFile(operation);
   } else if (operation.prepared_ < operation.references_.size()) {
-    const SceneLoadOperation::Reference& reference = operation.references_[operation.prepared_++];
     Resources& resources = Resources::Of(runtime_);
-    if (reference.isTemplate) {
-      resources.LoadTemplate(reference.path);
-    } else {
-      resources.LoadAsset(reference.path);
+    const std::size_t end = std::min(operation.references_.size(), operation.prepared_ + REFERENCES_PER_STEP);
+    for (; operation.prepared_ < end; ++operation.prepared_) {
+      const SceneLoadOperation::Reference& reference = operation.references_[operation.prepared_];
+      if (reference.isTemplate) {
+        resources.LoadTemplate(reference.path);
+      } else {
+        resources.LoadAsset(reference.path);
+      }
     }
   } else if (operation.activationAllowed_) {
     runtime_.LoadScene(operation.scene_);

@@ -1,8 +1,10 @@
 #pragma once
 // SceneLoader: loads a scene "in the background" with its activation held
-// back. Preparing runs one step per frame: the scene file is read, then every
-// data asset and template it names is loaded into the Resources cache, so the
-// switch itself only builds the scene's objects. Progress runs from 0 to 0.9
+// back. Preparing runs one step per frame: the scene file is read, then the
+// data assets and templates it names are loaded into the Resources cache,
+// REFERENCES_PER_STEP a step, so the switch itself only builds the scene's
+// objects. (A count, not a time budget: a headless run must switch in the same
+// frame every time.) Progress runs from 0 to 0.9
 // while preparing and stays at 0.9 until activation is allowed; the scene then
 // replaces the loaded scenes at the end of that frame (Runtime::LoadScene) and
 // the operation is done, with progress 1.
@@ -10,6 +12,7 @@
 // A scene file that cannot be read is not prepared; the switch still happens
 // and Runtime::LoadScene reports the failure.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +51,8 @@ class SceneLoadOperation {
 class SceneLoader final : public RuntimeService, public FrameSystem {
  public:
   static constexpr float HELD_PROGRESS = 0.9f;
+  /// About a millisecond each: one at a time stretched the main scene's 25 over 25 frames.
+  static constexpr std::size_t REFERENCES_PER_STEP = 16;
 
   explicit SceneLoader(Runtime& runtime);
   ~SceneLoader() override;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -36,6 +37,8 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc) {
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->window_, window->context_);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  window->displaySync_ = !driver || std::strcmp(driver, "offscreen") != 0;
   window->SetSwapInterval(desc.vsync ? 1 : 0);
   window->lastSwap_ = std::chrono::steady_clock::now();
   return window;
@@ -60,9 +63,18 @@ bool Window::PumpEvents(const EventHandler& handler) {
 }
 
 void Window::Swap() {
+  double period = 0.0;
   if (swapInterval_ == 0 && frameRateLimit_ > 0) {
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / frameRateLimit_));
+    period = 1.0 / frameRateLimit_;
+  } else if (swapInterval_ > 0 && !displaySync_) {
+    // No display to wait for: unpaced, the loop queues thousands of frames a
+    // second in the driver and later stalls for seconds while they drain.
+    const int refresh = DisplayRefreshRate();
+    period = swapInterval_ / static_cast<double>(refresh > 0 ? refresh : UNSYNCED_REFRESH_RATE);
+  }
+  if (period > 0.0) {
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(period));
     std::this_thread::sleep_until(lastSwap_ + frame);
   }
   SDL_GL_SwapWindow(window_);

@@ -39,7 +39,9 @@ class Window {
   bool CloseRequested() const { return closeRequested_; }
 
   /// Presents the frame. With vertical sync off and a frame-rate limit set,
-  /// first waits out the rest of the frame's time.
+  /// first waits out the rest of the frame's time; so does vertical sync where
+  /// there is no display to sync with (the offscreen driver), at the display's
+  /// refresh rate or UNSYNCED_REFRESH_RATE.
   void Swap();
 
   /// Size of the GL framebuffer in pixels.
@@ -56,6 +58,8 @@ class Window {
   void* GlContext() const { return context_; }
 
  private:
+  static constexpr int UNSYNCED_REFRESH_RATE = 60;
+
   Window() = default;
 
   SDL_Window* window_ = nullptr;
@@ -63,6 +67,7 @@ class Window {
   int swapInterval_ = 0;
   int frameRateLimit_ = 0;
   bool closeRequested_ = false;
+  bool displaySync_ = true;  // the swap can wait for a display refresh
   std::chrono::steady_clock::time_point lastSwap_{};
 };
 

@@ -2,12 +2,4 @@
 
 #include "engine/sdk/publisher_sdk.h"
 
-void AdBoot::Awake() {
-  engine::PublisherSdk& sdk = engine::PublisherSdk::Of(GetRuntime());
-  sdk.Initialize();
-  initialized = sdk.IsInitialized();
-  if (!initialized)
-    sdkInitialized = sdk.onInitialized.Connect(engine::Listener<>::Bind(this, &AdBoot::OnSdkInitialized));
-}
-
-void AdBoot::OnSdkInitialized() { initialized = true; }
+void AdBoot::Awake() { engine::PublisherSdk::Of(GetRuntime()).Initialize(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflection.h"
 #include "game/app/loading/ad_boot.h"
+#include "game/app/loading/app_open_ads.h"
 #include "game/app/loading/level_transition.h"
 #include "game/app/loading/loading_screen.h"
 
@@ -9,5 +10,6 @@ void RegisterLoadingTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<AdBoot>();
   registry.Add<LoadingScreen>();
+  registry.Add<AppOpenAds>();
   registry.Add<LevelTransition>();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes LoadingScreen, AdBoot and LevelTransition nameable by content; a second call is harmless.
+/// Makes LoadingScreen, AdBoot, AppOpenAds and LevelTransition nameable by content; a second call is harmless.
 void RegisterLoadingTypes();

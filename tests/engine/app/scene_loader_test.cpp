@@ -43,7 +43,7 @@ class SceneLoaderTest : public ::testing::Test {
 };
 
 TEST_F(SceneLoaderTest, PreparesStepByStepHoldsAtNineTenthsAndSwitchesWhenAllowed) {
-  // Three distinct references (one named twice): file + 3 steps, then held.
+  // Three distinct references (one named twice): the file, one step for the three, then held.
   std::ofstream(content_ / "Scenes" / "Next.json")
       << R"({"scene": [{"name": "Root", "components": [{"type": "LoaderUser",
       "fields": {"values": [{"asset": "Loader/A"}, {"asset": "Loader/A"}, {"asset": "Loader/B"}],
@@ -54,7 +54,7 @@ TEST_F(SceneLoaderTest, PreparesStepByStepHoldsAtNineTenthsAndSwitchesWhenAllowe
     runtime_.Frame(1.0 / 60.0);
     progress.push_back(load->Progress());
   }
-  EXPECT_EQ(progress, (std::vector<float>{0.9f * 1 / 4, 0.9f * 2 / 4, 0.9f * 3 / 4, 0.9f, 0.9f, 0.9f}));
+  EXPECT_EQ(progress, (std::vector<float>{0.9f * 1 / 4, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}));
   EXPECT_FALSE(load->IsDone());
   EXPECT_NE(runtime_.ActiveScene().Name(), "Next") << "activation is held";
 
@@ -73,7 +73,8 @@ TEST_F(SceneLoaderTest, PreparesStepByStepHoldsAtNineTenthsAndSwitchesWhenAllowe
 // The held value must be reached exactly, whatever the step count, or a loading
 // screen waiting for it never lets the switch happen.
 TEST_F(SceneLoaderTest, ReachesTheHeldProgressForEveryReferenceCount) {
-  for (int references = 0; references <= 12; ++references) {
+  constexpr int PER_STEP = static_cast<int>(engine::SceneLoader::REFERENCES_PER_STEP);
+  for (int references = 0; references <= 2 * PER_STEP + 1; ++references) {
     std::string values;
     for (int i = 0; i < references; ++i) {
       const std::string name = "V" + std::to_string(i);
@@ -84,7 +85,10 @@ TEST_F(SceneLoaderTest, ReachesTheHeldProgressForEveryReferenceCount) {
         << R"({"scene": [{"name": "Root", "components": [{"type": "LoaderUser", "fields": {"values": [)" << values
         << "]}}]}]}";
     const auto load = engine::SceneLoader::Of(runtime_).LoadSceneAsync("Counted");
-    for (int frame = 0; frame <= references; ++frame) runtime_.Frame(1.0 / 60.0);
+    const int steps = 1 + (references + PER_STEP - 1) / PER_STEP;  // the file, then the batches
+    for (int frame = 1; frame < steps; ++frame) runtime_.Frame(1.0 / 60.0);
+    EXPECT_LT(load->Progress(), engine::SceneLoader::HELD_PROGRESS) << references << " references";
+    runtime_.Frame(1.0 / 60.0);
     EXPECT_EQ(load->Progress(), engine::SceneLoader::HELD_PROGRESS) << references << " references";
     load->AllowSceneActivation();
     runtime_.Frame(1.0 / 60.0);
