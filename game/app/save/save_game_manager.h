@@ -14,9 +14,10 @@
 // purchase or unlock (the manager is the catalogue's ItemLedger), after every
 // change of the skin gallery, and by ClearSave. Other changes stay in memory
 // until then. The gallery's unlock record is kept under its own key, "MetaKit"
-// (game/meta/kit/unlock_record.h); a save without it loads with an empty record. A failed write (full disk, read-only
-// folder) logs one error line and returns false; the file on disk, its backup
-// and the record in memory are kept, and the game carries on.
+// (game/meta/kit/unlock_record.h); a save without it loads with an empty
+// record. A failed write (full disk, read-only folder) logs one error line and
+// returns false; the file on disk, its backup and the record in memory are
+// kept, and the game carries on.
 //
 // A stored record that does not read cleanly (not an object, a field of the
 // wrong type) makes the whole file corrupt: it is set aside and the backup is

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "tests/support/log_capture.h"
@@ -19,8 +18,15 @@ class Asset final : public DataAssetWithID {
   void Destroy() { MarkDestroyed(); }
 };
 
+// 8-4-4-4-12 lower-case hex digits, version 4, RFC 4122 variant.
 bool IsUuid(const std::string& id) {
-  return std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash != (id[i] == '-')) return false;
+    if (!dash && !((id[i] >= '0' && id[i] <= '9') || (id[i] >= 'a' && id[i] <= 'f'))) return false;
+  }
+  return id[14] == '4' && std::string("89ab").find(id[19]) != std::string::npos;
 }
 
 class ItemsIdRegistry : public testing::Test {
