@@ -17,8 +17,8 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
-#include "game/meta/items/buyable_item.h"
-#include "game/meta/items/meta_data.h"
+#include "game/meta/items/item_types.h"
+#include "game/meta/kit/kit_types.h"
 #include "game/player/behaviours/behaviour_types.h"
 #include "game/player/character/character_types.h"
 #include "game/player/pile/pile_types.h"
@@ -71,8 +71,8 @@ void RegisterGameTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<SaveGameManager>();
   registry.Add<CashCurrency>();
-  registry.Add<MetaData>();
-  registry.Add<BuyableItem>();
+  RegisterMetaKitTypes();
+  RegisterItemTypes();
 #if MONEYRUN_DEV_TOOLS
   RegisterDebugTypes();
 #endif

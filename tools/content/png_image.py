@@ -1,5 +1,6 @@
-"""Writes the white shapes the content tints: an RGBA PNG whose alpha is the
-shape's coverage of each pixel."""
+"""Writes PNG images for the content: the white shapes the content tints (an
+RGBA PNG whose alpha is the shape's coverage of each pixel), and coloured
+pictures given pixel by pixel."""
 
 import struct
 import zlib
@@ -20,7 +21,22 @@ def png(width, height, inside, samples=1):
                     hits += inside((column + (sx + 0.5) / samples) / width, y)
             line += bytes([255, 255, 255, round(255 * hits / (samples * samples))])
         rows += bytes(line)
+    return _png(width, height, rows)
 
+
+def png_rgba(width, height, pixel):
+    """An RGBA PNG whose pixel (column, row), row 0 at the top, is pixel(column, row): a tuple of
+    four 0..255 integers."""
+    rows = b""
+    for row in range(height):
+        line = bytearray([0])
+        for column in range(width):
+            line += bytes(pixel(column, row))
+        rows += bytes(line)
+    return _png(width, height, rows)
+
+
+def _png(width, height, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 

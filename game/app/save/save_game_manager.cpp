@@ -41,8 +41,17 @@ void SaveGameManager::OnAwake() {
   // so the file restores its backup instead of letting the next save replace it with defaults.
   const SaveData100 defaults = SaveData100::New(Now());
   std::optional<SaveData100> stored;
+  UnlockRecord unlocks;
   file->Open([&](const nlohmann::json& document) -> std::string {
     stored.reset();
+    unlocks = {};
+    if (const auto kit = document.find(META_KIT_TAG); kit != document.end()) {
+      try {
+        kit->get_to(unlocks);
+      } catch (const nlohmann::json::exception& e) {
+        return fmt::format("\"{}\" cannot be read: {}", META_KIT_TAG, e.what());
+      }
+    }
     const auto it = document.find(saveData100Tag);
     if (it == document.end()) return {};
     std::string why;
@@ -50,6 +59,7 @@ void SaveGameManager::OnAwake() {
     return why.empty() ? why : fmt::format("\"{}\" {}", saveData100Tag, why);
   });
   saveData = stored.value_or(defaults);
+  gallery.Load(std::move(unlocks));
 
   SetCash(saveData.cash);
   currentLevel = saveData.level;
@@ -63,6 +73,11 @@ void SaveGameManager::OnAwake() {
   if (!stored) SaveAndSync();
   cashChanged =
       cashCurrency->Connect(engine::Listener<std::int64_t>::Bind(this, &SaveGameManager::OnCashCurrencyChanged));
+  galleryUnlocked = gallery.Unlocked().Connect(
+      engine::Listener<const UnlockableAsset&>::Bind(this, &SaveGameManager::OnGalleryUnlocked));
+  gallerySelectionChanged =
+      gallery.SelectionChanged().Connect(engine::Listener<const UnlockableType&, const UnlockableAsset&, int>::Bind(
+          this, &SaveGameManager::OnGallerySelectionChanged));
 }
 
 void SaveGameManager::EnsureAssets() {
@@ -118,6 +133,7 @@ bool SaveGameManager::SaveAndSync() {
   saveData.items = inventory.ToItemSave();
 
   file->Store(saveData100Tag, saveData);
+  file->Store(META_KIT_TAG, gallery.Record());
   const engine::WriteResult written = file->Sync();
   if (written.Ok()) return true;
   engine::Log::Error("[SaveGameManager]: the game could not be saved ({}); {} keeps the last saved game", written.error,
@@ -128,6 +144,7 @@ bool SaveGameManager::SaveAndSync() {
 bool SaveGameManager::ClearSave() {
   saveData = SaveData100::New(Now());
   inventory.LoadFromSave(*metaData, {});
+  gallery.Load({});
   chestRoomKeys->SetAndInvoke(saveData.chestRoomKeys);
   currentNegativeCollectible->SetAndInvoke(saveData.negCollectible);
   currentPositveCollectible->SetAndInvoke(saveData.posCollectible);
@@ -202,6 +219,10 @@ int SaveGameManager::GetCurrentCharacterIndex() const {
   if (saveData.changedCharacter) return saveData.character;
   const RemoteConfig* config = RemoteConfig::Instance();
   return config && config->StartWithFemale() ? 1 : 0;
+}
+
+float SaveGameManager::RemoteItemPriceMultiplier() const {
+  return RemoteConfig::Of(GetRuntime()).ItemPriceMultiplier();
 }
 
 void SaveGameManager::ChangeGender() {

@@ -10,10 +10,14 @@
 // activated, because start-up runs in the creation step.
 //
 // The file is written by SaveAndSync: on the first run, when the application
-// pauses or quits, when a level ends (completed or failed) and by ClearSave.
-// Other changes stay in memory until then. A failed write (full disk, read-only
-// folder) logs one error line and returns false; the file on disk, its backup
-// and the record in memory are kept, and the game carries on.
+// pauses or quits, when a level ends (completed or failed), after every item
+// purchase or unlock (the manager is the catalogue's ItemLedger), after every
+// change of the skin gallery, and by ClearSave. Other changes stay in memory
+// until then. The gallery's unlock record is kept under its own key, "MetaKit"
+// (game/meta/kit/unlock_record.h); a save without it loads with an empty
+// record. A failed write (full disk, read-only folder) logs one error line and
+// returns false; the file on disk, its backup and the record in memory are
+// kept, and the game carries on.
 //
 // A stored record that does not read cleanly (not an object, a field of the
 // wrong type) makes the whole file corrupt: it is set aside and the backup is
@@ -36,12 +40,16 @@
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/core/singleton.h"
 #include "game/framework/core/value_assets.h"
+#include "game/meta/items/item_ledger.h"
 #include "game/meta/items/meta_data.h"
 #include "game/meta/items/player_inventory.h"
+#include "game/meta/kit/skin_gallery.h"
 
-class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
+class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, public ItemLedger {
  public:
   static constexpr const char* FILE_NAME = "savegame.json";
+  /// The key of the kit's unlock record in the file.
+  static constexpr const char* META_KIT_TAG = "MetaKit";
   /// Idle earnings are claimable only once this long after the last claim.
   static constexpr std::chrono::minutes IDLE_CLAIM_DELAY{30};
 
@@ -63,11 +71,14 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   /// The saved next level, advanced as soon as a normal level is completed.
   int Level() const { return saveData.level; }
   std::int64_t Networth() const { return saveData.networth; }
-  std::int64_t Cash() const { return saveData.cash; }
+  std::int64_t Cash() const override { return saveData.cash; }
   int UnlockingIndex() const { return saveData.unlocking; }
   int TripsToIsland() const { return saveData.tripsToIsland; }
   int ChestRoomKeys() const { return chestRoomKeys->Value(); }
-  PlayerInventory& Inventory() { return inventory; }
+  PlayerInventory& Inventory() override { return inventory; }
+  const PlayerInventory& Inventory() const override { return inventory; }
+  /// The skin gallery over the saved unlock record.
+  SkinGallery& Gallery() { return gallery; }
   int WinVehicleIndex() const { return saveData.winVehicleIndex; }
   bool SoundOn() const { return saveData.soundOn; }
   void SetSoundOn(bool on) { saveData.soundOn = on; }
@@ -88,7 +99,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   // ---- Cash and keys ------------------------------------------------------------------
   void MoneyCollected(int amount);
   /// No lower bound: cash may go negative.
-  void DecreaseCash(int amount);
+  void DecreaseCash(int amount) override;
   void SetCash(std::int64_t cash);
   void ChestRoomKeyCollected();
   bool CanCollectChestRoomKeys() const;
@@ -100,7 +111,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   // ---- The file ---------------------------------------------------------------------------
   /// Copies the mirrors into the record, stores it and writes the file. False (logged)
   /// when the write failed: the file on disk and the record in memory are both kept.
-  bool SaveAndSync();
+  bool SaveAndSync() override;
   /// Replaces the record by a new one, resets the inventory, keys, collectibles, cash
   /// and CurrentLevel to match, and writes the file. False when the write failed.
   bool ClearSave();
@@ -168,6 +179,9 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   void EnsureAssets();
   void RepairRecord();
   void OnCashCurrencyChanged(std::int64_t cash) { saveData.cash = cash; }
+  float RemoteItemPriceMultiplier() const override;
+  void OnGalleryUnlocked(const UnlockableAsset&) { SaveAndSync(); }
+  void OnGallerySelectionChanged(const UnlockableType&, const UnlockableAsset&, int) { SaveAndSync(); }
 
   SaveRules rules;
   int positiveModelCount = 0;
@@ -176,8 +190,11 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager> {
   std::function<void(LevelType)> attributionLevelHook;
 
   PlayerInventory inventory;
+  SkinGallery gallery;
   SaveData100 saveData;
   std::unique_ptr<engine::KeyedSaveFile> file;
   int currentLevel = 1;
   engine::ScopedConnection cashChanged;  // the saved cash follows the currency
+  engine::ScopedConnection galleryUnlocked;
+  engine::ScopedConnection gallerySelectionChanged;
 };

@@ -259,6 +259,7 @@ TEST_F(SaveGameManagerFile, ACorruptFileWithoutABackupIsSetAsideAndTheGameStarts
       {"torn write", R"({"SaveData100": {"level": 8)"},
       {"field of the wrong type", R"({"SaveData100": {"level": "eight"}})"},
       {"record that is not an object", R"({"SaveData100": null})"},
+      {"unlock record of the wrong type", R"({"SaveData100": {"level": 8}, "MetaKit": {"unlocked": 3}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the item catalogue's asset types for content.
+
+void RegisterItemTypes();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the kit's asset types for content.
+
+void RegisterMetaKitTypes();
