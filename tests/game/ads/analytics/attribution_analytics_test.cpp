@@ -14,6 +14,7 @@
 #include "engine/sdk/mediation_ads.h"
 #include "game/app/save/launch_days.h"
 #include "game/framework/services/game_services.h"
+#include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,19 +23,6 @@ using Ads::AttributionAnalytics;
 using Names = std::vector<std::string>;
 
 const engine::DateTime NOW = *engine::DateTime::ParseIso8601("2027-01-08T12:00:00+01:00");
-
-class RecordingAttribution final : public PelkoBase::PelkoAnalytics {
- public:
-  void OnLevelStarted(int) override {}
-  void OnLevelCompleted(int) override {}
-  void OnLevelCompleted(int, int) override {}
-  void OnLevelFailed(int) override {}
-  void OnLevelFailed(int, int) override {}
-  void TrackDesignEvent(const std::string&, float) override {}
-  void TrackAttributionEvent(const std::string& name) override { sent.push_back(name); }
-
-  Names sent;
-};
 
 class Facades final : public engine::Component, public GameFacades {
  public:
@@ -48,7 +36,7 @@ class Facades final : public engine::Component, public GameFacades {
 /// One launch of the game on the device's data folder: the milestones are made
 /// at once, as Main makes them at start-up.
 struct Launch {
-  RecordingAttribution analytics;
+  game_test::RecordingAnalytics analytics;
   engine::Runtime runtime;
   engine::ManualDeviceClock* clock = nullptr;
   AttributionAnalytics* attribution = nullptr;
@@ -64,7 +52,12 @@ struct Launch {
     attribution = &runtime.CreateObject("AttributionAnalytics").AddComponent<AttributionAnalytics>();
   }
 
-  Names TakeSent() { return std::exchange(analytics.sent, {}); }
+  /// The milestones sent since the last call.
+  Names TakeSent() {
+    Names sent;
+    for (const std::string& call : std::exchange(analytics.calls, {})) sent.push_back(call.substr(call.find(' ') + 1));
+    return sent;
+  }
   void CloseInterstitial() { engine::MediationAds::Of(runtime).onInterstitialClosed.Invoke("LevelDone"); }
   void RewardVideo() { engine::MediationAds::Of(runtime).onRewardedVideoRewarded.Invoke("Revive", "Revive", 1); }
   /// Real time passes in one frame.

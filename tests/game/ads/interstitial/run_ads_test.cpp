@@ -76,7 +76,7 @@ TEST(RunAds, ReportsTheRunnersDeathWithItsReason) {
   run_mode_test::RunModeScene scene;
   Ads::RunAds runAds(scene.runtime);
   RunEvents::Of(scene.runtime).runnerKilled.Invoke("MissJump");
-  EXPECT_EQ(scene.analytics->lines, std::vector<std::string>{"PlayerDeath:MissJump"});
+  EXPECT_EQ(scene.analytics->calls, std::vector<std::string>{"design PlayerDeath:MissJump"});
 }
 
 TEST(RunAds, StopsListeningWhenGone) {
@@ -91,7 +91,7 @@ TEST(RunAds, StopsListeningWhenGone) {
   step.RunUnlessHeld();
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(scene.ads->shown.empty());
-  EXPECT_TRUE(scene.analytics->lines.empty());
+  EXPECT_TRUE(scene.analytics->calls.empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/runtime.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/app/save/save_location.h"
+#include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
 
 namespace save_test {
@@ -25,22 +26,6 @@ inline engine::DateTime At(const std::string& iso) {
   EXPECT_TRUE(parsed) << iso;
   return parsed.value_or(engine::DateTime{});
 }
-
-// Records every report as one line, e.g. "completed 4" or "design Levels:IslandReached:012 0".
-class RecordingAnalytics final : public PelkoBase::PelkoAnalytics {
- public:
-  void OnLevelStarted(int level) override { calls.push_back("started " + std::to_string(level)); }
-  void OnLevelCompleted(int level) override { calls.push_back("completed " + std::to_string(level)); }
-  void OnLevelCompleted(int level, int) override { OnLevelCompleted(level); }
-  void OnLevelFailed(int level) override { calls.push_back("failed " + std::to_string(level)); }
-  void OnLevelFailed(int level, int) override { OnLevelFailed(level); }
-  void TrackDesignEvent(const std::string& name, float value) override {
-    calls.push_back("design " + name + " " + std::to_string(static_cast<int>(value)));
-  }
-  void TrackAttributionEvent(const std::string& name) override { calls.push_back("attribution " + name); }
-
-  std::vector<std::string> calls;
-};
 
 class SaveFixture : public testing::Test {
  protected:
@@ -104,7 +89,7 @@ class SaveFixture : public testing::Test {
   }
 
   test_support::TempDir folder;
-  RecordingAnalytics analytics;  // outlives the runtime, as Main's facade does
+  game_test::RecordingAnalytics analytics;  // outlives the runtime, as Main's facade does
   std::unique_ptr<engine::Runtime> runtime;
   engine::ManualDeviceClock* clock = nullptr;
   std::shared_ptr<CashCurrency> cash;

@@ -255,7 +255,8 @@ TEST_F(SaveGameManagerRules, ReachingTheIslandCyclesTheFinishTracksAndReportsThe
     indexes.push_back(m.WinVehicleIndex());
   }
   EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 0}));
-  EXPECT_EQ(analytics.calls, std::vector<std::string>{"design Levels:IslandReached:012 0"});
+  EXPECT_EQ(analytics.calls, std::vector<std::string>{"design Levels:IslandReached:012"});
+  EXPECT_EQ(analytics.designValues, std::vector<float>{0.0f});
 }
 
 TEST_F(SaveGameManagerRules, IslandEventPadsTheLevelToThreeDigits) {
@@ -267,7 +268,7 @@ TEST_F(SaveGameManagerRules, IslandEventPadsTheLevelToThreeDigits) {
     SaveGameManager& m = Start();
     m.SetLevel(level);
     m.OnReachedIsland();
-    EXPECT_EQ(analytics.calls, std::vector<std::string>{std::string("design Levels:IslandReached:") + suffix + " 0"});
+    EXPECT_EQ(analytics.calls, std::vector<std::string>{std::string("design Levels:IslandReached:") + suffix});
   }
 }
 

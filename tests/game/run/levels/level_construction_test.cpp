@@ -12,6 +12,7 @@
 #include "game/run/segments/segment_goal.h"
 #include "game/track/island/island.h"
 #include "game/track/stocks/gate.h"
+#include "tests/game/recording_analytics.h"
 #include "tests/game/run/levels/level_test_content.h"
 #include "tests/support/log_capture.h"
 
@@ -169,18 +170,8 @@ TEST_F(RunLevelsConstruction, ChoiceGateNeedsAChoiceLevelTheSwitchAndANormalLeve
 
 // The pick goes to analytics with the number of the level the gate was built in.
 TEST_F(RunLevelsConstruction, AGatePickIsReportedWithItsLevelNumber) {
-  struct PickRecorder final : PelkoBase::PelkoAnalytics {
-    void OnLevelStarted(int) override {}
-    void OnLevelCompleted(int) override {}
-    void OnLevelCompleted(int, int) override {}
-    void OnLevelFailed(int) override {}
-    void OnLevelFailed(int, int) override {}
-    void TrackDesignEvent(const std::string& name, float) override { events.push_back(name); }
-    void TrackAttributionEvent(const std::string&) override {}
-    std::vector<std::string> events;
-  };
-  auto recorder = std::make_unique<PickRecorder>();
-  const std::vector<std::string>& events = recorder->events;
+  auto recorder = std::make_unique<game_test::RecordingAnalytics>();
+  const std::vector<std::string>& events = recorder->calls;
   main->analytics = std::move(recorder);
   SetRemote(json{{"I_CHOICE_SETTING", 2}});
   WriteLevel("OneGate", "Level",
@@ -189,7 +180,7 @@ TEST_F(RunLevelsConstruction, AGatePickIsReportedWithItsLevelNumber) {
   Gate* gate = level.Owner().GetComponentInChildren<Gate>();
   ASSERT_NE(gate, nullptr);
   ASSERT_NE(gate->OnPassed(-1.0f), nullptr);
-  EXPECT_EQ(events, std::vector<std::string>{"GatePicked:Save:8"});
+  EXPECT_EQ(events, std::vector<std::string>{"design GatePicked:Save:8"});
 }
 
 TEST_F(RunLevelsConstruction, WithoutDoorsTheDealtChoiceGateGoesWithItsSegment) {

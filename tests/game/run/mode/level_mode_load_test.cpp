@@ -246,8 +246,8 @@ TEST_F(RunModeLoadingDuration, IsReportedOnceTheSdkIsUp) {
   times.startLoadingTime = runtime.GetDeviceClock().Now();
   times.startLoadingTime.utc -= std::chrono::milliseconds(2468);
   runtime.LoadScene("Main");
-  auto recording = std::make_unique<run_mode_test::RecordingAnalytics>();
-  run_mode_test::RecordingAnalytics* analytics = recording.get();
+  auto recording = std::make_unique<game_test::RecordingAnalytics>();
+  game_test::RecordingAnalytics* analytics = recording.get();
   Main* main = Main::Instance();
   ASSERT_NE(main, nullptr);
   main->analytics = std::move(recording);
@@ -256,17 +256,17 @@ TEST_F(RunModeLoadingDuration, IsReportedOnceTheSdkIsUp) {
   LevelMode* mode = LevelMode::Current();
   ASSERT_NE(mode, nullptr);
   RunUntilLoaded(*mode);
-  EXPECT_TRUE(analytics->lines.empty()) << "the SDK has not started";
+  EXPECT_TRUE(analytics->calls.empty()) << "the SDK has not started";
 
   engine::PublisherSdk::Of(runtime).Initialize();
   RunSeconds(0.1f);
-  ASSERT_EQ(analytics->lines, std::vector<std::string>{"GameLoadingDuration"});
+  ASSERT_EQ(analytics->calls, std::vector<std::string>{"design GameLoadingDuration"});
   EXPECT_FLOAT_EQ(analytics->designValues[0], 2.47f);
   EXPECT_FALSE(times.fromLoadingScreen);
 
   mode->OnRetryClicked();
   RunUntilLoaded(*mode);
-  EXPECT_EQ(analytics->lines.size(), 1u) << "once per launch";
+  EXPECT_EQ(analytics->calls.size(), 1u) << "once per launch";
 }
 
 }  // namespace

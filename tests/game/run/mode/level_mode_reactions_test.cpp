@@ -37,17 +37,17 @@ TEST_P(RunModeGameStateReaction, ReportsShowsAndSwitchesMusic) {
   for (int i = 0; i < c.revivesBefore; ++i) scene.mode->Revive();
   scene.runtime.Frame(RunModeScene::DT);
   const std::string panelBefore = scene.CurrentPanel();
-  scene.analytics->lines.clear();
+  scene.analytics->calls.clear();
   // The client's own reports join the facade's, in the order they are made.
   engine::AnalyticsClient::Of(scene.runtime).onTracked.AddListener([&](const nlohmann::json& event) {
-    scene.analytics->lines.push_back(event["name"].get<std::string>());
+    scene.analytics->calls.push_back(event["name"].get<std::string>());
   });
 
   scene.gameState->Set(c.state);
   scene.mode->OnGameStateUpdated(c.state);
   scene.RunSeconds(2.0f);
 
-  EXPECT_EQ(scene.analytics->lines, c.reports);
+  EXPECT_EQ(scene.analytics->calls, c.reports);
   EXPECT_EQ(scene.CurrentPanel(), c.panel[0] ? c.panel : panelBefore);
   EXPECT_EQ(scene.Music(), c.music);
   EXPECT_EQ(scene.save->Level(), c.savedLevel);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                      GameState::Ingame,
                      LevelType::Normal,
                      0,
-                     {"started 1", "Character:PlayLevel:Male", "gameplay_started"},
+                     {"started 1", "design Character:PlayLevel:Male", "gameplay_started"},
                      "IngamePanel",
                      "Gameplay",
                      1},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                      GameState::Ingame,
                      LevelType::Bonus,
                      0,
-                     {"Character:PlayLevel:Male", "gameplay_started"},
+                     {"design Character:PlayLevel:Male", "gameplay_started"},
                      "IngamePanel",
                      "Gameplay",
                      1},
@@ -180,7 +180,7 @@ TEST_P(RunModeNoRevive, FailsTheLevelAndLoadsANewOne) {
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(scene.gameState->Value(), GameState::Start);  // the new set-up resets it, silently
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(scene.analytics->lines, std::vector<std::string>{"failed 1"});
+  EXPECT_EQ(scene.analytics->calls, std::vector<std::string>{"failed 1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, RunModeNoRevive,
@@ -202,7 +202,7 @@ TEST(RunModeRetry, WaitsForTheLevelFailAd) {
   test_support::ExpectErrorLog("has no level generator");
   scene.ads->Close();
   EXPECT_EQ(loads, 1);
-  EXPECT_TRUE(scene.analytics->lines.empty());  // retry alone reports nothing
+  EXPECT_TRUE(scene.analytics->calls.empty());  // retry alone reports nothing
 }
 
 TEST(RunModeRevive, CountsAndShowsTheRunPanel) {

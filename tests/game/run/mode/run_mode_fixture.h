@@ -35,6 +35,7 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
+#include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
 
 namespace run_mode_test {
@@ -70,24 +71,6 @@ class HeldAds final : public PelkoBase::PelkoAds {
   std::vector<Callback> pending;
 };
 
-/// Every report, as a line.
-class RecordingAnalytics final : public PelkoBase::PelkoAnalytics {
- public:
-  void OnLevelStarted(int level) override { lines.push_back("started " + std::to_string(level)); }
-  void OnLevelCompleted(int level) override { lines.push_back("completed " + std::to_string(level)); }
-  void OnLevelCompleted(int level, int) override { OnLevelCompleted(level); }
-  void OnLevelFailed(int level) override { lines.push_back("failed " + std::to_string(level)); }
-  void OnLevelFailed(int level, int) override { OnLevelFailed(level); }
-  void TrackDesignEvent(const std::string& name, float value) override {
-    lines.push_back(name);
-    designValues.push_back(value);
-  }
-  void TrackAttributionEvent(const std::string&) override {}
-
-  std::vector<std::string> lines;
-  std::vector<float> designValues;  // of the design events, in order
-};
-
 class RunModeScene {
  public:
   static constexpr float DT = 1.0f / 60.0f;
@@ -103,7 +86,7 @@ class RunModeScene {
     auto heldAds = std::make_unique<HeldAds>();
     ads = heldAds.get();
     main->pelkoAds = std::move(heldAds);
-    auto recording = std::make_unique<RecordingAnalytics>();
+    auto recording = std::make_unique<game_test::RecordingAnalytics>();
     analytics = recording.get();
     main->analytics = std::move(recording);
     save->SetAnalytics(analytics);
@@ -142,7 +125,7 @@ class RunModeScene {
   SaveGameManager* save = nullptr;
   Main* main = nullptr;
   HeldAds* ads = nullptr;
-  RecordingAnalytics* analytics = nullptr;
+  game_test::RecordingAnalytics* analytics = nullptr;
   PelkoBase::UiManager* ui = nullptr;
   Vesk::BackgroundMusicGenerator::MusicManager* music = nullptr;
   LevelMode* mode = nullptr;

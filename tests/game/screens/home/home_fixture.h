@@ -30,7 +30,7 @@ class HomeTest : public run_mode_test::MainSceneTest {
     auto heldAds = std::make_unique<run_mode_test::HeldAds>();
     ads = heldAds.get();
     Main::Instance()->pelkoAds = std::move(heldAds);
-    auto recording = std::make_unique<run_mode_test::RecordingAnalytics>();
+    auto recording = std::make_unique<game_test::RecordingAnalytics>();
     analytics = recording.get();
     SaveGameManager::Instance()->SetAnalytics(analytics);
     Main::Instance()->analytics = std::move(recording);
@@ -54,7 +54,7 @@ class HomeTest : public run_mode_test::MainSceneTest {
 
   LevelMode* mode = nullptr;
   run_mode_test::HeldAds* ads = nullptr;
-  run_mode_test::RecordingAnalytics* analytics = nullptr;
+  game_test::RecordingAnalytics* analytics = nullptr;
 };
 
 }  // namespace home_test

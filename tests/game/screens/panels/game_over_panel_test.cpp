@@ -32,7 +32,7 @@ class GameOverPanelTest : public run_mode_test::MainSceneTest {
     auto fakeAds = std::make_unique<game_test::HandAnsweredAds>();
     ads = fakeAds.get();
     Main::Instance()->pelkoAds = std::move(fakeAds);
-    auto recording = std::make_unique<run_mode_test::RecordingAnalytics>();
+    auto recording = std::make_unique<game_test::RecordingAnalytics>();
     analytics = recording.get();
     SaveGameManager::Instance()->SetAnalytics(analytics);
     Main::Instance()->analytics = std::move(recording);
@@ -61,16 +61,16 @@ class GameOverPanelTest : public run_mode_test::MainSceneTest {
   }
 
   void ExpectOneFailureAndOneLoad() {
-    EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"failed 3"});
     EXPECT_TRUE(mode->IsLoading());
     RunUntilLoaded(*mode);
     EXPECT_FALSE(test_support::LogContains(engine::LogLevel::Info, "still loading"));
-    EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"failed 3"});
   }
 
   LevelMode* mode = nullptr;
   game_test::HandAnsweredAds* ads = nullptr;
-  run_mode_test::RecordingAnalytics* analytics = nullptr;
+  game_test::RecordingAnalytics* analytics = nullptr;
 };
 
 TEST_F(GameOverPanelTest, AReadyVideoOffersTheReviveAndAWatchedVideoRevives) {
@@ -89,7 +89,7 @@ TEST_F(GameOverPanelTest, AReadyVideoOffersTheReviveAndAWatchedVideoRevives) {
   ads->Answer(true);
   EXPECT_EQ(mode->ReviveCount(), 1);
   EXPECT_NE(Current<IngamePanel>(), nullptr);
-  EXPECT_TRUE(analytics->lines.empty());
+  EXPECT_TRUE(analytics->calls.empty());
 }
 
 TEST_F(GameOverPanelTest, NoVideoAtDeathShowsTheGameOverViewAndRetryLoadsOnce) {
@@ -116,7 +116,7 @@ TEST_F(GameOverPanelTest, TheCountdownStepsDownAndItsEndTurnsToTheGameOverView) 
   EXPECT_TRUE(panel.InGameOverView());
   EXPECT_TRUE(panel.gameOver->ActiveSelf());
   EXPECT_FALSE(Interactable(panel.reviveButton));
-  EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+  EXPECT_EQ(analytics->calls, std::vector<std::string>{"failed 3"});
   panel.OnReviveClicked();
   EXPECT_TRUE(ads->shown.empty());
   panel.retryButton->Click();
@@ -128,7 +128,7 @@ TEST_F(GameOverPanelTest, AFailedVideoTurnsToTheGameOverViewOnceAndRetryWorks) {
   panel.reviveButton->Click();
   RunSeconds(6.0f);  // the countdown is frozen while the video is awaited
   EXPECT_FALSE(panel.InGameOverView());
-  EXPECT_TRUE(analytics->lines.empty());
+  EXPECT_TRUE(analytics->calls.empty());
   ads->Answer(false);
   EXPECT_TRUE(panel.InGameOverView());
   EXPECT_EQ(mode->ReviveCount(), 0);
@@ -167,7 +167,7 @@ TEST_F(GameOverPanelTest, ShownAgainAfterAReviveTheCountdownStartsOver) {
   EXPECT_FALSE(again.InGameOverView());
   RunSeconds(1.0f);
   EXPECT_TRUE(again.InGameOverView());
-  EXPECT_EQ(analytics->lines, std::vector<std::string>{"failed 3"});
+  EXPECT_EQ(analytics->calls, std::vector<std::string>{"failed 3"});
 }
 
 }  // namespace

@@ -18,31 +18,16 @@
 #include "game/track/stocks/gate_part.h"
 #include "game/track/stocks/segment_invest.h"
 #include "game/track/stocks/stock_manager.h"
+#include "tests/game/recording_analytics.h"
 
 namespace {
-
-class RecordingAnalytics final : public PelkoBase::PelkoAnalytics {
- public:
-  void OnLevelStarted(int) override {}
-  void OnLevelCompleted(int) override {}
-  void OnLevelCompleted(int, int) override {}
-  void OnLevelFailed(int) override {}
-  void OnLevelFailed(int, int) override {}
-  void TrackDesignEvent(const std::string& name, float value) override {
-    events.push_back(name);
-    values.push_back(value);
-  }
-  void TrackAttributionEvent(const std::string&) override {}
-  std::vector<std::string> events;
-  std::vector<float> values;
-};
 
 class Facades final : public engine::Component, public GameFacades {
  public:
   engine::TouchInput* TouchInput() const override { return nullptr; }
   PelkoBase::PelkoAds* PelkoAds() const override { return nullptr; }
   PelkoBase::PelkoAnalytics* PelkoAnalytics() const override { return analytics.get(); }
-  std::unique_ptr<RecordingAnalytics> analytics = std::make_unique<RecordingAnalytics>();
+  std::unique_ptr<game_test::RecordingAnalytics> analytics = std::make_unique<game_test::RecordingAnalytics>();
 };
 
 std::shared_ptr<StockData> Stock(const std::string& company, float max) {
@@ -112,7 +97,7 @@ class GateTest : public ::testing::Test {
   }
 
   engine::Runtime runtime;
-  RecordingAnalytics* analytics = nullptr;
+  game_test::RecordingAnalytics* analytics = nullptr;
   std::shared_ptr<RemoteConfig> remote = std::make_shared<RemoteConfig>();
   std::shared_ptr<StockManager> catalogue = std::make_shared<StockManager>();
   std::shared_ptr<engine::Material> authored = Look("authored"), good = Look("good"), bad = Look("bad"),
@@ -215,15 +200,15 @@ TEST_F(GateTest, PassingPicksTheSideOfTheOffsetReportsItAndSwitchesTheGateOff) {
     SCOPED_TRACE(c.offset);
     gate->Owner().SetActive(true);
     segment->SetStocks(solar, media, ChoiceType::Stock);
-    analytics->events.clear();
+    analytics->calls.clear();
     const std::size_t haptics = Haptics::Of(runtime).Played().size();
 
     const std::shared_ptr<StockData> picked = gate->OnPassed(c.offset);
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->company, c.company);
     EXPECT_FALSE(gate->Owner().ActiveSelf());
-    EXPECT_EQ(analytics->events, std::vector<std::string>{std::string("GatePicked:") + c.company + ":7"});
-    EXPECT_EQ(analytics->values.back(), 0.0f);
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{std::string("design GatePicked:") + c.company + ":7"});
+    EXPECT_EQ(analytics->designValues.back(), 0.0f);
     ASSERT_EQ(Haptics::Of(runtime).Played().size(), haptics + 1);
     EXPECT_EQ(Haptics::Of(runtime).Played().back(), HapticType::MEDIUM);
   }
@@ -236,7 +221,7 @@ TEST_F(GateTest, AGateOutsideAnInvestmentSegmentStillPicksAndReports) {
   alone.Init(solar, media, ChoiceType::Stock);
   EXPECT_EQ(alone.OnPassed(0.5f), media);
   EXPECT_FALSE(loose.ActiveSelf());
-  EXPECT_EQ(analytics->events, std::vector<std::string>{"GatePicked:Media:3"});
+  EXPECT_EQ(analytics->calls, std::vector<std::string>{"design GatePicked:Media:3"});
   EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{HapticType::MEDIUM});
 }
 
@@ -244,7 +229,7 @@ TEST_F(GateTest, AGateNeverDealtASideOnlySwitchesOff) {
   gate->Init(solar, nullptr, ChoiceType::Stock);
   EXPECT_EQ(gate->OnPassed(1.0f), nullptr);
   EXPECT_FALSE(gate->Owner().ActiveSelf());
-  EXPECT_TRUE(analytics->events.empty());
+  EXPECT_TRUE(analytics->calls.empty());
   EXPECT_TRUE(Haptics::Of(runtime).Played().empty());
 }
 
