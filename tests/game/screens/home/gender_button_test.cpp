@@ -30,7 +30,8 @@ TEST_F(HomeTest, TheGenderButtonSwitchesTheCharacterBothWays) {
   EXPECT_FALSE(button->animator->GetBool("female"));
 
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(analytics->calls, (std::vector<std::string>{"design Character:Change:Female", "design Character:Change:Male"}));
+  EXPECT_EQ(analytics->calls,
+            (std::vector<std::string>{"design Character:Change:Female", "design Character:Change:Male"}));
   EXPECT_EQ(analytics->designValues, (std::vector<float>{0.0f, 0.0f}));
 }
 
