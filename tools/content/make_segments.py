@@ -235,12 +235,18 @@ def chevron(name, position, heading):
     ], rotation=(0, heading, 0))
 
 
-def finish_line(position):
-    """The goal trigger: passing it starts the runner's climb up the steps."""
+GOAL_TRIGGER_DEPTH = 0.5
+
+
+def finish_line(position, depth=GOAL_TRIGGER_DEPTH):
+    """The goal trigger: passing it starts the runner's climb up the steps. A
+    deeper trigger reaches further past the line; its front stays where the thin
+    one's is."""
+    front = -GOAL_TRIGGER_DEPTH / 2
     return group("Goal", position, [
         visual("Line", "Box", "Stripe", (0, 0.01, 0), (TRACK_WIDTH, 0.04, 0.8)),
-        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, 0]},
-         "components": [dict(trigger_box((TRACK_WIDTH, 3, 0.5)), id="goalTrigger")]},
+        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, round(front + depth / 2, 4) or 0]},
+         "components": [dict(trigger_box((TRACK_WIDTH, 3, depth)), id="goalTrigger")]},
     ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}}}])
 
 
@@ -454,11 +460,16 @@ def jump_segment():
 GOAL_RUN_UP = 14.0
 FINISH_LINE_Z = GOAL_RUN_UP - 2
 BONUS_GOAL_LENGTH = 13.0
+# The bonus runner reaches 40 units a second, and the physics sees it only where a
+# fixed step finds it: at 20 frames a second it moves 2 units between two looks,
+# past a thin trigger and its 0.7-unit capsule without ever touching them. A line
+# 2.5 deep is met at every frame rate down to 20 a second.
+BONUS_GOAL_TRIGGER_DEPTH = 2.5
 
 
-def goal_line(points, length):
+def goal_line(points, length, line_depth=GOAL_TRIGGER_DEPTH):
     """The checkpoint and the finish line every goal segment starts with."""
-    return [placed(CHECKPOINT, points, 4 / length), finish_line((0, 0, FINISH_LINE_Z))]
+    return [placed(CHECKPOINT, points, 4 / length), finish_line((0, 0, FINISH_LINE_Z), line_depth)]
 
 
 def goal_segment(name, step_count, with_finish, with_island):
@@ -526,7 +537,7 @@ def bonus_goal_segment():
     the goal's straight, empty track after the line."""
     length = FINISH_LINE_Z + BONUS_GOAL_LENGTH + 1.0
     points = straight(length)
-    children = goal_line(points, length) + [bonus_goal_tree("", (0, 0, FINISH_LINE_Z))]
+    children = goal_line(points, length, BONUS_GOAL_TRIGGER_DEPTH) + [bonus_goal_tree("", (0, 0, FINISH_LINE_Z))]
     components = [{"type": "SegmentGoal", "fields": {"steps": [], "variables": asset("Tuning/Variables")}}]
     return segment("BonusGoal", points, children, components)
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -139,6 +140,90 @@ TEST(AutoplayProgramTest, ABotFlagWithAWrongValueIsAUsageError) {
   EXPECT_EQ(Autoplay("--levels 1 --gate middle").exitCode, 2);
   EXPECT_EQ(Autoplay("--levels 1 --revive maybe").exitCode, 2);
   EXPECT_EQ(Autoplay("--levels 1 --videos never").exitCode, 2);
+}
+
+// How many log lines hold `text`.
+int LinesWith(const std::string& log, const std::string& text) {
+  int count = 0;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(text) != std::string::npos) ++count;
+  }
+  return count;
+}
+
+// The bot under the simulated ads: whatever they do, ten levels end (none stuck; seed 1 plays a
+// bonus level right after its offer's video) with exit 0, and analytics.jsonl tells the same levels
+// as the summary lines: started from "001", completed, failed, design events, each milestone once.
+TEST(AutoplayProgramTest, TenLevelsEndUnderEveryAdSettingAndTheAnalyticsFileTellsTheLevels) {
+  const struct {
+    const char* ads;
+    bool adsShown;  // interstitials at the paced points, rewarded videos for the multipliers
+  } cases[] = {
+      {"fill=1", true},
+      {"fill=0", false},
+      {"order=close-first", true},
+      {"failure=0.3", true},
+  };
+  for (const auto& adCase : cases) {
+    SCOPED_TRACE(adCase.ads);
+    const test_support::TempDir data;
+    const test_support::ProgramRun run = test_support::RunMoneyrun(
+        fmt::format("--headless --autoplay --now {} --content {} --levels 10 --seed 1 --ads {}", NOW,
+                    MONEYRUN_CONTENT_DIR, adCase.ads),
+        {.dataDir = data.Path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    int lines = 0, normalLevels = 0, won = 0, failed = 0;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) {
+      const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
+      ASSERT_TRUE(summary) << line;
+      EXPECT_NE(summary->outcome, "stuck") << line;
+      ++lines;
+      if (summary->bonus) continue;
+      ++normalLevels;
+      if (summary->outcome == "failed") {
+        ++failed;
+      } else {
+        ++won;
+      }
+    }
+    EXPECT_EQ(lines, 10);  // a bonus level counts among the ten
+
+    const int interstitials = LinesWith(run.err, "Ad simulation: Interstitial");
+    const int videos = LinesWith(run.err, "Ad simulation: Rewarded video");
+    if (adCase.adsShown) {
+      EXPECT_GT(interstitials, 0);
+      EXPECT_GT(videos, 0);
+    } else {
+      EXPECT_EQ(interstitials, 0);
+      EXPECT_EQ(videos, 0);
+    }
+
+    std::vector<std::string> levelsStarted;
+    int completed = 0, failedEvents = 0, designEvents = 0;
+    std::map<std::string, int> milestones;
+    std::istringstream analytics(test_support::ReadWholeFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(analytics, line);) {
+      const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+      ASSERT_TRUE(event.is_object()) << line;
+      const std::string name = event.value("name", "");
+      if (name == "level_started") levelsStarted.push_back(event.value("level", ""));
+      if (name == "level_completed") ++completed;
+      if (name == "level_failed") ++failedEvents;
+      if (name == "design") ++designEvents;
+      if (name == "attribution") ++milestones[event.value("event", "")];
+    }
+    ASSERT_FALSE(levelsStarted.empty());
+    EXPECT_EQ(levelsStarted.front(), "001");
+    EXPECT_EQ(static_cast<int>(levelsStarted.size()), normalLevels);
+    EXPECT_EQ(completed, won);
+    EXPECT_EQ(failedEvents, failed);
+    EXPECT_GT(designEvents, 0);
+    for (const auto& [milestone, count] : milestones) EXPECT_EQ(count, 1) << milestone;
+    EXPECT_EQ(milestones.count("Level_achieved_5"), 1u);
+    EXPECT_EQ(milestones.count("RV_watched_1"), adCase.adsShown ? 1u : 0u);
+  }
 }
 
 }  // namespace
