@@ -30,6 +30,7 @@
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/hud/ui_visibility_listener.h"
 #include "game/screens/rewards/reward_panel.h"
+#include "game/screens/tutorial/ui_tutorial.h"
 
 void RegisterScreenTypes() {
   engine::TypeRegistry& registry = engine::Registry();
@@ -69,4 +70,5 @@ void RegisterScreenTypes() {
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();
   registry.Add<CityBuilderRewardPanel>();
+  registry.Add<Game::UI::UITutorial>();
 }

@@ -8,9 +8,10 @@ import ui_game_over
 import ui_home
 import ui_hud
 import ui_rewards
+import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial)
 
 
 def screens():

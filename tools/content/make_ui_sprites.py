@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
-a disc, a ring, a heart, a coin, a prize wheel's sectors, a pointer, the
+a disc, a ring, a square with a round hole (the dimming around a highlight), a heart, a coin, a prize wheel's sectors, a pointer, the
 video sign, a hand and a gear. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
@@ -33,6 +33,12 @@ def disc(x, y):
 def ring(x, y):
     r = math.hypot(x - 0.5, y - 0.5)
     return 0.40 <= r <= 0.49
+
+
+def hole(x, y):
+    """A square with a round hole, the hole a little smaller than the ring's outer edge, so a ring
+    drawn over it leaves no gap."""
+    return math.hypot(x - 0.5, y - 0.5) > 0.46
 
 
 def heart(x, y):
@@ -78,9 +84,9 @@ def gear(x, y):
     return 0.15 <= r <= (0.48 if tooth else 0.37)
 
 
-SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Heart", 128, heart),
-          ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer), ("Play", 64, play),
-          ("Hand", 128, hand), ("Gear", 128, gear)]
+SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Hole", 256, hole),
+          ("Heart", 128, heart), ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer),
+          ("Play", 64, play), ("Hand", 128, hand), ("Gear", 128, gear)]
 
 
 def main():

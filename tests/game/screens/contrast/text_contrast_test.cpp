@@ -38,6 +38,7 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
+#include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
@@ -108,6 +109,22 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Settled(Ui().ShowPanel<T>());
   }
 
+  /// The tutorial over the home panel: with the highlight on the runner and the message above it,
+  /// or the message alone at the top, over the bare run.
+  PelkoBase::BasePanel* Tutorial(bool highlighted) {
+    Game::UI::UITutorial* tutorial = Game::UI::UITutorial::Instance();
+    if (!tutorial) return nullptr;
+    if (highlighted) {
+      tutorial->Highlight(mode->Player()->GetTransform(), {0.0f, 1.0f, 0.0f});
+      tutorial->ShowMessage("Tap to start your run");
+      tutorial->SetMessageAboveHighlight();
+    } else {
+      tutorial->ShowMessage("Buy your first building");
+      tutorial->SetMessageOnTop();
+    }
+    return Settled(tutorial);
+  }
+
   PelkoBase::BasePanel* GameOver(bool videoReady) {
     ads->rewardedReady = videoReady;
     mode->gameState->SetAndInvoke(GameState::Dead);
@@ -175,6 +192,8 @@ const ScreenCase SCREENS[] = {
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
      [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
+    {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},
+    {"UITutorialMessageOnTop", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(false); }},
 };
 
 TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {

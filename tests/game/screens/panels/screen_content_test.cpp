@@ -25,6 +25,7 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
+#include "game/screens/tutorial/ui_tutorial.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -52,6 +53,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "DailyPanel",
       "DowngradeOverlay",
       "ExecutiveOverlay",
+      "Game::UI::UITutorial",
       "GameDonePanel",
       "GameOverPanel",
       "IdleEarningsPanel",
@@ -87,6 +89,10 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowOverlay<TutorialOverlay>();
   ui.ShowOverlay<AirplaneOverlay>();
   ui.ShowOverlay<CoinCounterPanel>()->RewardCoins({540.0f, 960.0f, 0.0f}, 10, 10);
+  Game::UI::UITutorial* tutorial = Game::UI::UITutorial::Instance();
+  tutorial->Highlight({540.0f, 960.0f});
+  tutorial->ShowMessage("Open");
+  tutorial->SetMessageAboveHighlight();
   ui.ShowPanel<MainPanel>();
   RunSeconds(2.0f);
   EXPECT_EQ(test_support::CountLog(engine::LogLevel::Error), 0);
