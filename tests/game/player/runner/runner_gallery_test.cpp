@@ -1,22 +1,22 @@
 // The runner and the skin gallery: it wears the saved game's current skin,
 // re-dresses when the gallery's selection changes for its own gender (any
-// list's, while the gallery is open) and takes no touch while it is open.
+// list's, while the gallery is open), puts on the hat selected and takes no
+// touch while the gallery is open.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "game/app/save/save_game_manager.h"
-#include "game/app/save/save_location.h"
 #include "game/meta/items/character_skin.h"
+#include "tests/game/app/save/started_save.h"
 #include "tests/game/player/player_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace player_test {
 namespace {
 
-enum class List { Male, Female, Hats };
+enum class List { Male, Female };
 
 class RunnerGallery : public PlayerFixture {
  protected:
@@ -26,30 +26,15 @@ class RunnerGallery : public PlayerFixture {
     male->items = {Skin("male.basic"), Skin("male.suit")};
     female->typeId = "FemaleSkins";
     female->items = {Skin("female.basic"), Skin("female.dress")};
-    hats->typeId = "Hats";
-    hats->items = {std::make_shared<UnlockableAsset>(), std::make_shared<UnlockableAsset>()};
-    hats->items[0]->unlockId = "hat.none";
-    hats->items[1]->unlockId = "hat.cap";
-    for (const auto& hat : hats->items) hat->unlockedByDefault = true;
   }
 
   /// Starts the saved game (female or male), then wakes the runner and lets it settle.
   void WakeWearing(bool femaleCharacter) {
-    SaveLocation::Of(runtime).SetFolder(folder.Path());
-    engine::SceneObject& object = runtime.CreateObject("SaveGameManager");
-    object.SetActive(false);
-    save = &object.AddComponent<SaveGameManager>();
-    save->cashCurrency = std::make_shared<CashCurrency>();
-    save->currentNegativeCollectible = std::make_shared<PelkoBase::IntValue>();
-    save->currentPositveCollectible = std::make_shared<PelkoBase::IntValue>();
-    save->chestRoomKeys = std::make_shared<PelkoBase::IntValue>();
-    save->metaData = std::make_shared<MetaData>();
     SaveRules rules;
     rules.maleSkins = male;
     rules.femaleSkins = female;
     rules.hats = hats;
-    save->SetRules(std::move(rules));
-    object.SetActive(true);
+    save = &save_test::StartSave(runtime, folder.Path(), std::move(rules));
     if (femaleCharacter) save->ChangeGender();
     WakeRunner();
     Settle();
@@ -61,6 +46,9 @@ class RunnerGallery : public PlayerFixture {
     skin->unlockedByDefault = true;
     engine::SceneObject& model = runtime.CreateChild(templates, id);
     Character& look = model.AddComponent<Character>();
+    engine::SceneObject& hatRoot = runtime.CreateChild(model, "Hats");
+    runtime.CreateChild(hatRoot, "Cap").SetActive(false);
+    look.hats = &hatRoot;
     for (const auto& tier : {0, 10}) {
       auto level = std::make_shared<EarningsLevelData>();
       level->minWealth = tier;
@@ -72,16 +60,14 @@ class RunnerGallery : public PlayerFixture {
     return skin;
   }
 
-  const UnlockableType& Of(List list) const {
-    return list == List::Male ? *male : list == List::Female ? *female : *hats;
-  }
+  const UnlockableType& Of(List list) const { return list == List::Male ? *male : *female; }
   std::shared_ptr<UnlockableAsset> Worn() const { return player->Character() ? player->Character()->Skin() : nullptr; }
 
   test_support::TempDir folder;
   engine::SceneObject& templates = runtime.CreateObject("Templates");
   std::shared_ptr<UnlockableType> male = std::make_shared<UnlockableType>();
   std::shared_ptr<UnlockableType> female = std::make_shared<UnlockableType>();
-  std::shared_ptr<UnlockableType> hats = std::make_shared<UnlockableType>();
+  std::shared_ptr<UnlockableType> hats = save_test::OwnedList("Hats", 2);
   SaveGameManager* save = nullptr;
 };
 
@@ -133,6 +119,16 @@ TEST_F(RunnerGallery, TheOpenGalleryDressesTheRunnerInTheListItShowsAtItsRichest
   save->Gallery().Close();
   ASSERT_TRUE(save->Gallery().Select(*female, 0));
   EXPECT_EQ(player->Character(), worn) << "closed, a female selection leaves the male runner alone";
+}
+
+TEST_F(RunnerGallery, AHatSelectionPutsTheHatOnTheWornModel) {
+  WakeWearing(false);
+  const Character* worn = player->Character();
+  ASSERT_TRUE(save->Gallery().Select(*hats, 1));
+  EXPECT_EQ(player->Character(), worn);
+  EXPECT_TRUE(worn->hats->Child(0).ActiveSelf());
+  ASSERT_TRUE(save->Gallery().Select(*hats, 0));
+  EXPECT_FALSE(worn->hats->Child(0).ActiveSelf());
 }
 
 TEST_F(RunnerGallery, ATouchOnTheOpenGalleryDoesNotStartTheRun) {
