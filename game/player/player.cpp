@@ -116,6 +116,7 @@ void Player::InstallFromTemplate(engine::Ref<T>& part) {
 }
 
 engine::Routine Player::FirstFrame() {
+  ListenToGallery();
   LinkAnimator();
   ApplyStartMoney();
   // Touch stays off until the level, the cameras and the panels have settled.

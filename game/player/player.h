@@ -16,6 +16,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/scoped_connection.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_query.h"
 #include "engine/routines/routine.h"
@@ -39,6 +40,8 @@ class Character;
 class MoneyPile;
 class PlayerBehaviour;
 class PlayerContacts;
+class UnlockableAsset;
+class UnlockableType;
 class PlayerOutfit;
 class PlayerMoney;
 class PlayerSteering;
@@ -169,6 +172,11 @@ class Player final : public PlayerBase {
   bool SetCharacter(bool synchronize);
   void RefreshCharacter(bool synchronize);
   void OnGenderChanged(bool value);
+  /// A gallery selection in the male (female) skins: re-dresses the runner when it is that
+  /// gender or the gallery is open; a selection for the other gender waits for a gender change.
+  void OnMaleSelectionChanged();
+  void OnFemaleSelectionChanged();
+  void OnHatSelectionChanged();
   void OnStartMoneyBought(int startMoney);
   void OnShopOpened();
   void OnShopClosed();
@@ -223,6 +231,11 @@ class Player final : public PlayerBase {
   void InstallFromTemplate(engine::Ref<T>& part);
   engine::Routine FirstFrame();
   void AddListeners();
+  void ListenToGallery();
+  void OnGallerySelectionChanged(const UnlockableType& type, const UnlockableAsset& asset, int index);
+  void OnSkinSelectionChanged(int characterIndex);
+  /// The saved game's skin gallery is open (the runner takes no touch meanwhile).
+  static bool GalleryOpen();
   engine::Listener<const std::vector<engine::NodePass>&> NodeListener();
   void StartRun();
   bool OnIsland() const;
@@ -294,6 +307,7 @@ class Player final : public PlayerBase {
   bool runEnded = false;
   engine::ScopedConnection nodePassed;
   std::vector<engine::ScopedConnection> valueConnections;
+  engine::ScopedConnection gallerySelection;
   engine::Ref<const RemoteConfig> remoteConfig;  // read every frame: taken once at Awake
   engine::Ref<LevelBase> runLevel;
   engine::Ref<PlayerSteering> steering;

@@ -15,6 +15,8 @@ void Player::RefreshCharacter(bool synchronize) {
   if (!SetCharacter(synchronize)) return;
   LinkAnimator();
   ApplyStartMoney();
+  // The gallery shows a skin at its richest.
+  if (GalleryOpen() && Character()) Character()->SetOutFit(Character()->OutfitCount() - 1);
 }
 
 void Player::LinkAnimator() {
@@ -24,6 +26,44 @@ void Player::LinkAnimator() {
 
 void Player::OnGenderChanged(bool /*value*/) {
   if (SetCharacter(true)) LinkAnimator();
+}
+
+bool Player::GalleryOpen() {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  return save && save->Gallery().IsOpen();
+}
+
+void Player::ListenToGallery() {
+  if (SaveGameManager* save = SaveGameManager::Instance()) {
+    gallerySelection = save->Gallery().SelectionChanged().Connect(
+        engine::Listener<const UnlockableType&, const UnlockableAsset&, int>::Bind(this,
+                                                                                   &Player::OnGallerySelectionChanged));
+  }
+}
+
+void Player::OnGallerySelectionChanged(const UnlockableType& type, const UnlockableAsset& /*asset*/, int /*index*/) {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  if (!save) return;
+  const SaveRules& lists = save->Rules();
+  if (&type == lists.maleSkins.get()) OnMaleSelectionChanged();
+  if (&type == lists.femaleSkins.get()) OnFemaleSelectionChanged();
+  if (&type == lists.hats.get()) OnHatSelectionChanged();
+}
+
+void Player::OnMaleSelectionChanged() { OnSkinSelectionChanged(0); }
+
+void Player::OnFemaleSelectionChanged() { OnSkinSelectionChanged(1); }
+
+void Player::OnSkinSelectionChanged(int characterIndex) {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  const bool open = GalleryOpen();
+  if (!open && (!save || save->GetCurrentCharacterIndex() != characterIndex)) return;
+  RefreshCharacter(true);
+  if (open && Character()) Character()->PlayReady();
+}
+
+void Player::OnHatSelectionChanged() {
+  if (Character()) Character()->RefreshHat();
 }
 
 void Player::ApplyStartMoney() {

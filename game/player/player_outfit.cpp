@@ -17,11 +17,14 @@ using Utils::Extensions::AnimatorStateNames;
 void PlayerOutfit::Attach(Parts attached) { parts = std::move(attached); }
 
 std::shared_ptr<CharacterSkin> PlayerOutfit::CurrentSkin() const {
-  if (!parts.variables) return nullptr;
-  const PlayerVars& vars = parts.variables->player;
   const SaveGameManager* save = SaveGameManager::Instance();
-  const bool female = save && save->IsFemale();
-  return std::dynamic_pointer_cast<CharacterSkin>(female ? vars.femaleSkins : vars.maleSkins);
+  // Without a saved game (the runner on its own in tools and tests) the male list's first skin.
+  if (!save) return parts.variables ? SkinAt(parts.variables->player.maleSkins, 0) : nullptr;
+  const SkinGallery& gallery = save->Gallery();
+  const UnlockableType* shown = gallery.CurrentCategory();
+  if (shown && shown == save->Rules().maleSkins.get()) return save->GetCurrentMaleTemplate();
+  if (shown && shown == save->Rules().femaleSkins.get()) return save->GetCurrentFemaleTemplate();
+  return save->GetCurrentCharacterTemplate();
 }
 
 bool PlayerOutfit::Install(bool synchronize, float wealth) {
@@ -30,6 +33,12 @@ bool PlayerOutfit::Install(bool synchronize, float wealth) {
   if (!skin || !skin->SkinModel() || !turnHat) {
     // No skin to install: a model authored under the runner serves.
     if (!model) model = Owner().GetComponentInChildren<::Character>();
+    return false;
+  }
+  const SaveGameManager* save = SaveGameManager::Instance();
+  if (save && save->Gallery().IsOpen() && model && model->Skin() == skin) {
+    // Browsing the gallery onto the skin already worn: only the hat may have changed.
+    model->RefreshHat();
     return false;
   }
 
@@ -62,12 +71,14 @@ bool PlayerOutfit::Install(bool synchronize, float wealth) {
   model->SetSkin(skin);
   model->RefreshHat();
 
-  if (snapshot && synchronize) engine::StartRoutine(*this, SynchronizeNextFrame(std::move(*snapshot)));
+  // In the open gallery the new model takes the old one's pose at once; in play, from the next frame.
+  const bool galleryOpen = save && save->Gallery().IsOpen();
+  if (snapshot && synchronize) engine::StartRoutine(*this, Synchronize(std::move(*snapshot), !galleryOpen));
   return true;
 }
 
-engine::Routine PlayerOutfit::SynchronizeNextFrame(AnimatorSnapshot snapshot) {
-  co_await engine::NextFrame();
+engine::Routine PlayerOutfit::Synchronize(AnimatorSnapshot snapshot, bool fromNextFrame) {
+  if (fromNextFrame) co_await engine::NextFrame();
   engine::Animator* animator = model ? model->Animator() : nullptr;
   AnimatorStateNames* names = animator ? animator->Owner().GetComponent<AnimatorStateNames>() : nullptr;
   // Started on the new model, so it stops with it.

@@ -1,10 +1,12 @@
 #pragma once
 // PlayerOutfit: the runner's character model, a component on the runner's
-// object. It installs the current skin's model (PlayerVars.maleSkins or
-// femaleSkins, by the saved gender) under the turn hat in place of the old one,
-// dressed in the outfit for the wealth it is handed and carrying its colours;
-// a swap during play picks the animation up where the old model was. With no
-// skin, a Character already under the runner serves.
+// object. It installs the current skin's model (the saved game's
+// GetCurrentCharacterTemplate: the gallery's selection in PlayerVars.maleSkins
+// or femaleSkins, by the saved gender; while the gallery is open, the selection
+// in the list it shows) under the turn hat in place of the old one, dressed in
+// the outfit for the wealth it is handed and carrying its colours; a swap
+// during play picks the animation up where the old model was. With no skin, a
+// Character already under the runner serves.
 //
 // It installs nothing until the runner hands it its parts (Player::Awake).
 
@@ -34,14 +36,15 @@ class PlayerOutfit final : public engine::Component {
 
   /// Installs the current skin's model dressed for `wealth`; returns whether a
   /// new one was installed. With `synchronize`, the new model's animation
-  /// continues the old one's from the next frame.
+  /// continues the old one's from the next frame. While the gallery is open, a
+  /// model already made from the current skin stays and only refreshes its hat.
   bool Install(bool synchronize, float wealth);
   /// The installed model, or none.
   ::Character* Model() const { return model.Get(); }
 
  private:
   std::shared_ptr<CharacterSkin> CurrentSkin() const;
-  engine::Routine SynchronizeNextFrame(Utils::Extensions::AnimatorSnapshot snapshot);
+  engine::Routine Synchronize(Utils::Extensions::AnimatorSnapshot snapshot, bool fromNextFrame);
 
   Parts parts;
   engine::Ref<::Character> model;

@@ -7,6 +7,8 @@
 #include "game/player/player_steering.h"
 
 void Player::OnFingerDown(const engine::Finger& /*finger*/) {
+  // A touch on the open gallery is the screen's, not the run's.
+  if (GalleryOpen()) return;
   switch (State()) {
     case GameState::Start:
       StartRun();

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the runner's content: the runner template, its one-shot effects, the
-two character skins and the shared value assets the runner names.
+character skins and hats with their gallery lists, and the shared value assets
+the runner names.
 
 Run from anywhere: python3 tools/content/make_player.py
 """
 from content_json import asset, write
+from make_characters import HATS
 
 # Layers of game/app/main/layers.h.
 PLAYER_LAYER = 6
@@ -160,6 +162,24 @@ def runner():
     }
 
 
+def write_gallery():
+    """The skin gallery's lists. Unlock ids are kept in saved games: never change a shipped one.
+    Each list's first entry is owned from the start and is what a player without a choice wears."""
+    for gender in ("Male", "Female"):
+        write(f"Player/Skins/{gender}", {"asset": "CharacterSkin", "fields": {
+            "unlockId": f"skin.{gender.lower()}.default", "unlockedByDefault": True,
+            "skinModel": {"template": f"Characters/{gender}"}}})
+        write(f"Player/Skins/{gender}Skins", {"asset": "UnlockableType", "fields": {
+            "typeId": f"{gender}Skins", "items": [asset(f"Player/Skins/{gender}")]}})
+    # Selection 0 is no gallery hat (the outfits' own hats show); k + 1 is the characters' k-th hat.
+    write("Player/Hats/NoHat", {"asset": "UnlockableAsset", "fields": {"unlockId": "hat.none",
+                                                                      "unlockedByDefault": True}})
+    for hat in HATS:
+        write(f"Player/Hats/{hat}", {"asset": "UnlockableAsset", "fields": {"unlockId": f"hat.{hat.lower()}"}})
+    write("Player/Hats/Hats", {"asset": "UnlockableType", "fields": {
+        "typeId": "Hats", "items": [asset(f"Player/Hats/{hat}") for hat in ["NoHat"] + HATS]}})
+
+
 def main():
     write("Player/Player", runner())
     write("Player/FxRevive", one_shot("FxRevive", "Player/Materials/Sparkle", SKY, 40, [2, 4], [0.1, 0.2]))
@@ -167,8 +187,7 @@ def main():
     write("Player/FxMoneyLoseGoalStep",
           one_shot("FxMoneyLoseGoalStep", "Pile/Materials/Gain", GREEN, 16, [1.5, 3], [0.12, 0.2]))
     write("Player/Materials/Sparkle", material(GOLD))
-    write("Player/Skins/Male", {"asset": "CharacterSkin", "fields": {"skinModel": {"template": "Characters/Male"}}})
-    write("Player/Skins/Female", {"asset": "CharacterSkin", "fields": {"skinModel": {"template": "Characters/Female"}}})
+    write_gallery()
     write("Values/GenderChanged", {"asset": "BoolValue"})
     write("Values/UpgradeStartMoneyBought", {"asset": "IntValue"})
     write("Values/IsPlayerOnIsland", {"asset": "BoolValue"})

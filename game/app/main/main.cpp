@@ -75,6 +75,9 @@ void Main::StartSaveGameManager() {
     rules.upgradesToStartMoney = variables->upgrades.upgradesToStartMoney;
     rules.upgradesToIdlePrHour = variables->upgrades.upgradesToIdlePrHour;
     rules.finishTrackCount = static_cast<int>(variables->level.levelWins.size());
+    rules.maleSkins = variables->player.maleSkins;
+    rules.femaleSkins = variables->player.femaleSkins;
+    rules.hats = variables->player.hats;
   } else {
     engine::Log::Warning("Main on \"{}\" has no variables; the save keeps its default rules", Owner().Name());
   }

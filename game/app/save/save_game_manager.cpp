@@ -221,6 +221,22 @@ int SaveGameManager::GetCurrentCharacterIndex() const {
   return config && config->StartWithFemale() ? 1 : 0;
 }
 
+std::shared_ptr<CharacterSkin> SaveGameManager::GetCurrentCharacterTemplate() const {
+  return IsFemale() ? GetCurrentFemaleTemplate() : GetCurrentMaleTemplate();
+}
+
+std::shared_ptr<CharacterSkin> SaveGameManager::GetCurrentMaleTemplate() const { return SelectedSkin(rules.maleSkins); }
+
+std::shared_ptr<CharacterSkin> SaveGameManager::GetCurrentFemaleTemplate() const {
+  return SelectedSkin(rules.femaleSkins);
+}
+
+std::shared_ptr<CharacterSkin> SaveGameManager::SelectedSkin(const std::shared_ptr<UnlockableType>& list) const {
+  return list ? SkinAt(list, gallery.SelectionIndex(*list)) : nullptr;
+}
+
+int SaveGameManager::GetCurrentHatIndex() const { return rules.hats ? gallery.SelectionIndex(*rules.hats) : 0; }
+
 float SaveGameManager::RemoteItemPriceMultiplier() const {
   return RemoteConfig::Of(GetRuntime()).ItemPriceMultiplier();
 }

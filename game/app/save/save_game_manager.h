@@ -40,6 +40,7 @@
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/core/singleton.h"
 #include "game/framework/core/value_assets.h"
+#include "game/meta/items/character_skin.h"
 #include "game/meta/items/item_ledger.h"
 #include "game/meta/items/meta_data.h"
 #include "game/meta/items/player_inventory.h"
@@ -79,6 +80,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
   const PlayerInventory& Inventory() const override { return inventory; }
   /// The skin gallery over the saved unlock record.
   SkinGallery& Gallery() { return gallery; }
+  const SkinGallery& Gallery() const { return gallery; }
   int WinVehicleIndex() const { return saveData.winVehicleIndex; }
   bool SoundOn() const { return saveData.soundOn; }
   void SetSoundOn(bool on) { saveData.soundOn = on; }
@@ -150,6 +152,15 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
   bool IsMale() const { return GetCurrentCharacterIndex() == 0; }
   bool IsFemale() const { return GetCurrentCharacterIndex() == 1; }
   std::string GetCharacterName() const { return IsFemale() ? "Female" : "Male"; }
+  /// The female or the male template, by the current character index.
+  std::shared_ptr<CharacterSkin> GetCurrentCharacterTemplate() const;
+  /// The entry of the male (female) skins' list at the gallery's selection in it; none without
+  /// the list (SaveRules) or when the entry is no CharacterSkin.
+  std::shared_ptr<CharacterSkin> GetCurrentMaleTemplate() const;
+  std::shared_ptr<CharacterSkin> GetCurrentFemaleTemplate() const;
+  /// The gallery's selection index in the hat list: 0 no hat, k + 1 the character's k-th hat; 0
+  /// without the list.
+  int GetCurrentHatIndex() const;
 
   // ---- Island and daily gift ----------------------------------------------------------------------
   void OnTripToIslandStarted() { ++saveData.tripsToIsland; }
@@ -176,6 +187,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
 
  private:
   engine::DateTime Now() const;
+  std::shared_ptr<CharacterSkin> SelectedSkin(const std::shared_ptr<UnlockableType>& list) const;
   void EnsureAssets();
   void RepairRecord();
   void OnCashCurrencyChanged(std::int64_t cash) { saveData.cash = cash; }

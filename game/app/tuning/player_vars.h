@@ -11,6 +11,7 @@
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
 #include "game/framework/core/value_assets.h"
+#include "game/meta/kit/unlockable_type.h"
 
 class TuningCheck;
 
@@ -23,9 +24,9 @@ struct PlayerVars {
 
   engine::Ref<engine::SceneObject> playerTemplate;           // content: "template"; the runner of a normal level
   std::vector<engine::Ref<engine::SceneObject>> characters;  // kept for the authoring tools
-  std::shared_ptr<engine::Asset> maleSkins;                  // gallery lists of the meta-systems kit
-  std::shared_ptr<engine::Asset> femaleSkins;
-  std::shared_ptr<engine::Asset> hats;
+  std::shared_ptr<UnlockableType> maleSkins;                 // gallery lists of CharacterSkin
+  std::shared_ptr<UnlockableType> femaleSkins;
+  std::shared_ptr<UnlockableType> hats;  // entry 0 is no hat, entry k + 1 the character's k-th hat
   float startOffset = 2.0f;
   float speed = 10.0f;
   float preStockPickSpeed = 6.0f;

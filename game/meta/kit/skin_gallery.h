@@ -39,11 +39,20 @@ class SkinGallery {
   /// false, changing nothing, when the index is outside the list or the asset is locked.
   bool Select(const UnlockableType& type, int index);
 
+  /// The gallery screen shows the list `category` (opening it, or switching its tab): the runner
+  /// wears that list's selection and takes no touch until Close.
+  void Open(std::shared_ptr<const UnlockableType> category) { shown = std::move(category); }
+  void Close() { shown = nullptr; }
+  bool IsOpen() const { return shown != nullptr; }
+  /// The list the open gallery shows; none while it is closed.
+  const UnlockableType* CurrentCategory() const { return shown.get(); }
+
   UnlockEvent& Unlocked() { return unlocked; }
   SelectionEvent& SelectionChanged() { return selectionChanged; }
 
  private:
   UnlockRecord record;
+  std::shared_ptr<const UnlockableType> shown;
   UnlockEvent unlocked;
   SelectionEvent selectionChanged;
 };

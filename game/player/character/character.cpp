@@ -100,7 +100,7 @@ void Character::RefreshHat() {
   if (Outfit* worn = CurrentOutfit()) worn->RefreshHat();
   engine::SceneObject* hatRoot = hats.Get();
   if (!hatRoot) return;
-  const int selection = HatSelection::Of(GetRuntime()).Index();
+  const int selection = HatSelectionIndex();
   for (std::size_t k = 0; k < hatRoot->ChildCount(); ++k) {
     hatRoot->Child(k).SetActive(selection != 0 && static_cast<std::size_t>(selection) == k + 1);
   }

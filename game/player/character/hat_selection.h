@@ -1,19 +1,11 @@
 #pragma once
-// HatSelection: the hat the player picked in the skin gallery, as the gallery's
-// selection index (0: no hat; k + 1: the k-th hat model). One per runtime; the
-// gallery screens write it, the character reads it.
+// The hat the player picked in the skin gallery: the saved game's selection
+// index in the hat list (0: no hat; k + 1: the character's k-th hat), 0
+// without a saved game.
 
-#include "engine/scene/runtime.h"
+#include "game/app/save/save_game_manager.h"
 
-class HatSelection final : public engine::RuntimeService {
- public:
-  explicit HatSelection(engine::Runtime&) {}
-  static HatSelection& Of(engine::Runtime& runtime) { return runtime.Service<HatSelection>(); }
-
-  int Index() const { return index; }
-  /// Negative indices count as 0.
-  void Select(int selection) { index = selection < 0 ? 0 : selection; }
-
- private:
-  int index = 0;
-};
+inline int HatSelectionIndex() {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  return save ? save->GetCurrentHatIndex() : 0;
+}

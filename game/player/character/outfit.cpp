@@ -11,14 +11,14 @@ void Outfit::SetOutfit(bool active) {
   for (const auto& part : parts) {
     if (part) part->SetActive(active);
   }
-  const bool noGalleryHat = HatSelection::Of(GetRuntime()).Index() == 0;
+  const bool noGalleryHat = HatSelectionIndex() == 0;
   for (const auto& part : hatParts) {
     if (part) part->SetActive(active && noGalleryHat);
   }
 }
 
 void Outfit::RefreshHat() {
-  const bool noGalleryHat = HatSelection::Of(GetRuntime()).Index() == 0;
+  const bool noGalleryHat = HatSelectionIndex() == 0;
   for (const auto& part : hatParts) {
     if (part) part->SetActive(noGalleryHat);
   }

@@ -138,10 +138,9 @@ void PlayerLevelWin::CharacterSpot(engine::Vec3& position, engine::Quat& rotatio
 
 void PlayerLevelWin::PlaceCelebrant() {
   const SaveGameManager* save = SaveGameManager::Instance();
-  const bool female = save && save->IsFemale();
-  const auto skin = variables ? std::dynamic_pointer_cast<CharacterSkin>(female ? variables->player.femaleSkins
-                                                                                : variables->player.maleSkins)
-                              : nullptr;
+  const std::shared_ptr<CharacterSkin> skin = save        ? save->GetCurrentCharacterTemplate()
+                                              : variables ? SkinAt(variables->player.maleSkins, 0)
+                                                          : nullptr;
   if (!skin || !skin->SkinModel()) {
     engine::Log::Warning("Win vehicle \"{}\" has no character skin to put on the island", Owner().Name());
     return;

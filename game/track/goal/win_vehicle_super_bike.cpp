@@ -33,9 +33,10 @@ void WinVehicleSuperBike::Activate(int outfitIndex) {
   const SaveGameManager* save = SaveGameManager::Instance();
   const bool isFemale = save && save->GetCurrentCharacterIndex() == 1;
   const engine::SceneObject* pose = (isFemale ? female : male).Get();
-  const std::shared_ptr<engine::Asset> skins =
-      variables ? (isFemale ? variables->player.femaleSkins : variables->player.maleSkins) : nullptr;
-  const auto characterSkin = std::dynamic_pointer_cast<CharacterSkin>(skins);
+  const std::shared_ptr<CharacterSkin> characterSkin =
+      save        ? (isFemale ? save->GetCurrentFemaleTemplate() : save->GetCurrentMaleTemplate())
+      : variables ? SkinAt(variables->player.maleSkins, 0)
+                  : nullptr;
   if (!pose || !characterSkin || !characterSkin->SkinModel()) {
     engine::Log::Error("Superbike \"{}\" has no {} pose or skin to seat its rider", Owner().Name(),
                        isFemale ? "female" : "male");

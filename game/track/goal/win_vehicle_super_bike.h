@@ -32,7 +32,7 @@ class WinVehicleSuperBike final : public WinVehicleBase {
   engine::Ref<engine::SceneObject> male;
   std::vector<engine::Ref<engine::SceneObject>> femaleBones;
   std::vector<engine::Ref<engine::SceneObject>> maleBones;
-  std::shared_ptr<Variables> variables;  // the skins: player.femaleSkins and player.maleSkins
+  std::shared_ptr<Variables> variables;  // without a saved game, the rider wears player.maleSkins' first skin
 
  private:
   void SetPosesActive(bool active);

@@ -14,10 +14,11 @@
 #include "game/framework/animator/animator_state_names.h"
 #include "game/game_types.h"
 #include "game/player/character/character.h"
-#include "game/player/character/hat_selection.h"
+#include "tests/game/app/save/started_save.h"
 #include "tests/game/shipped_content_fixture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -50,8 +51,12 @@ TEST_P(CharacterContentTest, LoadsWithFiveTiersFromBrokeToRichAndEveryHat) {
     EXPECT_FALSE(character->CurrentOutfit()->parts.empty());
   }
   EXPECT_EQ(character->GetCurrentTitle(), "Tycoon");
+  test_support::TempDir folder;
+  SaveRules rules;
+  rules.hats = save_test::OwnedList("Hats", 4);
+  SaveGameManager& save = save_test::StartSave(runtime, folder.Path(), rules);
   for (int hat = 1; hat <= 3; ++hat) {
-    HatSelection::Of(runtime).Select(hat);
+    ASSERT_TRUE(save.Gallery().Select(*rules.hats, hat));
     character->RefreshHat();
     runtime.RunFrames(1);
   }

@@ -11,8 +11,9 @@
 #include "engine/scene/runtime.h"
 #include "game/player/character/blink_fx.h"
 #include "game/player/character/earnings_level_data.h"
-#include "game/player/character/hat_selection.h"
 #include "game/player/character/outfit.h"
+#include "tests/game/app/save/started_save.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -110,9 +111,13 @@ TEST_F(CharacterTest, AGalleryHatAndTheOutfitsOwnHatNeverShowTogether) {
   };
   const HatCase cases[] = {
       {0, {false, false}, true}, {1, {true, false}, false}, {2, {false, true}, false}, {5, {false, false}, false}};
+  test_support::TempDir folder;
+  SaveRules rules;
+  rules.hats = save_test::OwnedList("Hats", 6);
+  SaveGameManager& save = save_test::StartSave(runtime, folder.Path(), rules);
   for (const HatCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    HatSelection::Of(runtime).Select(c.selection);
+    ASSERT_TRUE(save.Gallery().Select(*rules.hats, c.selection));
     for (int outfit : {1, 2}) {
       character->SetOutFit(outfit);
       EXPECT_EQ(GalleryHatShown(0), c.galleryHats[0]);

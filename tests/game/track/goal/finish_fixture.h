@@ -51,8 +51,10 @@ class FinishTrack : public ::testing::Test {
     auto skin = std::make_shared<CharacterSkin>();
     skinModel = &Template("SkinModel");
     skin->skinModel = skinModel;
-    variables->player.maleSkins = skin;
-    variables->player.femaleSkins = skin;
+    auto skins = std::make_shared<UnlockableType>();
+    skins->items = {skin};
+    variables->player.maleSkins = skins;
+    variables->player.femaleSkins = skins;
     variables->player.maxX = 2.0f;
     variables->input.touchToMove = 1.0f;
   }
