@@ -43,9 +43,7 @@ std::string LevelRecord::SummaryLine() const {
 }
 
 AutoplayBot::AutoplayBot(AutoplaySettings settings)
-    : settings_(std::move(settings)),
-      random_(settings_.seed),
-      screens_(settings_.revive, settings_.videos, settings_.seed) {
+    : settings_(std::move(settings)), random_(settings_.seed), screens_(settings_) {
   std::stable_sort(settings_.waypoints.begin(), settings_.waypoints.end(),
                    [](const Waypoint& a, const Waypoint& b) { return a.distance < b.distance; });
 }

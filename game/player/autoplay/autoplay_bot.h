@@ -24,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "game/app/main/game_state.h"
 #include "game/framework/utils/seeded_random.h"
+#include "game/player/autoplay/autoplay_settings.h"
 #include "game/player/autoplay/gate_policy.h"
 #include "game/player/autoplay/screen_player.h"
 #include "game/player/autoplay/steering_finger.h"
@@ -36,22 +37,6 @@ class SegmentInvest;
 namespace PelkoBase {
 class UiManager;
 }  // namespace PelkoBase
-
-/// Steer to `offset` once the runner has come `distance` units along its spline.
-struct Waypoint {
-  float distance = 0.0f;
-  float offset = 0.0f;
-};
-
-struct AutoplaySettings {
-  GatePolicy gate = GatePolicy::Good;
-  bool revive = true;
-  bool videos = true;  // accept rewarded videos: multiplier games, the bonus-level offer, the revive
-  int levels = 0;      // 0: play on until the program quits
-  int seed = 0;        // of the seeded gate policy and the seeded tap moments
-  /// When given, the bot steers by these (in order of distance) and ignores the track.
-  std::vector<Waypoint> waypoints;
-};
 
 /// One level the bot played.
 struct LevelRecord {

@@ -14,6 +14,10 @@ std::vector<engine::app::GameFlag> AutoplayFlags() {
        .choices = {"yes", "no"},
        .help = "whether the bot accepts rewarded videos: multiplier games, the bonus-level offer, revives",
        .autoplay = true},
+      {.name = "spend",
+       .choices = {"yes", "no"},
+       .help = "whether the bot buys the cheapest affordable item offered, opens gifts and claims idle earnings",
+       .autoplay = true},
   };
 }
 
@@ -26,6 +30,7 @@ AutoplaySettings AutoplaySettingsFrom(const engine::app::Options& options) {
   settings.gate = ParseGatePolicy(setting("gate")).value_or(GatePolicy::Good);
   settings.revive = setting("revive") != "no";
   settings.videos = setting("videos") != "no";
+  settings.spend = setting("spend") != "no";
   settings.levels = options.levels.value_or(0);
   settings.seed = static_cast<int>(options.seed.value_or(0) % 2147483647u);
   return settings;

@@ -28,7 +28,7 @@ engine::Button* FirstPressableUnder(const engine::SceneObject& root, const engin
 
 }  // namespace
 
-EndFlowPlayer::EndFlowPlayer(bool videos, int seed) : videos_(videos), random_(seed) {}
+EndFlowPlayer::EndFlowPlayer(const AutoplaySettings& settings) : videos_(settings.videos), random_(settings.seed) {}
 
 void EndFlowPlayer::Reset() {
   chosen_ = nullptr;

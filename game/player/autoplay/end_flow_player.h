@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "game/framework/utils/seeded_random.h"
+#include "game/player/autoplay/autoplay_settings.h"
 
 class GameDonePanel;
 class GameDoneExtraMultiplier;
@@ -28,7 +29,7 @@ class EndFlowPlayer {
   /// Frames before a button tapped already is tapped again (a tap the screen missed).
   static constexpr int RETAP_FRAMES = 90;
 
-  EndFlowPlayer(bool videos, int seed);
+  explicit EndFlowPlayer(const AutoplaySettings& settings);
 
   /// Forgets the last showing of the panel: call it when another screen came up.
   void Reset();

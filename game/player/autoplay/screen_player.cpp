@@ -10,8 +10,8 @@
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 
-ScreenPlayer::ScreenPlayer(bool revive, bool videos, int seed)
-    : revive_(revive), videos_(videos), endFlow_(videos, seed) {}
+ScreenPlayer::ScreenPlayer(const AutoplaySettings& settings)
+    : revive_(settings.revive), videos_(settings.videos), endFlow_(settings) {}
 
 engine::Button* ScreenPlayer::Choose(PelkoBase::UiManager& ui, std::int64_t frame, bool reviveLeft) {
   PelkoBase::BasePanel* panel = ui.GetCurrentPanel();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "game/player/autoplay/autoplay_settings.h"
 #include "game/player/autoplay/end_flow_player.h"
 
 class GameOverPanel;
@@ -25,7 +26,7 @@ class ScreenPlayer {
   /// Frames a screen is left to settle before the bot taps a button it does not know.
   static constexpr int UNKNOWN_SCREEN_FRAMES = 90;
 
-  ScreenPlayer(bool revive, bool videos, int seed);
+  explicit ScreenPlayer(const AutoplaySettings& settings);
 
   /// The button to tap at `frame`; nullptr when the finger belongs to the run.
   engine::Button* Choose(PelkoBase::UiManager& ui, std::int64_t frame, bool reviveLeft);

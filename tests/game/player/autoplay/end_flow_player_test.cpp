@@ -18,6 +18,13 @@
 
 namespace {
 
+AutoplaySettings Choices(bool videos, int seed) {
+  AutoplaySettings settings;
+  settings.videos = videos;
+  settings.seed = seed;
+  return settings;
+}
+
 class EndFlowPlayerTest : public testing::Test {
  protected:
   EndFlowPlayerTest() {
@@ -77,7 +84,7 @@ TEST_F(EndFlowPlayerTest, TheVideoAnswerPicksTheOffersButtonAndAnAcceptedOfferIs
   offer->Owner().SetActive(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EndFlowPlayer player(c.videos, 1);
+    EndFlowPlayer player(Choices(c.videos, 1));
     offer->bonusLevelRvButton->SetInteractable(c.playInteractable);
     engine::Button* tapped = player.Choose(*panel, 0);
     ASSERT_NE(tapped, nullptr);
@@ -97,7 +104,7 @@ TEST_F(EndFlowPlayerTest, TheVideoAnswerPicksTheOffersButtonAndAnAcceptedOfferIs
 TEST_F(EndFlowPlayerTest, TheExtraMultiplierWithoutAGameToPlayIsDeclinedWhateverTheVideoAnswer) {
   extra->Owner().SetActive(true);
   for (bool videos : {true, false}) {
-    EndFlowPlayer player(videos, 1);
+    EndFlowPlayer player(Choices(videos, 1));
     EXPECT_EQ(player.Choose(*panel, 0), extra->noThanksBtn.Get()) << videos;
   }
 }
@@ -106,25 +113,25 @@ TEST_F(EndFlowPlayerTest, TheBonusNeedleIsStoppedAfterASeededDelayThatVariesWith
   bonus->Owner().SetActive(true);
   std::set<std::int64_t> delays;
   for (int seed = 1; seed <= 6; ++seed) {
-    EndFlowPlayer player(true, seed);
+    EndFlowPlayer player(Choices(true, seed));
     const auto [frame, button] = FirstChoice(player, 100);
     ASSERT_EQ(button, bonus->choiceButton.Get()) << seed;
     const std::int64_t delay = frame - 100;
     EXPECT_GE(delay, EndFlowPlayer::MIN_TAP_DELAY_FRAMES);
     EXPECT_LT(delay, EndFlowPlayer::MAX_TAP_DELAY_FRAMES);
     delays.insert(delay);
-    EndFlowPlayer again(true, seed);
+    EndFlowPlayer again(Choices(true, seed));
     EXPECT_EQ(FirstChoice(again, 100).first, frame) << "the same seed, the same moment";
   }
   EXPECT_GT(delays.size(), 1u);
   // Once stopped the needle's button is off, and nothing else of the block is pressed.
   bonus->choiceButton->SetInteractable(false);
-  EndFlowPlayer player(true, 1);
+  EndFlowPlayer player(Choices(true, 1));
   EXPECT_EQ(FirstChoice(player, 0).second, nullptr);
 }
 
 TEST_F(EndFlowPlayerTest, AnotherButtonOfThePanelIsTappedOnceItShowsAndAgainOnlyWhenTheTapWasMissed) {
-  EndFlowPlayer player(true, 1);
+  EndFlowPlayer player(Choices(true, 1));
   EXPECT_EQ(player.Choose(*panel, 0), nullptr) << "no button shows";
   leaderboard->SetActive(true);
   EXPECT_EQ(player.Choose(*panel, 1), leaderboardNext);
