@@ -29,6 +29,8 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/hud/ui_visibility_listener.h"
+#include "game/screens/item_offer/buy_item_screen.h"
+#include "game/screens/item_offer/buyable_item_card.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 
@@ -66,6 +68,8 @@ void RegisterScreenTypes() {
   registry.Add<GameDoneMultiplyTapTime>();
   registry.Add<GameDoneMultiplyWheel>();
   registry.Add<BonusMultiplyValue>();
+  registry.Add<BuyItemScreen>();
+  registry.Add<BuyableItemCard>();
   registry.Add<WorldOverlay>();
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();

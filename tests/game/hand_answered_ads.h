@@ -1,7 +1,7 @@
 #pragma once
 // HandAnsweredAds: ads whose rewarded video is ready when the test says so and
 // ends when the test answers it; interstitials are never available (one asked
-// for is done at once).
+// for is done at once). The test raises the video's availability changes.
 
 #include <string>
 #include <utility>
@@ -33,6 +33,9 @@ class HandAnsweredAds final : public PelkoBase::PelkoAds {
     onFail = nullptr;
     if (answer) answer();
   }
+
+  /// Raises RewardVideoAvailabilityChanged, as the SDK does when a video loads or goes.
+  void RaiseAvailability(bool available) { TriggerRewardVideoAvailable(available); }
 
   bool rewardedReady = true;
   std::vector<std::string> suggested;

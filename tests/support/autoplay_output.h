@@ -1,6 +1,6 @@
 #pragma once
 // Reading what `moneyrun --headless --autoplay` writes: its summary lines
-// ("level 3: goal, money 120, banked 840, gates 2, island", one per level once it is final; a bonus
+// ("level 3: goal, money 120, banked 840, gates 2, island, items 1", one per level once it is final; a bonus
 // level's starts "bonus level 3:") and the error
 // lines of its standard error (the log's "error: ..." lines and sanitizer reports).
 
@@ -22,6 +22,7 @@ struct SummaryLine {
   long long banked = 0;
   int gates = 0;
   bool island = false;
+  int items = 0;
 };
 
 inline std::optional<SummaryLine> ParseSummaryLine(std::string line) {
@@ -36,9 +37,17 @@ inline std::optional<SummaryLine> ParseSummaryLine(std::string line) {
       used == 0) {
     return std::nullopt;
   }
-  const std::string place = line.substr(static_cast<std::size_t>(used));
+  const std::string rest = line.substr(static_cast<std::size_t>(used));
+  const std::size_t comma = rest.find(',');
+  const std::string place = rest.substr(0, comma);
   if (place != "island" && place != "no island") return std::nullopt;
   parsed.island = place == "island";
+  int items = 0;
+  int itemsEnd = 0;
+  if (comma == std::string::npos || std::sscanf(rest.c_str() + comma, ", items %d%n", &items, &itemsEnd) != 1 ||
+      comma + static_cast<std::size_t>(itemsEnd) != rest.size() || items < 0)
+    return std::nullopt;
+  parsed.items = items;
   parsed.outcome = outcome;
   const std::string& name = parsed.outcome;
   if (name != "goal" && name != "vehicle" && name != "failed" && name != "stuck" && name != "playing")

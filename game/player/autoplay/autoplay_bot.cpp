@@ -38,8 +38,9 @@ T* SingletonIn(engine::Runtime& runtime) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}", bonus ? "bonus " : "", level, outcome,
-                     static_cast<long long>(std::nearbyint(money)), banked, gates, island ? "island" : "no island");
+  return fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}, items {}", bonus ? "bonus " : "", level,
+                     outcome, static_cast<long long>(std::nearbyint(money)), banked, gates,
+                     island ? "island" : "no island", items);
 }
 
 AutoplayBot::AutoplayBot(AutoplaySettings settings)
@@ -63,6 +64,8 @@ engine::app::BotTouch AutoplayBot::Think(engine::Runtime& runtime) {
   FindGame(runtime);
   Player* player = player_.Get();
   FollowLevel(runtime, player);
+  // The levels asked for are played: the next one, loading meanwhile, is left unstarted.
+  if (doneFrame_ >= 0) return finger_.Lift();
   if (tapping_) {
     tapping_ = false;
     return engine::app::BotTouch::Lifted();
@@ -97,7 +100,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
   if (player != followed_.Get()) {
     // A level replaced before it ended was lost (a declined revive, a retry).
     if (recordOpen_) CloseRecord("failed");
-    // A level whose flow ended without banking banked nothing.
+    // The next level came up: the last one's end is over (banked or not).
     if (awaitingBank_) SettleRecord();
     if (doneFrame_ >= 0) return;
     followed_ = player;
@@ -148,10 +151,12 @@ void AutoplayBot::CloseRecord(const char* outcome) {
   records_.back().outcome = outcome;
   const std::string& ended = records_.back().outcome;
   awaitingBank_ = ended == "goal" || ended == "vehicle";
+  itemsAtEnd_ = OwnedItems();
   if (!awaitingBank_) SettleRecord();
 }
 
 void AutoplayBot::SettleRecord() {
+  if (awaitingBank_) records_.back().items = OwnedItems() - itemsAtEnd_;
   awaitingBank_ = false;
   recordsSettled_ = records_.size();
   if (settings_.levels > 0 && static_cast<int>(records_.size()) >= settings_.levels && doneFrame_ < 0)
@@ -160,19 +165,40 @@ void AutoplayBot::SettleRecord() {
 
 void AutoplayBot::WatchBanking(double now) {
   if (!awaitingBank_) return;
+  if (!ui_) {
+    // Without screens there is no end-of-level flow to wait for.
+    SettleRecord();
+    return;
+  }
   GameDonePanel* panel = nullptr;
-  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) {
-    records_.back().banked = panel->Earnings();
-    SettleRecord();
-  } else if (!ui_) {
-    // Without screens there is no end-of-level flow to bank the level.
-    SettleRecord();
-  } else if (now - recordStart_ > MAX_LEVEL_SECONDS) {
-    engine::Log::Error("Autoplay: the end of level {} neither banked nor led on within {} s", records_.back().level,
-                       MAX_LEVEL_SECONDS);
+  const bool banked = ui_->TryGetCurrentPanel(panel) && panel->Banked();
+  if (banked) records_.back().banked = panel->Earnings();
+  // The panel is created once and kept: one connection hears every level's end.
+  if (panel && !endFlowOver_.Connected())
+    endFlowOver_ = panel->OnNextClicked.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnEndFlowOver));
+  if (now - recordStart_ > MAX_LEVEL_SECONDS) {
+    if (banked) {
+      engine::Log::Error("Autoplay: the end of level {} banked but did not lead on within {} s", records_.back().level,
+                         MAX_LEVEL_SECONDS);
+    } else {
+      engine::Log::Error("Autoplay: the end of level {} neither banked nor led on within {} s", records_.back().level,
+                         MAX_LEVEL_SECONDS);
+    }
     SettleRecord();
     failed_ = true;
   }
+}
+
+void AutoplayBot::OnEndFlowOver() {
+  if (!awaitingBank_) return;
+  GameDonePanel* panel = nullptr;
+  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) records_.back().banked = panel->Earnings();
+  SettleRecord();
+}
+
+int AutoplayBot::OwnedItems() {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  return save ? static_cast<int>(save->Inventory().Slots().size()) : 0;
 }
 
 std::optional<engine::app::BotTouch> AutoplayBot::HandleScreens() {

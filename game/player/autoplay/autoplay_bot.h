@@ -5,11 +5,13 @@
 // the gate doors its policy picks; on the win vehicle's ride to the island it
 // steers the driver for the bills the same way. Around the run it taps the
 // buttons its ScreenPlayer picks on the screens. It keeps one record per level
-// played, with the earnings the end-of-level panel banked, and is done after
+// played, with the earnings the end-of-level panel banked and the items got at
+// its end; a won level's record is final once the end-of-level flow is over (the
+// panel's OnNextClicked, or the next level came up). The bot is done after
 // `levels` of them.
 //
-// A level that does not end, or whose end-of-level flow neither banks nor leads
-// on, within MAX_LEVEL_SECONDS of real time (which a headless run advances by
+// A level that does not end, or whose end-of-level flow does not lead on, within
+// MAX_LEVEL_SECONDS of real time (which a headless run advances by
 // its fixed step), or a game that shows no level for MAX_IDLE_SECONDS, is
 // logged as an error and ends the bot's run.
 
@@ -48,10 +50,11 @@ struct LevelRecord {
   int gates = 0;         // stock gates passed
   int revives = 0;
   bool island = false;  // the win vehicle brought the runner to the island
+  int items = 0;        // items that entered the inventory at the level's end (bought at the item offer)
 
-  /// "level 3: goal, money 120, banked 840, gates 2, island" (money rounded half to
-  /// even; the last field is "no island" when the level ended elsewhere); a bonus
-  /// level's line starts "bonus level 3:".
+  /// "level 3: goal, money 120, banked 840, gates 2, island, items 1" (money rounded
+  /// half to even; "no island" when the level ended elsewhere); a bonus level's
+  /// line starts "bonus level 3:".
   std::string SummaryLine() const;
 };
 
@@ -84,11 +87,14 @@ class AutoplayBot final : public engine::app::Bot {
   void FollowLevel(engine::Runtime& runtime, Player* player);
   void OpenRecord(Player& player, double now);
   void CloseRecord(const char* outcome);
-  /// The last record is final: its banked earnings are known.
+  /// The last record is final: its end-of-level flow is over.
   void SettleRecord();
-  /// Takes the earnings of the level awaiting them once the end-of-level panel banked them; a level
-  /// whose end neither banks nor leads to the next level within MAX_LEVEL_SECONDS of its start is an error.
+  /// Takes the earnings of the level awaiting its flow's end once the end-of-level panel banked them; a
+  /// level whose end does not lead to the next level within MAX_LEVEL_SECONDS of its start is an error.
   void WatchBanking(double now);
+  void OnEndFlowOver();
+  /// The items the saved game owns (slots of its inventory); 0 without one.
+  static int OwnedItems();
   std::optional<engine::app::BotTouch> HandleScreens();
   std::optional<engine::app::BotTouch> TapButton(engine::Button* button);
   engine::app::BotTouch Run(engine::Runtime& runtime, Player& player);
@@ -111,6 +117,7 @@ class AutoplayBot final : public engine::app::Bot {
   std::size_t recordsSettled_ = 0;  // records that are final
 
   engine::ScopedConnection islandReached_;
+  engine::ScopedConnection endFlowOver_;  // the end-of-level panel's OnNextClicked
   engine::Ref<PelkoBase::UiManager> ui_;
   engine::Ref<Player> player_;
   engine::Ref<Player> followed_;  // the runner the last record belongs to
@@ -125,7 +132,8 @@ class AutoplayBot final : public engine::app::Bot {
   double idleSince_ = 0.0;
   GameState lastState_ = GameState::Start;
   bool recordOpen_ = false;
-  bool awaitingBank_ = false;  // the last record ended at the goal; its earnings are not banked yet
+  bool awaitingBank_ = false;  // the last record ended at the goal; its end-of-level flow is not over yet
+  int itemsAtEnd_ = 0;         // OwnedItems() when the last record's level ended
   bool goalMoneyTaken_ = false;
   bool tapping_ = false;
   engine::Vec2 tapAt_{0.0f};

@@ -2,7 +2,8 @@
 // EndFlowPlayer: what the bot taps on the end-of-level panel, whose flow goes
 // on by itself. With videos accepted it plays the multiplier game shown (its
 // claim or spin button) and takes the bonus-level offer; without, it answers
-// "NO THANKS" to both. On a bonus level it stops the needle of the tap-timing
+// "NO THANKS" to both. The item offer it answers through its ItemOfferPlayer.
+// On a bonus level it stops the needle of the tap-timing
 // multiplier. The game buttons and the needle are tapped a seeded number of
 // frames after they became pressable, so the tap-time zone and the bonus path
 // vary with the seed. Any other button the panel offers (the leaderboard's)
@@ -15,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/player/autoplay/autoplay_settings.h"
+#include "game/player/autoplay/item_offer_player.h"
 
 class GameDonePanel;
 class GameDoneExtraMultiplier;
@@ -52,6 +54,7 @@ class EndFlowPlayer {
   engine::Button* Chosen(engine::Button* button, Choice kind);
 
   bool videos_;
+  ItemOfferPlayer itemOffer_;
   PelkoBase::SeededRandom random_;
   engine::Ref<engine::Button> chosen_;
   Choice chosenKind_ = Choice::Other;

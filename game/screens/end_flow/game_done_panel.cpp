@@ -43,6 +43,7 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
 
 void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
   t.Base<PelkoBase::BasePanel>();
+  t.Field<&GameDonePanel::buyItemScreen>("buyItemScreen");
   t.Field<&GameDonePanel::income>("income");
   t.Field<&GameDonePanel::cash>("cash");
   t.Field<&GameDonePanel::netWorth>("netWorth");
@@ -63,6 +64,7 @@ void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
 void GameDonePanel::Show() {
   BasePanel::Show();
   SetActive(complete, false);
+  SetActive(buyItemScreen, false);
   SetActive(multiplier, true);
   if (multipliersCollected)
     onTokens_ = multipliersCollected->Connect(
@@ -154,7 +156,11 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     OnNextClicked.Invoke();
     co_return;
   }
-  // The gift and item offers follow here once they have screens.
+  // The gift and item offers.
+  if (buyItemScreen && buyItemScreen->CanBeShown()) {
+    SetActive(buyItemScreen, true);
+    co_await engine::WaitWhile([this] { return buyItemScreen && buyItemScreen->Owner().ActiveSelf(); });
+  }
 
   // The leaderboard.
   if (RemoteConfig::Of(GetRuntime()).ShowLeaderboard() && netWorth && leaderboard) {

@@ -53,7 +53,8 @@ TEST_P(RemoteConfigProgramSpeed, AnUnplayableSpeedReadsItsDefaultAndTheLevelEnds
   // std::function inside libstdc++'s regex compiler at -O2, which fails a -Werror build.
   EXPECT_THAT(run.lines[0],
               testing::MatchesRegex(
-                  "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island"));
+                  "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island, "
+                  "items [0-9]+"));
   EXPECT_NE(run.log.find("\"F_BASE_SPEED_MULTIPLIER\" holds"), std::string::npos) << run.log;
 }
 

@@ -120,7 +120,7 @@ TEST_F(AutoplayBotTest, ALevelIsRecordedWhenItEndsAndTheBotIsDoneAfterItsLevels)
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   ASSERT_EQ(bot.Records().size(), 1u);
   EXPECT_EQ(bot.TakeSummaryLines(false),
-            std::vector<std::string>{"level 0: goal, money 42, banked 0, gates 2, no island"});
+            std::vector<std::string>{"level 0: goal, money 42, banked 0, gates 2, no island, items 0"});
 }
 
 TEST_F(AutoplayBotTest, AWonLevelWhoseEndNeverBanksNorLeadsOnIsAnErrorAtTheLevelTimeLimit) {
@@ -146,7 +146,7 @@ TEST_F(AutoplayBotTest, AWonLevelWhoseEndNeverBanksNorLeadsOnIsAnErrorAtTheLevel
   ASSERT_TRUE(test_support::PlayUntil(
       runtime, [&] { return runtime.QuitRequested(); }, limitFrames));
   EXPECT_EQ(bot.TakeSummaryLines(false),
-            std::vector<std::string>{"level 0: goal, money 0, banked 0, gates 0, no island"});
+            std::vector<std::string>{"level 0: goal, money 0, banked 0, gates 0, no island, items 0"});
 }
 
 TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
@@ -164,22 +164,25 @@ TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
       runtime, [&] { return runtime.QuitRequested(); }, 120));
   const std::vector<std::string> lines = bot.TakeSummaryLines(false);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, banked 0, gates 0, island"));
+  EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, banked 0, gates 0, island, items 0"));
 }
 
-TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedAndGates) {
+TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedGatesIslandAndItems) {
   const struct {
     LevelRecord record;
     const char* line;
   } cases[] = {
-      {{3, false, "goal", 120.4f, 840, 2, 0, false}, "level 3: goal, money 120, banked 840, gates 2, no island"},
-      {{7, false, "failed", 0.0f, 0, 0, 1, false}, "level 7: failed, money 0, banked 0, gates 0, no island"},
-      {{12, false, "vehicle", 1234.5f, 6172, 3, 0, true},
-       "level 12: vehicle, money 1234, banked 6172, gates 3, island"},
-      {{6, true, "goal", 34.0f, 340, 0, 0, false}, "bonus level 6: goal, money 34, banked 340, gates 0, no island"},
+      {{3, false, "goal", 120.4f, 840, 2, 0, false, 1},
+       "level 3: goal, money 120, banked 840, gates 2, no island, items 1"},
+      {{7, false, "failed", 0.0f, 0, 0, 1, false, 0},
+       "level 7: failed, money 0, banked 0, gates 0, no island, items 0"},
+      {{12, false, "vehicle", 1234.5f, 6172, 3, 0, true, 2},
+       "level 12: vehicle, money 1234, banked 6172, gates 3, island, items 2"},
+      {{6, true, "goal", 34.0f, 340, 0, 0, false, 0},
+       "bonus level 6: goal, money 34, banked 340, gates 0, no island, items 0"},
       // Banked money is 64-bit: past what a 32-bit count holds it keeps every digit.
-      {{40, false, "goal", 9.0f, 4294967301LL, 1, 0, false},
-       "level 40: goal, money 9, banked 4294967301, gates 1, no island"},
+      {{40, false, "goal", 9.0f, 4294967301LL, 1, 0, false, 0},
+       "level 40: goal, money 9, banked 4294967301, gates 1, no island, items 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
 }

@@ -44,7 +44,8 @@ TEST(AutoplayProgramTest, ThreeLevelsPrintThreeSummaryLinesAndExitZero) {
   for (const std::string& line : run.lines) {
     EXPECT_THAT(line,
                 testing::MatchesRegex(
-                    "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island"));
+                    "level [0-9]+: (goal|vehicle|failed), money [0-9]+, banked [0-9]+, gates [0-9]+, (no )?island, "
+                    "items [0-9]+"));
   }
 }
 
@@ -57,7 +58,8 @@ TEST(AutoplayProgramTest, TheSameSeedPlaysTheSameLevels) {
 
 TEST(AutoplayProgramTest, OverTenLevelsEveryWonLevelBanksAndTheSavedCashGrewByWhatTheLinesSayWasBanked) {
   const test_support::TempDir data;
-  const ProgramRun run = Autoplay("--levels 10 --seed 7", {.dataDir = data.Path()});
+  // Not spending: bought items would take their prices out of the cash (the item test counts those).
+  const ProgramRun run = Autoplay("--levels 10 --seed 7 --spend no", {.dataDir = data.Path()});
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 10u);
   long long bankedSum = 0;
@@ -115,15 +117,15 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelCarriesMoneyInAndTheGoodDoorsCa
 }
 
 TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLost) {
-  // Seed 2, level 4: the same track and slot machine draws; the good doors leave enough to ride to the
-  // island, the bad ones leave so little that the slot machine's loss empties the pile.
+  // Seed 10, level 4: the same track and draws; the good doors leave enough to ride to the island,
+  // the bad ones leave so little that the track's losses empty the pile.
   const struct {
     const char* gate;
     const char* outcome;
   } cases[] = {{"good", "vehicle"}, {"bad", "failed"}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.gate);
-    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 2 --revive no --gate ") + expected.gate);
+    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 10 --revive no --gate ") + expected.gate);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 4u);
     const std::optional<test_support::SummaryLine> fourth = test_support::ParseSummaryLine(run.lines[3]);

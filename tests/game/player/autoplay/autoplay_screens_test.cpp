@@ -73,7 +73,9 @@ TEST_P(AutoplayScreens, AfterADeathTheBotTakesTheReviveOrGoesOnToTheNextLevel) {
 }
 
 TEST_F(AutoplayScreensAtTheGoal, TheBotPlaysTheEndPanelThroughAndRecordsWhatItBanked) {
-  Start({}, true);
+  AutoplaySettings settings;
+  settings.spend = false;  // the cash then changes by the bank alone
+  Start(settings, true);
   ads->available = false;  // no interstitial: the held ones would stay open
   const engine::Ref<Player> runner(mode->Player());
   ASSERT_TRUE(runner);
@@ -82,7 +84,7 @@ TEST_F(AutoplayScreensAtTheGoal, TheBotPlaysTheEndPanelThroughAndRecordsWhatItBa
   mode->GoalEntered();
   runner->OnGameDone();
   ASSERT_TRUE(test_support::PlayUntil(
-      runtime, [&] { return bot->Records().size() == 2; }, 900))
+      runtime, [&] { return bot->Records().size() == 2; }, 1800))
       << "the next level's runner appears";
   EXPECT_EQ(bot->Records().front().outcome, "goal");
   EXPECT_EQ(bot->Records().front().level, level);

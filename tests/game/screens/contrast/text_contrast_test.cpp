@@ -156,6 +156,18 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Current<GameDonePanel>();
   }
 
+  /// The item offer with cash for its cheaper card, shown long enough for "NO THANKS".
+  PelkoBase::BasePanel* ItemOffer() {
+    SaveGameManager::Instance()->SetCash(400);
+    PelkoBase::BasePanel* panel = EndFlow(false, 2.0f);  // past the multiplier step, which a video would hold
+    ads->rewardedReady = true;
+    GameDonePanel* done = Current<GameDonePanel>();
+    if (!done || !done->buyItemScreen) return nullptr;
+    for (int frame = 0; frame < 600 && !done->buyItemScreen->noThanks->Owner().ActiveInHierarchy(); ++frame)
+      RunSeconds(1.0f / 60.0f);
+    return Settled(panel);
+  }
+
   engine::Window* window = nullptr;
   engine::RenderSystem* render = nullptr;
   LevelMode* mode = nullptr;
@@ -184,10 +196,13 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelIncome", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 1.2f); }},
     {"GameDonePanelMultiplier", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(true, 2.6f); }},
     {"GameDonePanelBanking", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 4.2f); }},
-    {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }},
+    // Level 7 has no item offer before its leaderboard.
+    {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }, 7},
+    // Level 3 offers items after banking: one affordable, one behind a video, "NO THANKS" shown.
+    {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(); }},
     {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
-    // Level 5 ends with the bonus-level offer, after the leaderboard.
-    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
+    // Level 15 ends with the bonus-level offer, after the leaderboard (and no item offer).
+    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 15},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",

@@ -39,13 +39,14 @@ class NextProbe final : public engine::Component {
 struct FlowRecord {
   float bankedAt = -1.0f;
   std::vector<float> nextAt;
-  bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false;
+  bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false,
+       itemOfferShown = false;
 };
 
 class EndFlowTimeline : public run_mode_test::MainSceneTest {
  protected:
   struct Setup {
-    int level = 3;
+    int level = 7;  // odd and past 5: no item offer
     LevelType type = LevelType::Normal;
     bool reachedGoal = true;
     bool video = false;
@@ -84,6 +85,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
       run.extraMultiplierShown |= panel->extraMultiplier->Owner().ActiveInHierarchy();
       run.leaderboardShown |= panel->leaderboard->Owner().ActiveInHierarchy();
       run.offerShown |= panel->bonusLevelRv->Owner().ActiveInHierarchy();
+      run.itemOfferShown |= panel->buyItemScreen->Owner().ActiveInHierarchy();
       AnswerTheGames();
       act();
     }
@@ -150,7 +152,8 @@ TEST_P(EndFlowBranches, BankOnceAndRaiseTheNextLevelOnceOnTime) {
   EXPECT_EQ(run.bonusMultiplierShown, c.bonusMultiplier);
   EXPECT_EQ(run.extraMultiplierShown, c.extraMultiplier);
   EXPECT_EQ(run.leaderboardShown, c.leaderboard && !bonus);
-  EXPECT_FALSE(run.offerShown);  // level 3 is no bonus-offer level
+  EXPECT_FALSE(run.offerShown);  // level 7 is no bonus-offer level
+  EXPECT_FALSE(run.itemOfferShown);
   EXPECT_EQ(panel->Earnings(), 200 * (c.bonusMultiplier ? panel->bonusMultiplier->Value() : 1));
   EXPECT_EQ(save->Cash(), cashBefore + panel->Earnings());
   EXPECT_EQ(panel->cash->text->text, std::to_string(save->Cash()));
@@ -186,12 +189,39 @@ TEST_F(EndFlowTimeline, TheLeaderboardRanksTheSavedNetWorth) {
   EXPECT_TRUE(checked);
 }
 
-// ---- The bonus-level offer after level 5 ------------------------------------------------------
+// ---- The item offer after level 3 -------------------------------------------------------------
+
+TEST_F(EndFlowTimeline, TheItemOfferAfterBankingHoldsTheFlowUntilItIsClosed) {
+  GameDonePanel& flow = Begin({.level = 3});
+  const float offerAt = 1.4f + AFTER_BANKING;
+  float shownAt = -1.0f;
+  float closedAt = -1.0f;
+  Play(offerAt + 12.0f, [&] {
+    BuyItemScreen& offer = *flow.buyItemScreen;
+    if (shownAt < 0 && offer.Owner().ActiveInHierarchy()) shownAt = probe->now;
+    // Declined well after its no-thanks showed: the flow waits for it all that time.
+    if (closedAt < 0 && shownAt >= 0 && probe->now >= shownAt + 5.0f) {
+      EXPECT_TRUE(Pressable(offer.noThanks));
+      EXPECT_TRUE(run.nextAt.empty() && probe->raisedAt.empty());
+      EXPECT_FALSE(flow.leaderboard->Owner().ActiveInHierarchy());
+      closedAt = probe->now;
+      offer.noThanks->Click();
+    }
+  });
+  EXPECT_NEAR(shownAt, offerAt, TOLERANCE);
+  ASSERT_GE(closedAt, 0.0f);
+  EXPECT_TRUE(run.leaderboardShown);
+  ASSERT_EQ(run.nextAt.size(), 1u);
+  EXPECT_NEAR(run.nextAt[0], closedAt + LEADERBOARD, TOLERANCE);
+  EXPECT_EQ(save->Cash(), cashBefore + flow.Earnings()) << "nothing bought";
+}
+
+// ---- The bonus-level offer after level 15 -----------------------------------------------------
 
 constexpr float OFFER_AT = 1.4f + AFTER_BANKING + LEADERBOARD;
 
 TEST_F(EndFlowTimeline, ADeclinedOfferEndsTheFlow) {
-  GameDonePanel& flow = Begin({.level = 5, .video = false});
+  GameDonePanel& flow = Begin({.level = 15, .video = false});
   bool pressed = false;
   Play(OFFER_AT + 2.0f, [&] {
     if (pressed || !flow.bonusLevelRv->Owner().ActiveInHierarchy() || probe->now < OFFER_AT + 0.5f) return;
@@ -204,7 +234,7 @@ TEST_F(EndFlowTimeline, ADeclinedOfferEndsTheFlow) {
 }
 
 TEST_F(EndFlowTimeline, AnAcceptedOfferLoadsTheBonusLevelAndTheFlowEndsWithoutNext) {
-  GameDonePanel& flow = Begin({.level = 5, .video = true});
+  GameDonePanel& flow = Begin({.level = 15, .video = true});
   ads->rewardedSucceeds = true;
   bool pressed = false;
   Play(OFFER_AT + 8.0f, [&] {
@@ -220,7 +250,7 @@ TEST_F(EndFlowTimeline, AnAcceptedOfferLoadsTheBonusLevelAndTheFlowEndsWithoutNe
 }
 
 TEST_F(EndFlowTimeline, AnAcceptedOfferWhoseLevelNeverComesEndsTheFlow) {
-  GameDonePanel& flow = Begin({.level = 5, .video = true});
+  GameDonePanel& flow = Begin({.level = 15, .video = true});
   flow.bonusLevelRv->goToBonusLevel = std::make_shared<PelkoBase::BoolValue>();  // nobody loads it
   float pressedAt = -1.0f;
   Play(OFFER_AT + 6.0f, [&] {
