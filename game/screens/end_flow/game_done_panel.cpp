@@ -160,6 +160,8 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   if (buyItemScreen && buyItemScreen->CanBeShown()) {
     SetActive(buyItemScreen, true);
     co_await engine::WaitWhile([this] { return buyItemScreen && buyItemScreen->Owner().ActiveSelf(); });
+    // A purchase lowered the cash the counter still shows.
+    if (cash && save) cash->SetValue(save->Cash());
   }
 
   // The leaderboard.

@@ -2,8 +2,8 @@
 // GameDonePanel: the panel of a won run's end. From the goal on, its income
 // counter follows the carried wealth and the collected multiplier tokens; the
 // flow then turns the wealth into the level's earnings, offers a multiplier
-// game, banks the earnings into the saved cash and net worth, shows the
-// leaderboard and the bonus-level offer, and raises OnNextClicked when it is
+// game, banks the earnings into the saved cash and net worth, offers items,
+// shows the leaderboard and the bonus-level offer, and raises OnNextClicked when it is
 // over (the run mode then loads the next level).
 
 #include <cstdint>

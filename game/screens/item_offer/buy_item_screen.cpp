@@ -13,7 +13,7 @@
 
 namespace {
 
-/// The levels past the first few that offer items: every other one.
+/// Levels 2 to 5 and every even level end with an offer.
 bool OfferLevel(int level) { return (level >= 2 && level <= 5) || level % 2 == 0; }
 
 template <class T>

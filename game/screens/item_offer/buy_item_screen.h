@@ -48,7 +48,8 @@ class BuyItemScreen final : public engine::Component {
   /// Deactivates the screen.
   void Close();
 
-  /// Gives the cards their items (CanBeShown's items, not owned and with their requirements owned).
+  /// Gives the cards their items from the purchasable ones (not owned, requirements owned); closes
+  /// the screen when there is none.
   void ChooseItems();
   /// The cheapest item; the first in catalogue order among equal prices. None for none.
   static std::shared_ptr<BuyableItem> FindFirstItem(const MetaData::Items& items, const ItemLedger& ledger);

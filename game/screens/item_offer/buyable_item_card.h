@@ -52,8 +52,6 @@ class BuyableItemCard final : public engine::Component {
 
   ItemEvent& ButtonClicked() { return buttonClicked; }
   const std::shared_ptr<BuyableItem>& Item() const { return item_; }
-  /// The price the card shows, which a purchase through it is charged.
-  int ShownPrice() const { return shownPrice_; }
   /// The placement the item's video is shown and reported under.
   std::string RvPlacement() const;
 
@@ -70,7 +68,7 @@ class BuyableItemCard final : public engine::Component {
   void OfferVideo();
 
   std::shared_ptr<BuyableItem> item_;
-  int shownPrice_ = 0;
+  int shownPrice_ = 0;  // what a purchase through the card is charged
   engine::ScopedConnection onAvailability_;
   ItemEvent buttonClicked;
 };

@@ -156,15 +156,20 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Current<GameDonePanel>();
   }
 
-  /// The item offer with cash for its cheaper card, shown long enough for "NO THANKS".
-  PelkoBase::BasePanel* ItemOffer() {
+  /// The item offer with cash for its cheaper card, shown long enough for "NO THANKS"; bought: its
+  /// cheaper card bought and "CONTINUE" shown.
+  PelkoBase::BasePanel* ItemOffer(bool bought) {
     SaveGameManager::Instance()->SetCash(400);
     PelkoBase::BasePanel* panel = EndFlow(false, 2.0f);  // past the multiplier step, which a video would hold
     ads->rewardedReady = true;
     GameDonePanel* done = Current<GameDonePanel>();
     if (!done || !done->buyItemScreen) return nullptr;
-    for (int frame = 0; frame < 600 && !done->buyItemScreen->noThanks->Owner().ActiveInHierarchy(); ++frame)
-      RunSeconds(1.0f / 60.0f);
+    BuyItemScreen& offer = *done->buyItemScreen;
+    for (int frame = 0; frame < 600 && !offer.noThanks->Owner().ActiveInHierarchy(); ++frame) RunSeconds(1.0f / 60.0f);
+    if (bought) {
+      offer.firstCard->buyButton->Click();
+      RunSeconds(BuyItemScreen::CONTINUE_DELAY);
+    }
     return Settled(panel);
   }
 
@@ -199,7 +204,8 @@ const ScreenCase SCREENS[] = {
     // Level 7 has no item offer before its leaderboard.
     {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }, 7},
     // Level 3 offers items after banking: one affordable, one behind a video, "NO THANKS" shown.
-    {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(); }},
+    {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(false); }},
+    {"GameDonePanelItemBought", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(true); }},
     {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
     // Level 15 ends with the bonus-level offer, after the leaderboard (and no item offer).
     {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 15},

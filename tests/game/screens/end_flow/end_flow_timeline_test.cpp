@@ -191,21 +191,30 @@ TEST_F(EndFlowTimeline, TheLeaderboardRanksTheSavedNetWorth) {
 
 // ---- The item offer after level 3 -------------------------------------------------------------
 
-TEST_F(EndFlowTimeline, TheItemOfferAfterBankingHoldsTheFlowUntilItIsClosed) {
+class EndFlowItemOffer : public EndFlowTimeline, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndFlowItemOffer, HoldsTheFlowUntilItIsClosedAndTheCashCounterShowsWhatIsLeft) {
+  const bool buy = GetParam();  // the cheaper card is bought, then "CONTINUE"; else "NO THANKS"
   GameDonePanel& flow = Begin({.level = 3});
   const float offerAt = 1.4f + AFTER_BANKING;
   float shownAt = -1.0f;
   float closedAt = -1.0f;
+  int paid = 0;
   Play(offerAt + 12.0f, [&] {
     BuyItemScreen& offer = *flow.buyItemScreen;
     if (shownAt < 0 && offer.Owner().ActiveInHierarchy()) shownAt = probe->now;
-    // Declined well after its no-thanks showed: the flow waits for it all that time.
+    if (buy && shownAt >= 0 && Pressable(offer.firstCard->buyButton)) {
+      paid = offer.firstCard->Item()->Price(*save);
+      offer.firstCard->buyButton->Click();
+    }
+    // Closed well after its buttons showed: the flow waits for it all that time.
+    const engine::Ref<engine::Button> close = buy ? offer.continueBtn : offer.noThanks;
     if (closedAt < 0 && shownAt >= 0 && probe->now >= shownAt + 5.0f) {
-      EXPECT_TRUE(Pressable(offer.noThanks));
-      EXPECT_TRUE(run.nextAt.empty() && probe->raisedAt.empty());
+      EXPECT_TRUE(Pressable(close));
+      EXPECT_TRUE(probe->raisedAt.empty());
       EXPECT_FALSE(flow.leaderboard->Owner().ActiveInHierarchy());
       closedAt = probe->now;
-      offer.noThanks->Click();
+      close->Click();
     }
   });
   EXPECT_NEAR(shownAt, offerAt, TOLERANCE);
@@ -213,8 +222,15 @@ TEST_F(EndFlowTimeline, TheItemOfferAfterBankingHoldsTheFlowUntilItIsClosed) {
   EXPECT_TRUE(run.leaderboardShown);
   ASSERT_EQ(run.nextAt.size(), 1u);
   EXPECT_NEAR(run.nextAt[0], closedAt + LEADERBOARD, TOLERANCE);
-  EXPECT_EQ(save->Cash(), cashBefore + flow.Earnings()) << "nothing bought";
+  EXPECT_EQ(save->Inventory().Slots().size(), buy ? 1u : 0u);
+  EXPECT_EQ(buy, paid > 0);
+  EXPECT_EQ(save->Cash(), cashBefore + flow.Earnings() - paid);
+  EXPECT_EQ(flow.cash->text->text, std::to_string(save->Cash()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flow, EndFlowItemOffer, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
+  return std::string(param.param ? "Bought" : "Declined");
+});
 
 // ---- The bonus-level offer after level 15 -----------------------------------------------------
 

@@ -76,7 +76,13 @@ TEST_F(BuyableItemCardTest, AWatchedVideoUnlocksTheItemForFreeAndAFailedOneUnloc
   const struct {
     const char* name;
     bool watched;
-  } cases[] = {{"watched", true}, {"failed", false}};
+    bool ownedMeanwhile;  // the palm came into the inventory while the video played
+    bool gotFromTheCard;
+  } cases[] = {
+      {"watched", true, false, true},
+      {"failed", false, false, false},
+      {"watched, the item owned meanwhile", true, true, false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
@@ -84,16 +90,20 @@ TEST_F(BuyableItemCardTest, AWatchedVideoUnlocksTheItemForFreeAndAFailedOneUnloc
     OpenWithCashForTheFirstCardOnly(true);
     second->rvGetButton->Click();
     EXPECT_EQ(ads.shown, std::vector<std::string>{BuyableItemCard::DEFAULT_RV_PLACEMENT});
+    if (c.ownedMeanwhile) Own(palm);
     ads.Answer(c.watched);
     EXPECT_EQ(manager->Inventory().HasItem("palm"), c.watched);
+    EXPECT_EQ(manager->Inventory().Slots().size(), c.watched ? 1u : 0u) << "an item is owned once";
     EXPECT_EQ(manager->Cash(), 500) << "a video costs no cash";
-    EXPECT_EQ(Shown(second), !c.watched) << "a watched video closes the cards";
+    EXPECT_EQ(Shown(second), !c.gotFromTheCard) << "an item got from a card closes the cards";
+    if (!c.gotFromTheCard) {
+      EXPECT_TRUE(Shown(first->buyButton.Get())) << "the offer goes on";
+    }
     if (!c.watched) {
       EXPECT_TRUE(Shown(second->rvGetButton.Get())) << "the card offers the video again";
-      EXPECT_TRUE(Shown(first->buyButton.Get()));
     }
     RunSeconds(1.0f);
-    EXPECT_EQ(Shown(screen->continueBtn.Get()), c.watched);
+    EXPECT_EQ(Shown(screen->continueBtn.Get()), c.gotFromTheCard);
   }
 }
 
