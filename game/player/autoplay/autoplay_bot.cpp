@@ -101,7 +101,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     // A level replaced before it ended was lost (a declined revive, a retry).
     if (recordOpen_) CloseRecord("failed");
     // The next level came up: the last one's end is over (banked or not).
-    if (awaitingBank_) SettleRecord();
+    if (awaitingFlowEnd_) SettleRecord();
     if (doneFrame_ >= 0) return;
     followed_ = player;
     if (player) OpenRecord(*player, now);
@@ -114,7 +114,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
     return;
   }
   idleSince_ = now;
-  WatchBanking(now);
+  WatchEndFlow(now);
   const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
@@ -150,21 +150,21 @@ void AutoplayBot::CloseRecord(const char* outcome) {
   recordOpen_ = false;
   records_.back().outcome = outcome;
   const std::string& ended = records_.back().outcome;
-  awaitingBank_ = ended == "goal" || ended == "vehicle";
+  awaitingFlowEnd_ = ended == "goal" || ended == "vehicle";
   itemsAtEnd_ = OwnedItems();
-  if (!awaitingBank_) SettleRecord();
+  if (!awaitingFlowEnd_) SettleRecord();
 }
 
 void AutoplayBot::SettleRecord() {
-  if (awaitingBank_) records_.back().items = OwnedItems() - itemsAtEnd_;
-  awaitingBank_ = false;
+  if (awaitingFlowEnd_) records_.back().items = OwnedItems() - itemsAtEnd_;
+  awaitingFlowEnd_ = false;
   recordsSettled_ = records_.size();
   if (settings_.levels > 0 && static_cast<int>(records_.size()) >= settings_.levels && doneFrame_ < 0)
     doneFrame_ = frame_ + SETTLE_FRAMES;
 }
 
-void AutoplayBot::WatchBanking(double now) {
-  if (!awaitingBank_) return;
+void AutoplayBot::WatchEndFlow(double now) {
+  if (!awaitingFlowEnd_) return;
   if (!ui_) {
     // Without screens there is no end-of-level flow to wait for.
     SettleRecord();
@@ -190,7 +190,7 @@ void AutoplayBot::WatchBanking(double now) {
 }
 
 void AutoplayBot::OnEndFlowOver() {
-  if (!awaitingBank_) return;
+  if (!awaitingFlowEnd_) return;
   GameDonePanel* panel = nullptr;
   if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) records_.back().banked = panel->Earnings();
   SettleRecord();

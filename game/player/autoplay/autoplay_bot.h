@@ -91,7 +91,7 @@ class AutoplayBot final : public engine::app::Bot {
   void SettleRecord();
   /// Takes the earnings of the level awaiting its flow's end once the end-of-level panel banked them; a
   /// level whose end does not lead to the next level within MAX_LEVEL_SECONDS of its start is an error.
-  void WatchBanking(double now);
+  void WatchEndFlow(double now);
   void OnEndFlowOver();
   /// The items the saved game owns (slots of its inventory); 0 without one.
   static int OwnedItems();
@@ -132,8 +132,8 @@ class AutoplayBot final : public engine::app::Bot {
   double idleSince_ = 0.0;
   GameState lastState_ = GameState::Start;
   bool recordOpen_ = false;
-  bool awaitingBank_ = false;  // the last record ended at the goal; its end-of-level flow is not over yet
-  int itemsAtEnd_ = 0;         // OwnedItems() when the last record's level ended
+  bool awaitingFlowEnd_ = false;  // the last record ended at the goal; its end-of-level flow is not over yet
+  int itemsAtEnd_ = 0;            // OwnedItems() when the last record's level ended
   bool goalMoneyTaken_ = false;
   bool tapping_ = false;
   engine::Vec2 tapAt_{0.0f};

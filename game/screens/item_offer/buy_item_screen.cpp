@@ -40,7 +40,7 @@ void BuyItemScreen::Awake() {
 void BuyItemScreen::OnEnable() {
   ChooseItems();
   // With nothing to offer the screen has closed itself already.
-  if (!Owner().ActiveInHierarchy()) return;
+  if (!Owner().ActiveSelf()) return;
   SetShown(noThanks, false);
   SetShown(continueBtn, false);
   noThanksRoutine_ = engine::StartRoutine(*this, ShowNoThanks());
