@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/player/autoplay/collectible_player.h"
 #include "game/player/autoplay/pressable.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) 
   if (GameDoneExtraMultiplier* extra = ShownIn<GameDoneExtraMultiplier>(panel)) return OnExtraMultiplier(*extra, frame);
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
   if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);
+  if (GameDoneCollectibles* step = ShownIn<GameDoneCollectibles>(panel))
+    return Chosen(ChooseOnCollectibles(*step, videos_), Choice::Other);
   return OtherButton(panel, frame);
 }
 
