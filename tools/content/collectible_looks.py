@@ -59,9 +59,14 @@ def banknote():
 
 
 def coins():
-    return [p("Cylinder", "Gold", (0, 0.25 + 0.2 * i, 0), (0.9, 0.16, 0.9)) for i in range(3)] + [
-        p("Cylinder", "GoldDark", (0, 0.3, 0), (0.95, 0.05, 0.95)),
-        p("Cylinder", "Gold", (0.35, 0.95, 0), (0.7, 0.7, 0.14), (90, 0, 0))]
+    """Two stacks of gold coins, the rims darker."""
+    stacks = []
+    for x, z, count in ((-0.22, 0.1, 4), (0.3, -0.12, 2)):
+        for i in range(count):
+            y = 0.12 + 0.2 * i
+            stacks += [p("Cylinder", "Gold", (x, y, z), (0.62, 0.16, 0.62)),
+                       p("Cylinder", "GoldDark", (x, y - 0.07, z), (0.64, 0.03, 0.64))]
+    return stacks
 
 
 def diamond():

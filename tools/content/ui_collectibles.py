@@ -13,7 +13,7 @@ import collectible_looks
 from content_json import RESOURCES, write
 from icon_render import render
 from ui_multipliers import centred, label, no_thanks, node, plate, video_button
-from ui_widgets import (CARD, DARK_TEXT, GOLD, GREEN, SHADE, WHITE, button, panel, rect, shape, stretch,
+from ui_widgets import (CARD, DARK_TEXT, GOLD, GREEN, WHITE, button, panel, rect, shape, stretch,
                         whole_button)
 
 RES = "UI/Collectibles/"
@@ -26,6 +26,7 @@ FACE_SELECTED = [0.98, 0.80, 0.24, 1]  # the look in use: gold
 FACE_LOCKED = [0.24, 0.27, 0.34, 1]    # out of reach: a dark tile, the icon a shadow
 VIDEO_PURPLE = [0.42, 0.25, 0.80, 1]
 BAR_TRACK = [0.16, 0.19, 0.28, 1]
+BACKDROP = [0.02, 0.03, 0.06, 0.8]  # the shop fills the screen: the home panel behind stays faint
 SIDES = (("Positive", "pos", "MONEY"), ("Negative", "neg", "HAZARDS"))
 COLUMNS = 3
 TILE = 250
@@ -90,13 +91,13 @@ def assets():
     # A pair on the end-of-level step shows as two shadows until "unlock" reveals it with a pop.
     shadow = [_hold(side + "/Icon", "color." + c, 0.05) for side in ("Positive", "Negative") for c in "rgb"]
     yield RES + "PairLocked", {"asset": "AnimationClip", "fields": {"length": 0.1, "curves": shadow + [
-        _hold("Question", "color.a", 1)]}}
+        _hold("Question", "active", 1)]}}
     reveal = [{"path": side + "/Icon", "property": "color." + c, "curve": [[0, 0.05, 0, 0], [0.25, 1, 0, 0]]}
               for side in ("Positive", "Negative") for c in "rgb"]
     pop = [{"path": "", "property": "localScale." + axis,
             "curve": [[0, 1, 0, 0], [0.15, 1.25, 0, 0], [0.4, 1, 0, 0]]} for axis in "xy"]
     yield RES + "PairUnlock", {"asset": "AnimationClip", "fields": {"length": 0.4, "curves": reveal + pop + [
-        {"path": "Question", "property": "color.a", "curve": [[0, 1, 0, 0], [0.1, 0, 0, 0]]}]}}
+        {"path": "Question", "property": "active", "curve": [[0, 1, 0, 0], [0.099, 1, 0, 0], [0.1, 0, 0, 0]]}]}}
     yield RES + "PairController", _controller(["unlock"], "Locked", [
         {"name": "Locked", "clip": {"asset": RES + "PairLocked"}},
         {"name": "Unlocked", "clip": {"asset": RES + "PairUnlock"}}], [_on("unlock", "Unlocked", 0)])
@@ -126,23 +127,26 @@ def _tile(kind, prefix, index, name, pos):
         _video_badge(ident + "Badge")])
 
 
+ROWS = (PAIRS + COLUMNS - 1) // COLUMNS
+SIDE_TITLE_GAP = 170  # from a side's title to the middle of its first row
+SIDE_HEIGHT = SIDE_TITLE_GAP + (ROWS - 1) * TILE_STEP + TILE // 2 + 100  # title to the next side's title
+
+
 def _side(kind, prefix, title, top):
     tiles = []
     for index, (name, _) in enumerate(looks(kind)):
         column, row = index % COLUMNS, index // COLUMNS
-        tiles.append(_tile(kind, prefix, index, name, ((column - 1) * TILE_STEP, top - 110 - row * TILE_STEP)))
+        tiles.append(_tile(kind, prefix, index, name, ((column - 1) * TILE_STEP, top - SIDE_TITLE_GAP - row * TILE_STEP)))
     return [label(title + " Title", title, 60, GOLD, (860, 80), pos=(0, top))] + tiles
 
 
 def collectible_overlay():
-    rows = (PAIRS + COLUMNS - 1) // COLUMNS
-    side_height = 110 + rows * TILE_STEP
-    top = 620
-    children = [label("Title", "COLLECTIBLES", 88, WHITE, (880, 120), pos=(0, 720))]
+    top = 650
+    children = [label("Title", "COLLECTIBLES", 88, WHITE, (880, 120), pos=(0, 760))]
     for kind, prefix, title in SIDES:
         children += _side(kind, prefix, title, top)
-        top -= side_height + 30
-    children.append(button("Close", "CLOSE", GOLD, (0, -760), "closeButton", width=520))
+        top -= SIDE_HEIGHT
+    children.append(button("Close", "CLOSE", GOLD, (0, -725), "closeButton", width=520))
     return panel("CollectibleOverlay", {
         "negButtons": [{"ref": "neg%d" % i} for i in range(PAIRS)],
         "posButtons": [{"ref": "pos%d" % i} for i in range(PAIRS)],
@@ -151,7 +155,7 @@ def collectible_overlay():
         "closeButton": {"ref": "closeButton"}}, [
         node("Card", [centred((960, 1740), (0, -40)), shape(CARD, raycast=True, rounded=True),
                       {"type": "Animator", "fields": {"controller": {"asset": "UI/Home/PopInController"},
-                                                      "unscaledTime": True}}], children)], backdrop=SHADE)
+                                                      "unscaledTime": True}}], children)], backdrop=BACKDROP)
 
 
 # ---- The end-of-level step --------------------------------------------------------------------

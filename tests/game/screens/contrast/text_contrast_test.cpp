@@ -23,7 +23,9 @@
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/player/player.h"
+#include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
@@ -147,13 +149,30 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return panel;
   }
 
-  /// The runner reached the goal `seconds` ago.
-  PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds) {
+  /// The runner reached the goal `seconds` ago; pastCollectibles: the collectible step was answered as
+  /// soon as it asked ("CONTINUE" or "NO THANKS").
+  PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds, bool pastCollectibles = false) {
     ads->rewardedReady = videoReady;
     mode->GoalEntered();
     if (seconds > 0.0f) mode->Player()->OnGameDone();
-    RunSeconds(std::max(seconds, 0.4f));
+    for (float t = 0.0f; t < std::max(seconds, 0.4f); t += DT) {
+      runtime.Frame(DT);
+      GameDonePanel* panel = Current<GameDonePanel>();
+      if (!pastCollectibles || !panel) continue;
+      for (const engine::Ref<engine::Button>& answer : {panel->collectibles->continueBtn,
+                                                        panel->collectibles->nothanksBtn}) {
+        if (answer->Owner().ActiveInHierarchy()) answer->Click();
+      }
+    }
     return Current<GameDonePanel>();
+  }
+
+  /// The collectible shop over the home panel, with pair 1 won and pair 2 offered and declined.
+  PelkoBase::BasePanel* Shop() {
+    SaveGameManager& save = *SaveGameManager::Instance();
+    save.UnlockCollectibles();
+    save.FindNextCollectibleToUnlock();
+    return Settled(Ui().ShowOverlay<CollectibleOverlay>());
   }
 
   engine::Window* window = nullptr;
@@ -187,7 +206,13 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }},
     {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
     // Level 5 ends with the bonus-level offer, after the leaderboard.
-    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
+    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 10.1f, true); },
+     5},
+    // The collectible step after the leaderboard: level 3 fills the bar, level 2 does not.
+    {"GameDonePanelCollectiblesFull", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }},
+    {"GameDonePanelCollectiblesPartial", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); },
+     2},
+    {"CollectibleOverlay", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(); }},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
