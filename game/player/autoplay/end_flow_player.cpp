@@ -5,11 +5,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/player/autoplay/collectible_player.h"
 #include "game/player/autoplay/pressable.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
-#include "game/screens/collectibles/game_done_collectibles.h"
 
 namespace {
 

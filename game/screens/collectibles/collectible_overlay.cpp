@@ -17,7 +17,8 @@ template <class Visit>
 void CollectibleOverlay::ForEachButton(Visit visit) {
   for (const auto* side : {&negButtons, &posButtons}) {
     for (int i = 0; i < static_cast<int>(side->size()); ++i) {
-      if (CollectibleButton* button = (*side)[static_cast<std::size_t>(i)].Get()) visit(*button, side == &negButtons, i);
+      if (CollectibleButton* button = (*side)[static_cast<std::size_t>(i)].Get())
+        visit(*button, side == &negButtons, i);
     }
   }
 }

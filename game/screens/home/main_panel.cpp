@@ -87,8 +87,7 @@ void MainPanel::OnShowCollectiblesClicked() {
   CollectibleOverlay* overlay = ui ? ui->ShowOverlay<CollectibleOverlay>() : nullptr;
   if (!overlay) return;
   SetListsActive(false);
-  collectibleClosed =
-      overlay->overlayClosed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnCollectibleClosed));
+  collectibleClosed = overlay->overlayClosed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnCollectibleClosed));
 }
 
 void MainPanel::OnCollectibleClosed() {

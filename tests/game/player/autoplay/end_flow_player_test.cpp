@@ -39,8 +39,9 @@ class EndFlowPlayerTest : public testing::Test {
     offer->bonusLevelRvButton = &ButtonUnder(offer->Owner(), "Play");
     offer->noThanksButton = &ButtonUnder(offer->Owner(), "NoThanks");
     collectibles = &Block<GameDoneCollectibles>("Collectibles");
-    for (auto [button, name] : {std::pair{&collectibles->claimBtn, "Claim"}, std::pair{&collectibles->nothanksBtn, "NoThanks"},
-                                std::pair{&collectibles->continueBtn, "Continue"}})
+    for (auto [button, name] :
+         {std::pair{&collectibles->claimBtn, "Claim"}, std::pair{&collectibles->nothanksBtn, "NoThanks"},
+          std::pair{&collectibles->continueBtn, "Continue"}})
       *button = &ButtonUnder(collectibles->Owner(), name);
     leaderboard = &runtime.CreateChild(root, "Leaderboard");
     leaderboardNext = &ButtonUnder(*leaderboard, "Next");
@@ -164,8 +165,8 @@ TEST_F(EndFlowPlayerTest, TheCollectibleStepIsClaimedOnlyWithVideosAndAPressable
     EXPECT_EQ(tapped ? tapped->Owner().Name() : "nothing", c.tapped ? c.tapped : "nothing");
   }
   // While the bar fills no button shows, and none is tapped.
-  for (engine::Button* button : {collectibles->claimBtn.Get(), collectibles->nothanksBtn.Get(),
-                                 collectibles->continueBtn.Get()})
+  for (engine::Button* button :
+       {collectibles->claimBtn.Get(), collectibles->nothanksBtn.Get(), collectibles->continueBtn.Get()})
     button->Owner().SetActive(false);
   EndFlowPlayer player(Choices(true, 1));
   EXPECT_EQ(player.Choose(*panel, 0), nullptr);

@@ -29,7 +29,8 @@ class CollectibleShop : public CollectibleScene {
     overlay = &root.AddComponent<CollectibleOverlay>();
     overlay->negativeCollectible = negative;
     overlay->positiveCollectible = positive;
-    for (auto [side, name] : {std::pair{&overlay->negButtons, "Negative"}, std::pair{&overlay->posButtons, "Positive"}}) {
+    for (auto [side, name] :
+         {std::pair{&overlay->negButtons, "Negative"}, std::pair{&overlay->posButtons, "Positive"}}) {
       for (int i = 0; i < SHOWN_PAIRS; ++i) {
         engine::SceneObject& tile = Object(std::string(name) + " " + std::to_string(i), &root);
         tile.AddComponent<engine::Button>();
@@ -88,10 +89,9 @@ TEST_F(CollectibleShop, AButtonsStateFollowsItsPairAndTheRemoteSwitch) {
     bool badge;
     const char* state;
   } cases[] = {
-      {false, 1, true, false, "Selected"}, {false, 0, true, false, "Normal"},
-      {false, 2, false, false, "Disabled"}, {false, 3, false, false, "Disabled"},
-      {true, 1, true, false, "Selected"},  {true, 0, true, false, "Normal"},
-      {true, 2, true, true, "Normal"},     {true, 3, false, false, "Disabled"},
+      {false, 1, true, false, "Selected"},  {false, 0, true, false, "Normal"},   {false, 2, false, false, "Disabled"},
+      {false, 3, false, false, "Disabled"}, {true, 1, true, false, "Selected"},  {true, 0, true, false, "Normal"},
+      {true, 2, true, true, "Normal"},      {true, 3, false, false, "Disabled"},
   };
   for (const auto& c : cases) {
     ShowWith(c.skinShopRv);

@@ -14,7 +14,7 @@ TEST(CollectibleProgress, TheBarFillsByOnePartPerLevel) {
     int endPercent;
     bool full;
   } cases[] = {
-      {1, 0, 33, false},  {2, 33, 67, false}, {3, 67, 100, true}, {4, 0, 20, false},   {7, 60, 80, false},
+      {1, 0, 33, false},  {2, 33, 67, false}, {3, 67, 100, true},  {4, 0, 20, false},   {7, 60, 80, false},
       {8, 80, 100, true}, {9, 0, 20, false},  {13, 80, 100, true}, {18, 80, 100, true}, {19, 0, 20, false},
   };
   for (const auto& c : cases) {

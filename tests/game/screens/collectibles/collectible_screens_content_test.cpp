@@ -50,8 +50,8 @@ TEST_F(CollectibleScreens, TheShopHasAButtonPerPairAndSideAndTheStepADisplayPerP
   EXPECT_GE(pairs, 6);
   CollectibleOverlay* shop = PelkoBase::UiManager::Instance()->ShowOverlay<CollectibleOverlay>();
   ASSERT_NE(shop, nullptr);
-  for (auto [side, buttons] : {std::pair{CollectType::Negative, &shop->negButtons},
-                               std::pair{CollectType::Positive, &shop->posButtons}}) {
+  for (auto [side, buttons] :
+       {std::pair{CollectType::Negative, &shop->negButtons}, std::pair{CollectType::Positive, &shop->posButtons}}) {
     ASSERT_EQ(static_cast<int>(buttons->size()), pairs);
     for (int i = 0; i < pairs; ++i) {
       const CollectibleButton& button = *(*buttons)[static_cast<std::size_t>(i)];

@@ -22,8 +22,8 @@
 #include "engine/scene/reflection.h"
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
-#include "game/framework/ui/ui_manager.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
@@ -159,8 +159,8 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
       runtime.Frame(DT);
       GameDonePanel* panel = Current<GameDonePanel>();
       if (!pastCollectibles || !panel) continue;
-      for (const engine::Ref<engine::Button>& answer : {panel->collectibles->continueBtn,
-                                                        panel->collectibles->nothanksBtn}) {
+      for (const engine::Ref<engine::Button>& answer :
+           {panel->collectibles->continueBtn, panel->collectibles->nothanksBtn}) {
         if (answer->Owner().ActiveInHierarchy()) answer->Click();
       }
     }
@@ -210,8 +210,7 @@ const ScreenCase SCREENS[] = {
      5},
     // The collectible step after the leaderboard: level 3 fills the bar, level 2 does not.
     {"GameDonePanelCollectiblesFull", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }},
-    {"GameDonePanelCollectiblesPartial", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); },
-     2},
+    {"GameDonePanelCollectiblesPartial", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 2},
     {"CollectibleOverlay", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(); }},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},

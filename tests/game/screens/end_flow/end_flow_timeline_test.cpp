@@ -14,8 +14,8 @@
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/run/levels/level_base.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/run/levels/level_base.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/home/world_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
@@ -108,7 +108,8 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
   void AnswerTheGames() {
     GameDoneExtraMultiplier& extra = *panel->extraMultiplier;
     if (extra.Owner().ActiveInHierarchy() && Pressable(extra.noThanksBtn)) extra.noThanksBtn->Click();
-    for (const engine::Ref<engine::Button>& answer : {panel->collectibles->nothanksBtn, panel->collectibles->continueBtn}) {
+    for (const engine::Ref<engine::Button>& answer :
+         {panel->collectibles->nothanksBtn, panel->collectibles->continueBtn}) {
       if (answerCollectibles && Pressable(answer)) answer->Click();
     }
     GameDoneBonusMultiplier& bonus = *panel->bonusMultiplier;
