@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/reflection.h"
+#include "engine/sdk/remote_config_client.h"
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
@@ -167,8 +168,10 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Current<GameDonePanel>();
   }
 
-  /// The collectible shop over the home panel, with pair 1 won and pair 2 offered and declined.
-  PelkoBase::BasePanel* Shop() {
+  /// The collectible shop over the home panel, with pair 1 won and pair 2 offered and declined;
+  /// videoBadges: with the remote switch that unlocks offered looks behind a video.
+  PelkoBase::BasePanel* Shop(bool videoBadges) {
+    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_SKIN_SHOP_RV", videoBadges}});
     SaveGameManager& save = *SaveGameManager::Instance();
     save.UnlockCollectibles();
     save.FindNextCollectibleToUnlock();
@@ -211,7 +214,8 @@ const ScreenCase SCREENS[] = {
     // The collectible step after the leaderboard: level 3 fills the bar, level 2 does not.
     {"GameDonePanelCollectiblesFull", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }},
     {"GameDonePanelCollectiblesPartial", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 2},
-    {"CollectibleOverlay", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(); }},
+    {"CollectibleOverlay", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(false); }},
+    {"CollectibleOverlayVideoBadges", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(true); }},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
