@@ -33,12 +33,8 @@ ROOT = "Track/Pickups/"
 MESH = "Worlds/Meshes/"  # unit primitives
 BILL_MESH = "Pile/Meshes/Bill"
 
+# The pickups' own materials; the collectible looks' (Gold, Danger, Dark, Grey, ...) are written beside them.
 MATERIALS = {
-    "Gold": {"color": [1, 0.78, 0.2, 1], "rimColor": [1, 1, 0.8, 1], "rimStrength": 0.7},
-    "GoldDark": {"color": [0.85, 0.55, 0.12, 1]},
-    "Danger": {"color": [0.92, 0.22, 0.3, 1], "rimColor": [1, 0.75, 0.75, 1], "rimStrength": 0.5},
-    "Dark": {"color": [0.2, 0.18, 0.26, 1], "rimColor": [0.8, 0.7, 1, 1], "rimStrength": 0.5},
-    "Grey": {"color": [0.55, 0.58, 0.62, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
     "Bag": {"color": [0.86, 0.7, 0.45, 1], "rimColor": [1, 0.95, 0.8, 1], "rimStrength": 0.4},
     "Tie": {"color": [0.55, 0.38, 0.2, 1]},
     "Token": {"color": [0.35, 0.5, 1, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.6},
@@ -163,7 +159,8 @@ def negative_tree(prefix, position):
     """The negative collectible (NegativePickup on NegativeTrigger: the runner
     loses 5; its look follows the chosen negative collectible). Footprint 1.3 wide,
     1.3 long, 1.4 high. Leave a lane free beside it so it can be dodged."""
-    tree = collectible("Negative", "NegativePickup", LAYER_NEGATIVE, look_refs("Negative", collectible_looks.negative_looks()),
+    looks = look_refs("Negative", collectible_looks.negative_looks())
+    tree = collectible("Negative", "NegativePickup", LAYER_NEGATIVE, looks,
                        "Save/CurrentNegativeCollectible", "negative_pickup", 5)
     return placed(tree, prefix, position)
 

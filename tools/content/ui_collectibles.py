@@ -136,7 +136,8 @@ def _side(kind, prefix, title, top):
     tiles = []
     for index, (name, _) in enumerate(looks(kind)):
         column, row = index % COLUMNS, index // COLUMNS
-        tiles.append(_tile(kind, prefix, index, name, ((column - 1) * TILE_STEP, top - SIDE_TITLE_GAP - row * TILE_STEP)))
+        pos = ((column - 1) * TILE_STEP, top - SIDE_TITLE_GAP - row * TILE_STEP)
+        tiles.append(_tile(kind, prefix, index, name, pos))
     return [label(title + " Title", title, 60, GOLD, (860, 80), pos=(0, top))] + tiles
 
 
@@ -205,8 +206,8 @@ def end_flow_block():
 def home_button(anchor, pos):
     """The round button that opens the shop, anchored at a point of the screen; the home panel hides it with its
     lists (its object's id is collectiblesButtonObject)."""
-    return node("Collectibles", [rect(anchor, anchor, (150, 150), pos),
-                                 dict(shape(CARD, raycast=True, sprite="UI/Sprites/Disc"), id="collectiblesButtonImage"),
+    face = dict(shape(CARD, raycast=True, sprite="UI/Sprites/Disc"), id="collectiblesButtonImage")
+    return node("Collectibles", [rect(anchor, anchor, (150, 150), pos), face,
                                  {"type": "Button", "id": "collectiblesButton", "fields": {
                                      "targetGraphic": {"ref": "collectiblesButtonImage"}, "normalColor": [1, 1, 1, 1],
                                      "pressedColor": [0.75, 0.75, 0.75, 1]}}], [

@@ -86,13 +86,13 @@ void GameDoneCollectibles::OnFilled(float end, int unlocking) {
     if (engine::Animator* display = collectibles[static_cast<std::size_t>(unlocking - 1)].Get())
       display->SetTrigger(UNLOCK);
   }
+  const bool videoReady = RewardedVideoReady(GetRuntime());
   SetShown(claimBtn, true);
-  SetInteractable(claimBtn, RewardedVideoReady(GetRuntime()));
+  SetInteractable(claimBtn, videoReady);
   SetShown(nothanksBtn, true);
   SetInteractable(nothanksBtn, true);
-  if (RewardedVideoReady(GetRuntime())) {
-    if (PelkoBase::PelkoAds* ads = GameServices::Of(GetRuntime()).Ads()) ads->SuggestRewardedVideo(RV_PLACEMENT);
-  }
+  if (PelkoBase::PelkoAds* ads = videoReady ? GameServices::Of(GetRuntime()).Ads() : nullptr)
+    ads->SuggestRewardedVideo(RV_PLACEMENT);
 }
 
 void GameDoneCollectibles::OnClaimClicked() {
