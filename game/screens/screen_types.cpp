@@ -1,6 +1,9 @@
 #include "game/screens/screen_types.h"
 
 #include "engine/scene/reflection.h"
+#include "game/screens/collectibles/collectible_button.h"
+#include "game/screens/collectibles/collectible_overlay.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/counters/game_done_income.h"
 #include "game/screens/end_flow/counters/game_done_net_worth.h"
 #include "game/screens/end_flow/game_done_panel.h"
@@ -75,4 +78,7 @@ void RegisterScreenTypes() {
   registry.Add<DailyPanel>();
   registry.Add<CityBuilderRewardPanel>();
   registry.Add<Game::UI::UITutorial>();
+  registry.Add<CollectibleButton>();
+  registry.Add<CollectibleOverlay>();
+  registry.Add<GameDoneCollectibles>();
 }

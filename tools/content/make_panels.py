@@ -3,6 +3,7 @@
 collection the UI manager creates them from (UI/UiElements.json). Each group
 of screens has its own module (ui_*.py); their blocks are in ui_widgets.py."""
 
+import ui_collectibles
 import ui_end_flow
 import ui_game_over
 import ui_home
@@ -11,7 +12,7 @@ import ui_rewards
 import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial, ui_collectibles)
 
 
 def screens():

@@ -16,6 +16,7 @@ rv_pile_tree. The runner finds each by the layer of its trigger; keep them on
 the track (|x| up to 2.2) unless a docstring says otherwise.
 """
 
+import collectible_looks
 from content_json import asset, prefixed, write
 
 # Physics layers (game/app/main/layers.h).
@@ -32,14 +33,8 @@ ROOT = "Track/Pickups/"
 MESH = "Worlds/Meshes/"  # unit primitives
 BILL_MESH = "Pile/Meshes/Bill"
 
+# The pickups' own materials; the collectible looks' (Gold, Danger, Dark, Grey, ...) are written beside them.
 MATERIALS = {
-    "Gold": {"color": [1, 0.78, 0.2, 1], "rimColor": [1, 1, 0.8, 1], "rimStrength": 0.7},
-    "GoldDark": {"color": [0.85, 0.55, 0.12, 1]},
-    "Gem": {"color": [0.3, 0.85, 1, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.8},
-    "Danger": {"color": [0.92, 0.22, 0.3, 1], "rimColor": [1, 0.75, 0.75, 1], "rimStrength": 0.5},
-    "Dark": {"color": [0.2, 0.18, 0.26, 1], "rimColor": [0.8, 0.7, 1, 1], "rimStrength": 0.5},
-    "Grey": {"color": [0.55, 0.58, 0.62, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.3},
-    "Spark": {"color": [1, 0.85, 0.3, 1], "shading": "Unlit"},
     "Bag": {"color": [0.86, 0.7, 0.45, 1], "rimColor": [1, 0.95, 0.8, 1], "rimStrength": 0.4},
     "Tie": {"color": [0.55, 0.38, 0.2, 1]},
     "Token": {"color": [0.35, 0.5, 1, 1], "rimColor": [1, 1, 1, 1], "rimStrength": 0.6},
@@ -121,48 +116,19 @@ def sfx(name):
 
 # ---- Looks -------------------------------------------------------------------------------------------
 
-def positive_looks():
-    """One look per positive collectible: the banknote first (it matches the pile's bills)."""
-    return {
-        "Bill": spinning("Bill", [
-            bill_part("Body", "Bill", (0, 0.6, 0), (0.9, 0.12, 1.3), rotation=(0, 0, 12)),
-            bill_part("Core", "BillCore", (0, 0.56, 0), (0.82, 0.16, 1.22), rotation=(0, 0, 12)),
-            bill_part("Band", "Band", (0, 0.6, 0), (0.93, 0.13, 0.3), rotation=(0, 0, 12))]),
-        "Coins": spinning("Coins", [
-            part("Coin" + str(i), "Cylinder", "Gold", (0, 0.25 + 0.2 * i, 0), (0.9, 0.16, 0.9)) for i in range(3)] + [
-            part("Rim", "Cylinder", "GoldDark", (0, 0.3, 0), (0.95, 0.05, 0.95))]),
-        "Gem": spinning("Gem", [
-            part("Crown", "Cone", "Gem", (0, 0.9, 0), (0.9, 0.35, 0.9)),
-            part("Pavilion", "Cone", "Gem", (0, 0.45, 0), (0.9, 0.55, 0.9), rotation=(180, 0, 0))]),
-        "GoldBar": spinning("GoldBar", [
-            part("Bar", "Box", "Gold", (0, 0.45, 0), (0.7, 0.35, 1.2)),
-            part("Top", "Box", "GoldDark", (0, 0.66, 0), (0.5, 0.08, 0.95))]),
-    }
+# The two sides' looks by pair (collectible_looks.py), with how fast they turn.
+LOOKS = (("Positive", collectible_looks.positive_looks, 120), ("Negative", collectible_looks.negative_looks, 60))
 
 
-def negative_looks():
-    """One look per negative collectible, all in the danger colours."""
-    return {
-        "Bomb": spinning("Bomb", [
-            part("Ball", "Sphere", "Dark", (0, 0.6, 0), (1, 1, 1)),
-            part("Cap", "Cylinder", "Grey", (0, 1.12, 0), (0.3, 0.15, 0.3)),
-            part("Fuse", "Box", "Danger", (0.08, 1.3, 0), (0.07, 0.3, 0.07), rotation=(0, 0, -20)),
-            part("Spark", "Sphere", "Spark", (0.14, 1.48, 0), (0.18, 0.18, 0.18))], speed=60),
-        "RedBill": spinning("RedBill", [
-            part("Body", "Box", "Danger", (0, 0.6, 0), (0.9, 0.12, 1.3), rotation=(0, 0, -12)),
-            part("Cross", "Box", "Dark", (0, 0.67, 0), (0.16, 0.05, 1.35), rotation=(0, 40, -12))]),
-        "Trash": spinning("Trash", [
-            part("Can", "Cylinder", "Grey", (0, 0.5, 0), (0.8, 1, 0.8)),
-            part("Lid", "Cylinder", "Dark", (0, 1.05, 0), (0.9, 0.1, 0.9)),
-            part("Stripe", "Cylinder", "Danger", (0, 0.5, 0), (0.83, 0.12, 0.83))], speed=60),
-        "Spikes": spinning("Spikes", [
-            part("Spike" + str(i), "Cone", "Danger", (x, 0.45, z), (0.45, 0.9, 0.45))
-            for i, (x, z) in enumerate(((-0.3, -0.3), (0.3, -0.3), (0, 0.3)))]),
-    }
+def look(name, parts, speed):
+    """A collectible look as a spinning model."""
+    return spinning(name, [shape(mesh + str(i), MESH + mesh, asset(collectible_looks.material_path(mat)), position,
+                                 scale, rotation) for i, (mesh, mat, position, scale, rotation) in enumerate(parts)],
+                    speed)
 
 
 def look_refs(kind, looks):
-    return [{"template": ROOT + "Models/" + kind + name} for name in looks]
+    return [{"template": ROOT + "Models/" + kind + name} for name, _ in looks]
 
 
 # ---- Placeable trees -----------------------------------------------------------------------------------
@@ -184,7 +150,7 @@ def bill_tree(prefix, position):
     """The money bill (MoneyPickup on MoneyTrigger, value 1; its look follows the
     chosen positive collectible). Footprint 1.3 wide, 1.3 long, 1.4 high, trigger
     centred on the position. Place on the floor; rows of bills read best 2 units apart."""
-    tree = collectible("Money", "MoneyPickup", LAYER_MONEY, look_refs("Positive", positive_looks()),
+    tree = collectible("Money", "MoneyPickup", LAYER_MONEY, look_refs("Positive", collectible_looks.positive_looks()),
                        "Save/CurrentPositiveCollectible", "bill_pickup", 1)
     return placed(tree, prefix, position)
 
@@ -193,7 +159,8 @@ def negative_tree(prefix, position):
     """The negative collectible (NegativePickup on NegativeTrigger: the runner
     loses 5; its look follows the chosen negative collectible). Footprint 1.3 wide,
     1.3 long, 1.4 high. Leave a lane free beside it so it can be dodged."""
-    tree = collectible("Negative", "NegativePickup", LAYER_NEGATIVE, look_refs("Negative", negative_looks()),
+    looks = look_refs("Negative", collectible_looks.negative_looks())
+    tree = collectible("Negative", "NegativePickup", LAYER_NEGATIVE, looks,
                        "Save/CurrentNegativeCollectible", "negative_pickup", 5)
     return placed(tree, prefix, position)
 
@@ -344,11 +311,11 @@ def sounds():
 
 
 def main():
-    for name, fields in MATERIALS.items():
+    for name, fields in {**collectible_looks.MATERIALS, **MATERIALS}.items():
         write(ROOT + "Materials/" + name, {"asset": "Material", "fields": fields})
-    for kind, looks in (("Positive", positive_looks()), ("Negative", negative_looks())):
-        for name, look in looks.items():
-            write(ROOT + "Models/" + kind + name, {"template": look})
+    for kind, looks, speed in LOOKS:
+        for name, parts in looks():
+            write(ROOT + "Models/" + kind + name, {"template": look(name, parts, speed)})
     origin = (0, 0, 0)
     for name, tree in (("Money", bill_tree("", origin)), ("Negative", negative_tree("", origin)),
                        ("MoneyBag", money_bag_tree("", origin)), ("Multiplier", multiplier_tree("", origin)),

@@ -4,6 +4,7 @@ so the world stays in view; the multiplier game, the "LEVEL COMPLETE" banner,
 the cash with its piggy bank, the net worth and the leaderboard follow."""
 
 import ui_item_offer
+import ui_collectibles
 import ui_multipliers
 from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SOFT, WHITE, button, rect, shape, stretch, text
 
@@ -209,6 +210,7 @@ def screens():
         "extraMultiplier": {"ref": "extraMultiplier"}, "bonusMultiplier": {"ref": "bonusMultiplier"},
         "bonusLevelRv": {"ref": "bonusLevelRv"}, "leaderboard": {"ref": "leaderboard"},
         "buyItemScreen": {"ref": "buyItemScreen"},
+        "collectibles": {"ref": "collectibles"},
         "multipliersCollected": {"asset": "Values/MultipliersCollected"}, "wealth": {"asset": "Values/Earnings"},
         "currentLevelType": {"asset": "Values/CurrentLevelType"},
         "bonusMoneyPileCount": {"asset": "Values/BonusMoneyPileCount"},
@@ -216,7 +218,7 @@ def screens():
     # The item offer is drawn first: its dimming lies under the counters.
     children = [ui_item_offer.item_offer(), _income(), _multiplier_badge(), _complete(), _cash(), _net_worth(),
                 ui_multipliers.extra_multiplier(), ui_multipliers.bonus_multiplier(),
-                ui_multipliers.bonus_level_rv(), _leaderboard()]
+                ui_multipliers.bonus_level_rv(), _leaderboard(), ui_collectibles.end_flow_block()]
     yield "GameDonePanel", {"template": {"name": "GameDonePanel",
                                          "components": [stretch(), {"type": "GameDonePanel", "fields": fields}],
                                          "children": children}}

@@ -5,8 +5,10 @@ the options overlay and the rating prompt.
 Every text sits on an opaque plate or button face; the face colours below keep white text
 above a contrast of 4.5:1."""
 
+import ui_collectibles
 from content_json import write
-from ui_widgets import CARD, DARK_TEXT, GOLD, SHADE, SOFT, WHITE, button, card, panel, rect, shape, stretch, text
+from ui_widgets import (CARD, DARK_TEXT, GOLD, SHADE, SOFT, WHITE, button, card, panel, rect, shape, stretch, text,
+                        whole_button)
 
 FACE_GREEN = [0.10, 0.50, 0.22, 1]   # an upgrade bought with cash: white text at 5.1:1
 FACE_VIDEO = [0.42, 0.25, 0.80, 1]   # an upgrade behind a video: 6.5:1
@@ -198,13 +200,16 @@ def gender_button():
 
 def main_panel():
     return panel("MainPanel", {
-        "hideOnOverlays": [{"ref": "upgrades"}], "hideOnCityBuilder": [{"ref": "upgrades"}],
+        "hideOnOverlays": [{"ref": "upgrades"}, {"ref": "collectiblesButtonObject"}],
+        "hideOnCityBuilder": [{"ref": "upgrades"}, {"ref": "collectiblesButtonObject"}],
+        "collectiblesButton": {"ref": "collectiblesButton"},
         "openMetaButton": {"ref": "metaButton"}, "cityBuilderButton": {"ref": "cityBuilderButton"},
         "optionsButton": {"ref": "optionsButton"}, "uiMoney": {"ref": "cash"},
         "currentLevelType": {"asset": "Values/CurrentLevelType"}}, [
         dict(cash_plate(), id="cash"),
         round_button("Options", "optionsButton", -430, [icon("Gear", "UI/Sprites/Gear", 96, (0, 0), WHITE)]),
         gender_button(),
+        ui_collectibles.home_button((0.5, 1), (-430, -330)),
         tap_to_play(),
         node("Upgrades", [stretch()], [
             upgrade_button("StartMoney", "START MONEY", "START_MONEY", "UpgradeStartMoney", -250),
@@ -239,15 +244,6 @@ def world_overlay():
 
 
 # ---- Overlays -----------------------------------------------------------------------------
-
-def whole_button(node_):
-    """A ui_widgets button whose Button sits on its shadow root, so hiding the button hides its shadow too."""
-    face = node_["children"][0]
-    clickable = [c for c in face["components"] if c["type"] == "Button"]
-    face["components"] = [c for c in face["components"] if c["type"] != "Button"]
-    node_["components"] += clickable
-    return node_
-
 
 def popping_card(height, children):
     out = card(height, children)

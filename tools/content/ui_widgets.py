@@ -73,6 +73,15 @@ def button(name, label, color, pos, ident, width=620, label_color=DARK_TEXT):
     }
 
 
+def whole_button(node_):
+    """A ui_widgets button whose Button sits on its shadow root, so hiding the button hides its shadow too."""
+    face = node_["children"][0]
+    clickable = [c for c in face["components"] if c["type"] == "Button"]
+    face["components"] = [c for c in face["components"] if c["type"] != "Button"]
+    node_["components"] += clickable
+    return node_
+
+
 def card(height, children):
     return {"name": "Card",
             "components": [rect((0.5, 0.5), (0.5, 0.5), (940, height)),

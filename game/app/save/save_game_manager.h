@@ -12,8 +12,8 @@
 // The file is written by SaveAndSync: on the first run, when the application
 // pauses or quits, when a level ends (completed or failed), after every item
 // purchase or unlock (the manager is the catalogue's ItemLedger), after every
-// change of the skin gallery, and by ClearSave. Other changes stay in memory
-// until then. The gallery's unlock record is kept under its own key, "MetaKit"
+// change of the skin gallery, after every collectible unlock, and by
+// ClearSave. Other changes stay in memory until then. The gallery's unlock record is kept under its own key, "MetaKit"
 // (game/meta/kit/unlock_record.h); a save without it loads with an empty
 // record. A failed write (full disk, read-only folder) logs one error line and
 // returns false; the file on disk, its backup and the record in memory are

@@ -1,4 +1,5 @@
 // SaveGameManager: the collectible pairs (a positive and a negative pickup model per index).
+// Every unlock is written at once, so a crash after a watched video loses nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +36,7 @@ void SaveGameManager::UnlockCollectibles() {
   currentNegativeCollectible->SetAndInvoke(pair);
   currentPositveCollectible->SetAndInvoke(pair);
   FindNextCollectibleToUnlock();
+  SaveAndSync();
 }
 
 int SaveGameManager::FindNextCollectibleToUnlock() {
@@ -70,6 +72,7 @@ void SaveGameManager::UnlockNegativeCollectible(int index) {
   const int pair = WrapIndex(index, pairs);
   AddOnce(saveData.negCollectsUnlocked, pair);
   currentNegativeCollectible->SetAndInvoke(pair);
+  SaveAndSync();
 }
 
 void SaveGameManager::UnlockPositiveCollectible(int index) {
@@ -78,4 +81,5 @@ void SaveGameManager::UnlockPositiveCollectible(int index) {
   const int pair = WrapIndex(index, pairs);
   AddOnce(saveData.posCollectsUnlocked, pair);
   currentPositveCollectible->SetAndInvoke(pair);
+  SaveAndSync();
 }

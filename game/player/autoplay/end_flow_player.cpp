@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/player/autoplay/collectible_player.h"
 #include "game/player/autoplay/pressable.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
@@ -46,6 +48,8 @@ engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) 
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
   if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);
   if (BuyItemScreen* offer = ShownIn<BuyItemScreen>(panel)) return Chosen(itemOffer_.Choose(*offer), Choice::Other);
+  if (GameDoneCollectibles* step = ShownIn<GameDoneCollectibles>(panel))
+    return Chosen(ChooseOnCollectibles(*step, videos_), Choice::Other);
   return OtherButton(panel, frame);
 }
 

@@ -9,7 +9,9 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/services/game_services.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/screens/end_flow/end_flow_math.h"
+#include "game/screens/home/world_overlay.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
   t.Field<&GameDonePanel::bonusMultiplier>("bonusMultiplier");
   t.Field<&GameDonePanel::bonusLevelRv>("bonusLevelRv");
   t.Field<&GameDonePanel::leaderboard>("leaderboard");
+  t.Field<&GameDonePanel::collectibles>("collectibles");
   t.Field<&GameDonePanel::multipliersCollected>("multipliersCollected");
   t.Field<&GameDonePanel::wealth>("wealth");
   t.Field<&GameDonePanel::currentLevelType>("currentLevelType");
@@ -81,6 +84,7 @@ void GameDonePanel::Show() {
   banked = false;
   SetActive(leaderboard, false);
   SetActive(netWorth, false);
+  SetActive(collectibles, false);
 
   const SaveGameManager* save = SaveGameManager::Instance();
   if (!IsBonusLevel() && RemoteConfig::Of(GetRuntime()).UseCityBuilder() && save && save->CurrentLevel() >= 2 &&
@@ -188,7 +192,22 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     SetActive(leaderboard, false);
     SetActive(netWorth, false);
   }
-  // The collectible step follows here once it has a screen.
+  // The collectible step, on the world strip with this level done.
+  if (collectibles && save && save->HasCollectibleToUnlock()) {
+    SetActive(complete, false);
+    SetActive(multiplier, false);
+    SetActive(income, false);
+    SetActive(cash, false);
+    SetActive(collectibles, true);
+    collectibles->RunFlow();
+    PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+    if (WorldOverlay* strip = ui ? ui->ShowOverlay<WorldOverlay>() : nullptr) {
+      strip->LevelCompleted();
+      strip->SetProgressIndicatorActive(false);
+    }
+    co_await engine::WaitUntil([this] { return !collectibles || collectibles->IsDone(); });
+    SetActive(collectibles, false);
+  }
 
   // The bonus-level offer. A watched video loads the bonus level, which hides this
   // panel and ends the flow; when that level does not come, the flow moves on.

@@ -20,6 +20,7 @@
 #include "game/app/main/game_values.h"
 #include "game/framework/core/value_assets.h"
 #include "game/framework/ui/base_panel.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/counters/game_done_income.h"
 #include "game/screens/end_flow/counters/game_done_net_worth.h"
 #include "game/screens/end_flow/leaderboard/game_done_leaderboard.h"
@@ -63,6 +64,7 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   engine::Ref<GameDoneBonusMultiplier> bonusMultiplier;
   engine::Ref<GameDoneBonusLevelRv> bonusLevelRv;
   engine::Ref<GameDoneLeaderboard> leaderboard;
+  engine::Ref<GameDoneCollectibles> collectibles;
   std::shared_ptr<PelkoBase::IntValue> multipliersCollected;
   std::shared_ptr<PelkoBase::FloatValue> wealth;
   std::shared_ptr<LevelTypeValue> currentLevelType;

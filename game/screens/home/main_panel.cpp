@@ -3,6 +3,7 @@
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/screen_buttons.h"
@@ -28,6 +29,7 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
   t.Field<&MainPanel::openMetaButton>("openMetaButton");
   t.Field<&MainPanel::cityBuilderButton>("cityBuilderButton");
   t.Field<&MainPanel::optionsButton>("optionsButton");
+  t.Field<&MainPanel::collectiblesButton>("collectiblesButton");
   t.Field<&MainPanel::uiMoney>("uiMoney");
   t.Field<&MainPanel::currentLevelType>("currentLevelType");
 }
@@ -41,6 +43,7 @@ void MainPanel::Awake() {
   SetActive(openMetaButton, false);
   SetActive(cityBuilderButton, false);
   BindButton(optionsButton, this, &MainPanel::OnOptionsClicked);
+  BindButton(collectiblesButton, this, &MainPanel::OnShowCollectiblesClicked);
 }
 
 void MainPanel::Show() {
@@ -77,6 +80,19 @@ void MainPanel::OnOptionsClicked() {
 void MainPanel::OnOptionsClosed() {
   SetListsActive(visible);
   optionsClosed.Reset();
+}
+
+void MainPanel::OnShowCollectiblesClicked() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  CollectibleOverlay* overlay = ui ? ui->ShowOverlay<CollectibleOverlay>() : nullptr;
+  if (!overlay) return;
+  SetListsActive(false);
+  collectibleClosed = overlay->overlayClosed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnCollectibleClosed));
+}
+
+void MainPanel::OnCollectibleClosed() {
+  SetListsActive(visible);
+  collectibleClosed.Reset();
 }
 
 void MainPanel::SetListsActive(bool active) {

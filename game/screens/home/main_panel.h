@@ -34,12 +34,16 @@ class MainPanel final : public PelkoBase::BasePanel {
 
   void OnOptionsClicked();
   void OnOptionsClosed();
+  /// Opens the collectible overlay over the home panel, with both lists hidden until it closes.
+  void OnShowCollectiblesClicked();
+  void OnCollectibleClosed();
 
   std::vector<engine::Ref<engine::SceneObject>> hideOnOverlays;
   std::vector<engine::Ref<engine::SceneObject>> hideOnCityBuilder;
   engine::Ref<engine::SceneObject> openMetaButton;
   engine::Ref<engine::SceneObject> cityBuilderButton;
   engine::Ref<engine::Button> optionsButton;
+  engine::Ref<engine::Button> collectiblesButton;
   engine::Ref<UiMoney> uiMoney;
   std::shared_ptr<LevelTypeValue> currentLevelType;
 
@@ -47,5 +51,6 @@ class MainPanel final : public PelkoBase::BasePanel {
   void SetListsActive(bool active);
 
   engine::ScopedConnection optionsClosed;
+  engine::ScopedConnection collectibleClosed;
   bool visible = false;  // the cash counter and the lists, as the last Show chose
 };

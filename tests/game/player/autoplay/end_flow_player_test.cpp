@@ -11,6 +11,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
+#include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
@@ -37,6 +38,11 @@ class EndFlowPlayerTest : public testing::Test {
     offer = &Block<GameDoneBonusLevelRv>("BonusLevelRv");
     offer->bonusLevelRvButton = &ButtonUnder(offer->Owner(), "Play");
     offer->noThanksButton = &ButtonUnder(offer->Owner(), "NoThanks");
+    collectibles = &Block<GameDoneCollectibles>("Collectibles");
+    for (auto [button, name] :
+         {std::pair{&collectibles->claimBtn, "Claim"}, std::pair{&collectibles->nothanksBtn, "NoThanks"},
+          std::pair{&collectibles->continueBtn, "Continue"}})
+      *button = &ButtonUnder(collectibles->Owner(), name);
     leaderboard = &runtime.CreateChild(root, "Leaderboard");
     leaderboardNext = &ButtonUnder(*leaderboard, "Next");
     leaderboard->SetActive(false);
@@ -66,6 +72,7 @@ class EndFlowPlayerTest : public testing::Test {
   GameDoneExtraMultiplier* extra = nullptr;
   GameDoneBonusMultiplier* bonus = nullptr;
   GameDoneBonusLevelRv* offer = nullptr;
+  GameDoneCollectibles* collectibles = nullptr;
   engine::SceneObject* leaderboard = nullptr;
   engine::Button* leaderboardNext = nullptr;
 };
@@ -128,6 +135,41 @@ TEST_F(EndFlowPlayerTest, TheBonusNeedleIsStoppedAfterASeededDelayThatVariesWith
   bonus->choiceButton->SetInteractable(false);
   EndFlowPlayer player(Choices(true, 1));
   EXPECT_EQ(FirstChoice(player, 0).second, nullptr);
+}
+
+TEST_F(EndFlowPlayerTest, TheCollectibleStepIsClaimedOnlyWithVideosAndAPressableClaim) {
+  const struct {
+    const char* name;
+    bool videos;
+    bool full;
+    bool claimInteractable;
+    bool noThanksInteractable;
+    const char* tapped;  // nullptr: nothing
+  } cases[] = {
+      {"full bar, videos accepted", true, true, true, true, "Claim"},
+      {"full bar, videos declined", false, true, true, true, "NoThanks"},
+      {"full bar, no video ready", true, true, false, true, "NoThanks"},
+      {"full bar, the claimed video runs", true, true, false, false, nullptr},
+      {"bar not full", true, false, false, false, "Continue"},
+  };
+  collectibles->Owner().SetActive(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    collectibles->claimBtn->Owner().SetActive(c.full);
+    collectibles->nothanksBtn->Owner().SetActive(c.full);
+    collectibles->continueBtn->Owner().SetActive(!c.full);
+    collectibles->claimBtn->SetInteractable(c.claimInteractable);
+    collectibles->nothanksBtn->SetInteractable(c.noThanksInteractable);
+    EndFlowPlayer player(Choices(c.videos, 1));
+    engine::Button* tapped = player.Choose(*panel, 0);
+    EXPECT_EQ(tapped ? tapped->Owner().Name() : "nothing", c.tapped ? c.tapped : "nothing");
+  }
+  // While the bar fills no button shows, and none is tapped.
+  for (engine::Button* button :
+       {collectibles->claimBtn.Get(), collectibles->nothanksBtn.Get(), collectibles->continueBtn.Get()})
+    button->Owner().SetActive(false);
+  EndFlowPlayer player(Choices(true, 1));
+  EXPECT_EQ(player.Choose(*panel, 0), nullptr);
 }
 
 TEST_F(EndFlowPlayerTest, AnotherButtonOfThePanelIsTappedOnceItShowsAndAgainOnlyWhenTheTapWasMissed) {

@@ -20,10 +20,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/reflection.h"
+#include "engine/sdk/remote_config_client.h"
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
+#include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/home/main_panel.h"
@@ -147,12 +150,21 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return panel;
   }
 
-  /// The runner reached the goal `seconds` ago.
-  PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds) {
+  /// The runner reached the goal `seconds` ago; pastCollectibles: the collectible step was answered as
+  /// soon as it asked ("CONTINUE" or "NO THANKS").
+  PelkoBase::BasePanel* EndFlow(bool videoReady, float seconds, bool pastCollectibles = false) {
     ads->rewardedReady = videoReady;
     mode->GoalEntered();
     if (seconds > 0.0f) mode->Player()->OnGameDone();
-    RunSeconds(std::max(seconds, 0.4f));
+    for (float t = 0.0f; t < std::max(seconds, 0.4f); t += DT) {
+      runtime.Frame(DT);
+      GameDonePanel* panel = Current<GameDonePanel>();
+      if (!pastCollectibles || !panel) continue;
+      for (const engine::Ref<engine::Button>& answer :
+           {panel->collectibles->continueBtn, panel->collectibles->nothanksBtn}) {
+        if (answer->Owner().ActiveInHierarchy()) answer->Click();
+      }
+    }
     return Current<GameDonePanel>();
   }
 
@@ -171,6 +183,16 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
       RunSeconds(BuyItemScreen::CONTINUE_DELAY);
     }
     return Settled(panel);
+  }
+
+  /// The collectible shop over the home panel, with pair 1 won and pair 2 offered and declined;
+  /// videoBadges: with the remote switch that unlocks offered looks behind a video.
+  PelkoBase::BasePanel* Shop(bool videoBadges) {
+    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_SKIN_SHOP_RV", videoBadges}});
+    SaveGameManager& save = *SaveGameManager::Instance();
+    save.UnlockCollectibles();
+    save.FindNextCollectibleToUnlock();
+    return Settled(Ui().ShowOverlay<CollectibleOverlay>());
   }
 
   engine::Window* window = nullptr;
@@ -207,8 +229,14 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(false); }},
     {"GameDonePanelItemBought", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(true); }},
     {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
-    // Level 15 ends with the bonus-level offer, after the leaderboard (and no item offer).
-    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 15},
+    // Level 15 ends with the bonus-level offer, after the leaderboard and the collectible step (no item offer).
+    {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 10.1f, true); },
+     15},
+    // The collectible step after the leaderboard: level 13 fills the bar, level 7 does not (neither offers items).
+    {"GameDonePanelCollectiblesFull", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 13},
+    {"GameDonePanelCollectiblesPartial", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 7},
+    {"CollectibleOverlay", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(false); }},
+    {"CollectibleOverlayVideoBadges", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(true); }},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",

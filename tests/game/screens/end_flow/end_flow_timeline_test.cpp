@@ -14,8 +14,10 @@
 #include "game/app/main/bonus_goal_progress.h"
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/end_flow/game_done_panel.h"
+#include "game/screens/home/world_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
 
@@ -27,6 +29,10 @@ constexpr float WEALTH = 200.0f;  // 200 earnings: the count takes 0.9 s
 constexpr float COUNT = 0.9f;
 constexpr float AFTER_BANKING = 1.8f + COUNT;  // 0.5 + 0.8 + the count + 0.5
 constexpr float LEADERBOARD = 2.75f;           // 0.5 + 0.5 + 0.25 + 0.5 + 1.0
+// The collectible step of a fresh save, answered the frame its buttons show: 0.2 + 0.3, and 0.1 more
+// when the bar is not full (levels 3 and 13 fill it, 7 and 15 do not).
+constexpr float COLLECTIBLES_FULL = 0.5f + STEP;
+constexpr float COLLECTIBLES_PARTIAL = 0.6f + STEP;
 
 /// Writes down when the flow raised its next-level event.
 class NextProbe final : public engine::Component {
@@ -40,7 +46,7 @@ struct FlowRecord {
   float bankedAt = -1.0f;
   std::vector<float> nextAt;
   bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false,
-       itemOfferShown = false;
+       itemOfferShown = false, collectiblesShown = false;
 };
 
 class EndFlowTimeline : public run_mode_test::MainSceneTest {
@@ -86,6 +92,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
       run.leaderboardShown |= panel->leaderboard->Owner().ActiveInHierarchy();
       run.offerShown |= panel->bonusLevelRv->Owner().ActiveInHierarchy();
       run.itemOfferShown |= panel->buyItemScreen->Owner().ActiveInHierarchy();
+      run.collectiblesShown |= panel->collectibles->Owner().ActiveInHierarchy();
       AnswerTheGames();
       act();
     }
@@ -95,12 +102,17 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
     Play(seconds, [] {});
   }
 
-  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game; on a bonus level the
+  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game and the collectible
+  /// step (or "CONTINUE" when its bar did not fill); on a bonus level the
   /// needle is tapped as soon as it swings, and the bonus goal's phases (which this normal level's goal
   /// does not publish) are stood in for.
   void AnswerTheGames() {
     GameDoneExtraMultiplier& extra = *panel->extraMultiplier;
     if (extra.Owner().ActiveInHierarchy() && Pressable(extra.noThanksBtn)) extra.noThanksBtn->Click();
+    for (const engine::Ref<engine::Button>& answer :
+         {panel->collectibles->nothanksBtn, panel->collectibles->continueBtn}) {
+      if (answerCollectibles && Pressable(answer)) answer->Click();
+    }
     GameDoneBonusMultiplier& bonus = *panel->bonusMultiplier;
     if (!bonus.Owner().ActiveInHierarchy()) return;
     BonusGoalProgressValue& progress = *bonus.bonusGoalProgress;
@@ -113,6 +125,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
     return button && button->Owner().ActiveInHierarchy() && button->IsInteractable();
   }
 
+  bool answerCollectibles = true;
   LevelMode* mode = nullptr;
   run_mode_test::HeldAds* ads = nullptr;
   SaveGameManager* save = nullptr;
@@ -146,7 +159,8 @@ TEST_P(EndFlowBranches, BankOnceAndRaiseTheNextLevelOnceOnTime) {
   Play(12.0f);
   EXPECT_NEAR(run.bankedAt, c.bankedAt, TOLERANCE);
   const bool bonus = c.type == LevelType::Bonus;
-  const float nextAt = c.bankedAt + AFTER_BANKING + (c.leaderboard && !bonus ? LEADERBOARD : 0.0f);
+  const float nextAt =
+      c.bankedAt + AFTER_BANKING + (bonus ? 0.0f : (c.leaderboard ? LEADERBOARD : 0.0f) + COLLECTIBLES_PARTIAL);
   ASSERT_EQ(run.nextAt.size(), 1u);
   EXPECT_NEAR(run.nextAt[0], nextAt, TOLERANCE);
   EXPECT_EQ(run.bonusMultiplierShown, c.bonusMultiplier);
@@ -154,6 +168,7 @@ TEST_P(EndFlowBranches, BankOnceAndRaiseTheNextLevelOnceOnTime) {
   EXPECT_EQ(run.leaderboardShown, c.leaderboard && !bonus);
   EXPECT_FALSE(run.offerShown);  // level 7 is no bonus-offer level
   EXPECT_FALSE(run.itemOfferShown);
+  EXPECT_EQ(run.collectiblesShown, !bonus);
   EXPECT_EQ(panel->Earnings(), 200 * (c.bonusMultiplier ? panel->bonusMultiplier->Value() : 1));
   EXPECT_EQ(save->Cash(), cashBefore + panel->Earnings());
   EXPECT_EQ(panel->cash->text->text, std::to_string(save->Cash()));
@@ -221,7 +236,7 @@ TEST_P(EndFlowItemOffer, HoldsTheFlowUntilItIsClosedAndTheCashCounterShowsWhatIs
   ASSERT_GE(closedAt, 0.0f);
   EXPECT_TRUE(run.leaderboardShown);
   ASSERT_EQ(run.nextAt.size(), 1u);
-  EXPECT_NEAR(run.nextAt[0], closedAt + LEADERBOARD, TOLERANCE);
+  EXPECT_NEAR(run.nextAt[0], closedAt + LEADERBOARD + COLLECTIBLES_FULL, TOLERANCE);
   EXPECT_EQ(save->Inventory().Slots().size(), buy ? 1u : 0u);
   EXPECT_EQ(buy, paid > 0);
   EXPECT_EQ(save->Cash(), cashBefore + flow.Earnings() - paid);
@@ -234,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Flow, EndFlowItemOffer, testing::Bool(), [](const testi
 
 // ---- The bonus-level offer after level 15 -----------------------------------------------------
 
-constexpr float OFFER_AT = 1.4f + AFTER_BANKING + LEADERBOARD;
+constexpr float OFFER_AT = 1.4f + AFTER_BANKING + LEADERBOARD + COLLECTIBLES_PARTIAL;
 
 TEST_F(EndFlowTimeline, ADeclinedOfferEndsTheFlow) {
   GameDonePanel& flow = Begin({.level = 15, .video = false});
@@ -277,6 +292,44 @@ TEST_F(EndFlowTimeline, AnAcceptedOfferWhoseLevelNeverComesEndsTheFlow) {
   ASSERT_GE(pressedAt, 0.0f);
   ASSERT_EQ(run.nextAt.size(), 1u);
   EXPECT_NEAR(run.nextAt[0], pressedAt + GameDonePanel::BONUS_LOAD_GRACE, TOLERANCE);
+}
+
+// ---- The collectible step after the leaderboard ------------------------------------------------
+
+constexpr float COLLECTIBLES_AT = 1.4f + AFTER_BANKING + LEADERBOARD;
+
+TEST_F(EndFlowTimeline, TheCollectibleStepShowsAloneOverTheWorldStripAndWaitsForItsAnswer) {
+  answerCollectibles = false;
+  GameDonePanel& flow = Begin({.level = 13});  // fills the bar; odd past 5: no item offer
+  Play(COLLECTIBLES_AT + COLLECTIBLES_FULL + 3.0f);
+  EXPECT_TRUE(run.nextAt.empty());
+  ASSERT_TRUE(flow.collectibles->Owner().ActiveInHierarchy());
+  EXPECT_FALSE(flow.complete->ActiveSelf() || flow.multiplier->ActiveSelf() || flow.income->Owner().ActiveSelf() ||
+               flow.cash->Owner().ActiveSelf());
+  WorldOverlay* strip = nullptr;
+  ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(strip));
+  EXPECT_TRUE(strip->IsVisible());
+  EXPECT_FALSE(strip->progressIndicator->Owner().ActiveSelf());
+  const float answeredAt = probe->now;
+  flow.collectibles->nothanksBtn->Click();
+  Play(answeredAt + 0.5f);
+  ASSERT_EQ(run.nextAt.size(), 1u);
+  EXPECT_NEAR(run.nextAt[0], answeredAt, TOLERANCE);
+  EXPECT_EQ(save->UnlockingIndex(), 2);
+}
+
+TEST_F(EndFlowTimeline, WithNoPairLeftTheCollectibleStepIsSkipped) {
+  Begin({});
+  for (int pair = 0; pair < save->TotalCollectPairs(); ++pair) {
+    save->UnlockPositiveCollectible(pair);
+    save->UnlockNegativeCollectible(pair);
+  }
+  save->FindNextCollectibleToUnlock();
+  ASSERT_FALSE(save->HasCollectibleToUnlock());
+  Play(12.0f);
+  EXPECT_FALSE(run.collectiblesShown);
+  ASSERT_EQ(run.nextAt.size(), 1u);
+  EXPECT_NEAR(run.nextAt[0], COLLECTIBLES_AT, TOLERANCE);
 }
 
 // ---- Start state and cancelling -------------------------------------------------------------

@@ -49,6 +49,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "ChestRoom",
       "CityBuilderRewardPanel",
       "CoinCounterPanel",
+      "CollectibleOverlay",
       "CrashOverlay",
       "DailyPanel",
       "DowngradeOverlay",
