@@ -20,6 +20,10 @@
 #include "game/screens/home/upgrade_button.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
+#include "game/screens/island/buyable_item_rv_button.h"
+#include "game/screens/island/meta_overlay.h"
+#include "game/screens/island/meta_overlay_item_select_button.h"
+#include "game/screens/island/open_shop_button.h"
 #include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/coin_counter.h"
 #include "game/screens/hud/coin_counter_panel.h"
@@ -35,6 +39,10 @@
 void RegisterScreenTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<MainPanel>();
+  registry.Add<UI::Meta::MetaOverlay>();
+  registry.Add<BuyableItemRvButton>();
+  registry.Add<MetaOverlayItemSelectButton>();
+  registry.Add<OpenShopButton>();
   registry.Add<RateOverlay>();
   registry.Add<OptionsOverlay>();
   registry.Add<GenderButton>();

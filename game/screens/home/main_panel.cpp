@@ -3,8 +3,10 @@
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/shown_island.h"
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/world_overlay.h"
+#include "game/screens/island/meta_overlay.h"
 #include "game/screens/screen_buttons.h"
 
 namespace {
@@ -30,6 +32,7 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
   t.Field<&MainPanel::optionsButton>("optionsButton");
   t.Field<&MainPanel::uiMoney>("uiMoney");
   t.Field<&MainPanel::currentLevelType>("currentLevelType");
+  t.Field<&MainPanel::islandSpawned>("islandSpawned");
 }
 
 void MainPanel::Awake() {
@@ -38,9 +41,18 @@ void MainPanel::Awake() {
   } else {
     hideOnCityBuilder.clear();
   }
+  if (PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance()) ui->CacheOverlay<UI::Meta::MetaOverlay>();
   SetActive(openMetaButton, false);
   SetActive(cityBuilderButton, false);
   BindButton(optionsButton, this, &MainPanel::OnOptionsClicked);
+  if (openMetaButton) {
+    BindButton(engine::Ref<engine::Button>(openMetaButton->GetComponent<engine::Button>()), this,
+               &MainPanel::OnShowMetaClicked);
+  }
+  if (islandSpawned) {
+    islandSpawnedChanged =
+        islandSpawned->Connect(PelkoBase::BoolValue::ValueListener::Bind(this, &MainPanel::OnIslandSpawned));
+  }
 }
 
 void MainPanel::Show() {
@@ -57,6 +69,7 @@ void MainPanel::Show() {
   if (uiMoney) uiMoney->Owner().SetActive(visible);
   SetListsActive(visible);
   const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
+  SetActive(openMetaButton, !remote.UseCityBuilder() && ShownIsland::Of(GetRuntime()).Get());
   SetActive(cityBuilderButton, remote.UseCityBuilder() && save && save->Level() >= remote.CityBuilderMinLevel());
 }
 
@@ -77,6 +90,23 @@ void MainPanel::OnOptionsClicked() {
 void MainPanel::OnOptionsClosed() {
   SetListsActive(visible);
   optionsClosed.Reset();
+}
+
+void MainPanel::OnIslandSpawned(bool spawned) {
+  SetActive(openMetaButton, spawned && !RemoteConfig::Of(GetRuntime()).UseCityBuilder());
+}
+
+void MainPanel::OnShowMetaClicked() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  UI::Meta::MetaOverlay* overlay = ui ? ui->ShowOverlay<UI::Meta::MetaOverlay>() : nullptr;
+  if (!overlay) return;
+  SetAllActive(hideOnOverlays, false);
+  metaOverlayClosed = overlay->Closed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnMetaOverlayClosed));
+}
+
+void MainPanel::OnMetaOverlayClosed() {
+  SetAllActive(hideOnOverlays, visible);
+  metaOverlayClosed.Reset();
 }
 
 void MainPanel::SetListsActive(bool active) {
