@@ -15,35 +15,39 @@ LAND, BEACH, SEA = 0.0, -0.2, -1.5
 # The unlock-video marker: a green disc with a play sign floating over the empty spot.
 MARKER_GREEN = [0.10, 0.62, 0.30, 1]
 MARKER_PLACEMENT = "IslandItem"
+CAMERA_OFFSET = (0, 24, -33)  # the island camera behind and above the follow target
+CAMERA_TILT = 36  # degrees the camera looks down: atan(24 / 33)
 
 # key: (position, yaw, scale). The big houses stand at the back, the pool and bar in the middle,
 # beach things around the pad, the boats and the jetty on the water to the sides.
 SPOTS = {
-    "Villa": ((0.0, LAND, 6.6), 180, 1.5),
-    "BeachHouse": ((-5.6, LAND, 5.4), 200, 1.45),
-    "Hut": ((5.6, LAND, 5.6), 160, 1.4),
-    "Windmill": ((-8.6, LAND, 1.2), 215, 1.4),
-    "Lighthouse": ((-9.4, BEACH, 7.4), 210, 1.4),
-    "Balloon": ((8.9, LAND, 3.4), 160, 1.35),
-    "Pool": ((-3.8, LAND, 1.0), 180, 1.4),
-    "GoldStatue": ((0.0, LAND, 1.4), 180, 1.5),
-    "BeachBar": ((4.6, LAND, 0.8), 175, 1.4),
-    "FruitStand": ((7.6, LAND, -2.4), 140, 1.4),
-    "Palm": ((-7.2, LAND, -3.4), 0, 1.5),
-    "Parasol": ((-4.6, LAND, -4.6), 0, 1.5),
-    "Lounger": ((-5.8, LAND, -6.6), 200, 1.5),
-    "TikiTorch": ((-3.9, LAND, -8.8), 0, 1.4),
-    "TreasureChest": ((5.6, LAND, -7.8), 150, 1.5),
-    "Jetty": ((12.4, BEACH, -2.0), 90, 1.5),
-    "RowingBoat": ((14.6, SEA, -5.0), 20, 1.5),
-    "Speedboat": ((14.8, SEA, 2.6), 160, 1.5),
-    "Yacht": ((-15.0, SEA, -1.0), 200, 1.5),
+    "Villa": ((0.0, LAND, 6.8), 180, 1.5),
+    "BeachHouse": ((-5.8, LAND, 5.6), 200, 1.45),
+    "Hut": ((5.8, LAND, 6.0), 160, 1.4),
+    "Windmill": ((-3.1, LAND, 9.6), 190, 1.4),
+    "Lighthouse": ((-8.4, BEACH, 9.6), 210, 1.4),
+    "Balloon": ((8.3, LAND, 4.6), 160, 1.35),
+    "Pool": ((-4.2, LAND, 1.6), 180, 1.4),
+    "GoldStatue": ((0.0, LAND, -1.6), 180, 1.5),
+    "BeachBar": ((4.4, LAND, 1.4), 175, 1.4),
+    "FruitStand": ((6.4, LAND, -2.8), 140, 1.4),
+    "Palm": ((-5.8, LAND, -1.8), 0, 1.5),
+    "Parasol": ((-4.6, LAND, -5.0), 0, 1.5),
+    "Lounger": ((-5.2, LAND, -7.6), 200, 1.5),
+    "TikiTorch": ((-3.6, LAND, -9.0), 0, 1.4),
+    "TreasureChest": ((5.4, LAND, -7.8), 150, 1.5),
+    "Jetty": ((5.0, BEACH, 11.6), 0, 1.5),
+    "RowingBoat": ((7.8, SEA, 13.6), 20, 1.5),
+    "Speedboat": ((9.2, SEA, 11.0), 120, 1.5),
+    "Yacht": ((-2.5, SEA, 16.2), 90, 1.5),
 }
 
 
-def marker(key, spot_id):
-    """The spot's video button: a floating disc in the spot's x-y plane, seen from both sides."""
-    return {"name": "Video", "transform": {"position": [0, 1.4, 0], "scale": [1.1, 1.1, 1.1]}, "components": [
+def marker(spot_id, yaw):
+    """The spot's video button: a floating disc turned back from the spot's yaw and tilted up, so that it
+    faces the camera at its authored heading."""
+    return {"name": "Video", "transform": {"position": [0, 1.4, 0], "rotation": [CAMERA_TILT, -yaw, 0],
+                                           "scale": [1.3, 1.3, 1.3]}, "components": [
         {"type": "RewardedVideoButton", "fields": {
             "placement": MARKER_PLACEMENT,
             "onRewarded": {"calls": [{"target": {"ref": spot_id}, "method": "OnRVRewarded"}]}}}], "children": [
@@ -61,7 +65,7 @@ def spot(key):
             "transform": {"position": list(position), "rotation": [0, yaw, 0], "scale": [scale] * 3},
             "components": [{"type": "BuyableItemInstance", "id": spot_id, "fields": {
                 "item": asset(ITEMS + key), "metaData": asset("Meta/MetaData")}}],
-            "children": [instance(MODELS + key, name="Model"), marker(key, spot_id)]}
+            "children": [instance(MODELS + key, name="Model"), marker(spot_id, yaw)]}
 
 
 def spots(keys):
@@ -77,11 +81,11 @@ def camera():
     at the island's middle. Its priority is above every run camera's."""
     return [
         {"name": "CameraTarget", "id": "islandCamTarget"},
-        {"name": "CameraLook", "transform": {"position": [0, 1.2, 1.0]}, "id": "islandCamLook"},
+        {"name": "CameraLook", "transform": {"position": [0, 0, 0.5]}, "id": "islandCamLook"},
         {"name": "IslandCam", "active": False, "components": [{"type": "VirtualCamera", "id": "islandCam", "fields": {
             "priority": 100, "follow": {"ref": "islandCamTarget"}, "lookAt": {"ref": "islandCamLook"},
             "body": {"kind": "OrbitalTransposer", "binding": "LockToTargetWithWorldUp",
-                     "followOffset": [0, 13, -21], "damping": [0.6, 0.6, 0.6]},
+                     "followOffset": list(CAMERA_OFFSET), "damping": [0.6, 0.6, 0.6]},
             "aim": {"kind": "LookAt", "headingDamping": 0.3, "pitchDamping": 0.3},
             "useLens": True, "lens": {"fieldOfView": 50, "nearClip": 0.3, "farClip": 300}}}]},
     ]

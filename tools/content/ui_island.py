@@ -1,10 +1,11 @@
 """The island overlay (UI::Meta::MetaOverlay) and the home panel's island button. The overlay
-leaves the island in view: a title plate at the top, and at the bottom, over the home panel's
-play hint, a card with the random-unlock video button and the back button."""
+leaves the island in view: a title plate at the top, at the bottom a card with the back button
+over the home panel's play hint, and above it the random-unlock video button when it is offered."""
 
 from ui_widgets import CARD, DARK_TEXT, GOLD, SHADE, WHITE, button, panel, rect, shape, stretch, text
 
 FACE_VIDEO = [0.42, 0.25, 0.80, 1]  # white text at 6.5:1
+CARD_OPAQUE = CARD[:3] + [1]  # covers the home panel's play hint under it
 BUTTON_TEMPLATE = "UI/Island/ItemRvButton"
 
 
@@ -21,12 +22,13 @@ def node(name, components, children=(), ident=None, active=None):
 
 def random_unlock():
     """The random-unlock button: a video button whose watched video unlocks a random item."""
-    out = button("Unlock Random", "", FACE_VIDEO, (0, 90), "unlockRandomButton", width=760, label_color=WHITE)
+    out = button("Unlock Random", "", FACE_VIDEO, (0, 0), "unlockRandomButton", width=760, label_color=WHITE)
     face = out["children"][0]
     face["children"] = [
         node("Play", [rect((0.5, 0.5), (0.5, 0.5), (72, 72), (-270, 0)), shape(WHITE, sprite="UI/Sprites/Play")]),
         text("Label", "UNLOCK RANDOM", 60, WHITE, (40, 0), box=(560, 120)),
     ]
+    out["components"][0] = rect((0.5, 0), (0.5, 0), (760, 150), (6, 490))
     out["id"] = "unlockRandom"
     out["active"] = False
     out["components"].append({"type": "RewardedVideoButton", "fields": {
@@ -40,14 +42,14 @@ def meta_overlay():
         "unlockRandom": {"ref": "unlockRandom"}, "itemsRvButtonsRoot": {"ref": "itemButtons"},
         "itemRvButtonTemplate": {"template": BUTTON_TEMPLATE}, "closeButton": {"ref": "closeButton"},
         "metaData": {"asset": "Meta/MetaData"}, "variables": {"asset": "Tuning/Variables"}}, [
-        node("Title Shadow", [rect((0.5, 1), (0.5, 1), (640, 130), (6, -330)), shape(SHADE, rounded=True)], [
+        node("Title Shadow", [rect((0.5, 1), (0.5, 1), (640, 130), (6, -450)), shape(SHADE, rounded=True)], [
             node("Title", [rect((0.5, 0.5), (0.5, 0.5), (640, 130), (-6, 10)), shape(GOLD, rounded=True)], [
                 text("Label", "MY ISLAND", 76, DARK_TEXT, (0, 0), box=(600, 120))])]),
         node("Item Buttons", [stretch()], ident="itemButtons"),
-        node("Bottom", [rect((0.5, 0), (0.5, 0), (940, 470), (0, 300)), shape(CARD, raycast=True, rounded=True)], [
-            random_unlock(),
-            button("Back", "BACK", GOLD, (0, -110), "closeButton", width=520),
+        node("Bottom", [rect((0.5, 0), (0.5, 0), (940, 270), (0, 255)), shape(CARD_OPAQUE, raycast=True, rounded=True)], [
+            button("Back", "BACK", GOLD, (0, 5), "closeButton", width=520),
         ]),
+        random_unlock(),
     ])
     root["template"]["components"][-1]["id"] = "overlay"
     return root

@@ -69,7 +69,7 @@ void MainPanel::Show() {
   if (uiMoney) uiMoney->Owner().SetActive(visible);
   SetListsActive(visible);
   const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
-  SetActive(openMetaButton, !remote.UseCityBuilder() && ShownIsland::Of(GetRuntime()).Get());
+  RefreshMetaButton();
   SetActive(cityBuilderButton, remote.UseCityBuilder() && save && save->Level() >= remote.CityBuilderMinLevel());
 }
 
@@ -96,16 +96,22 @@ void MainPanel::OnIslandSpawned(bool spawned) {
   SetActive(openMetaButton, spawned && !RemoteConfig::Of(GetRuntime()).UseCityBuilder());
 }
 
+void MainPanel::RefreshMetaButton() {
+  SetActive(openMetaButton, !RemoteConfig::Of(GetRuntime()).UseCityBuilder() && ShownIsland::Of(GetRuntime()).Get());
+}
+
 void MainPanel::OnShowMetaClicked() {
   PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
   UI::Meta::MetaOverlay* overlay = ui ? ui->ShowOverlay<UI::Meta::MetaOverlay>() : nullptr;
   if (!overlay) return;
   SetAllActive(hideOnOverlays, false);
+  SetActive(openMetaButton, false);
   metaOverlayClosed = overlay->Closed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnMetaOverlayClosed));
 }
 
 void MainPanel::OnMetaOverlayClosed() {
   SetAllActive(hideOnOverlays, visible);
+  RefreshMetaButton();
   metaOverlayClosed.Reset();
 }
 

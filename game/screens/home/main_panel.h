@@ -11,7 +11,7 @@
 // builder from the saved next level CityBuilderMinLevel on. The island meta
 // button shows without the city builder while the level has an island (the
 // shown island, and islandSpawned when it appears or goes); it opens the
-// island overlay (UI::Meta::MetaOverlay) with hideOnOverlays hidden. Closing
+// island overlay (UI::Meta::MetaOverlay) with hideOnOverlays and itself hidden. Closing
 // the options or the island overlay restores the lists as Show left them.
 
 #include <memory>
@@ -52,6 +52,8 @@ class MainPanel final : public PelkoBase::BasePanel {
 
  private:
   void SetListsActive(bool active);
+  /// The island button shows without the city builder while the level has an island.
+  void RefreshMetaButton();
 
   engine::ScopedConnection optionsClosed;
   engine::ScopedConnection metaOverlayClosed;

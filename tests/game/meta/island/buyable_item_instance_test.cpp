@@ -80,7 +80,8 @@ TEST_P(InstanceVideo, UnlocksOnlyWhenWatched) {
   EXPECT_EQ(video.IsInteractable(), !GetParam().watched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, InstanceVideo, testing::Values(VideoCase{"Watched", true}, VideoCase{"Failed", false}),
+INSTANTIATE_TEST_SUITE_P(Outcomes, InstanceVideo,
+                         testing::Values(VideoCase{"Watched", true}, VideoCase{"Failed", false}),
                          test_support::PrintedName());
 
 TEST_F(IslandTest, NoVideoReadyMeansNoVideo) {

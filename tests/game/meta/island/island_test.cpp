@@ -29,9 +29,8 @@ class IslandHeading : public IslandTest, public testing::WithParamInterface<Head
 TEST_P(IslandHeading, TurnsTheOrbitOverTheItemsSpot) {
   const HeadingCase& c = GetParam();
   Build({{ItemAt(0), c.guide}});
-  target->GetTransform().SetRotation(engine::LookRotation(c.followForward, std::abs(c.followForward.y) > 0.99f
-                                                                               ? engine::kForward
-                                                                               : engine::kUp));
+  target->GetTransform().SetRotation(
+      engine::LookRotation(c.followForward, std::abs(c.followForward.y) > 0.99f ? engine::kForward : engine::kUp));
   island->islandCam->body.heading = 77.0f;
   island->Focus(true, *ItemAt(0));
   const float heading = island->islandCam->body.heading;
@@ -42,17 +41,16 @@ TEST_P(IslandHeading, TurnsTheOrbitOverTheItemsSpot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guides, IslandHeading,
-    testing::Values(HeadingCase{"TargetLooksStraightAtTheGuide", {0, 0, 1}, {0, 0, 6}, 180.0f},
-                    HeadingCase{"GuideStraightBehindTheTarget", {0, 0, 1}, {0, 0, -6}, 0.0f},
-                    HeadingCase{"GuideRightAboveTheTarget", {0, 0, 1}, {0, 5, 0}, 0.0f},
-                    HeadingCase{"GuideOnPlusX", {0, 0, 1}, {6, 0, 0}, -90.0f},
-                    HeadingCase{"GuideOnMinusX", {0, 0, 1}, {-6, 0, 0}, 90.0f},
-                    HeadingCase{"GuideBehindOnPlusX", {0, 0, 1}, {4, 0, -4}, -45.0f},
-                    HeadingCase{"PitchedTargetCountsFlat", {0, -0.6f, 0.8f}, {-5, 3, 5}, 135.0f},
-                    HeadingCase{"TargetLookingStraightDown", {0, -1, 0}, {6, 0, 0}, 0.0f}),
-    test_support::PrintedName());
+INSTANTIATE_TEST_SUITE_P(Guides, IslandHeading,
+                         testing::Values(HeadingCase{"TargetLooksStraightAtTheGuide", {0, 0, 1}, {0, 0, 6}, 180.0f},
+                                         HeadingCase{"GuideStraightBehindTheTarget", {0, 0, 1}, {0, 0, -6}, 0.0f},
+                                         HeadingCase{"GuideRightAboveTheTarget", {0, 0, 1}, {0, 5, 0}, 0.0f},
+                                         HeadingCase{"GuideOnPlusX", {0, 0, 1}, {6, 0, 0}, -90.0f},
+                                         HeadingCase{"GuideOnMinusX", {0, 0, 1}, {-6, 0, 0}, 90.0f},
+                                         HeadingCase{"GuideBehindOnPlusX", {0, 0, 1}, {4, 0, -4}, -45.0f},
+                                         HeadingCase{"PitchedTargetCountsFlat", {0, -0.6f, 0.8f}, {-5, 3, 5}, 135.0f},
+                                         HeadingCase{"TargetLookingStraightDown", {0, -1, 0}, {6, 0, 0}, 0.0f}),
+                         test_support::PrintedName());
 
 // The shot is at the new heading in the same call: no frame films from the old one.
 TEST_F(IslandTest, TheCameraStandsOverTheItemAtOnce) {
