@@ -21,13 +21,13 @@ void RewardedVideoButton::Update() {
 }
 
 bool RewardedVideoButton::IsInteractable() const {
-  if (!Enabled() || showing) return false;
+  if (!IsActiveAndEnabled() || showing) return false;
   PelkoAds* ads = GameServices::Of(GetRuntime()).Ads();
   return ads && ads->IsRewardedVideoReady();
 }
 
 void RewardedVideoButton::Press() {
-  if (showing || !Enabled()) return;
+  if (showing || !IsActiveAndEnabled()) return;
   if (!IsInteractable()) {
     onFailed.Invoke();
     return;

@@ -5,8 +5,8 @@
 // ready, no ads, a failed or skipped video). Exactly one of the two follows a
 // press; a press while its video runs is ignored.
 //
-// Its button can be pressed exactly when the component is enabled, a video is
-// ready and none of its own is running. The button is optional: an in-world
+// Its button can be pressed exactly when the component is enabled on an active
+// object, a video is ready and none of its own is running. The button is optional: an in-world
 // marker presses it through Press.
 
 #include <string>
@@ -26,9 +26,9 @@ class RewardedVideoButton final : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  /// Enabled, a video ready and none of its own running.
+  /// Active and enabled, a video ready and none of its own running.
   bool IsInteractable() const;
-  /// Plays the video when interactable; otherwise raises onFailed (when enabled).
+  /// Plays the video when interactable; otherwise raises onFailed (when active and enabled).
   void Press();
 
   std::string placement;

@@ -70,9 +70,10 @@ class IslandTest : public ::testing::Test {
       instance.item = item;
       instance.metaData = catalogue;
       runtime.CreateChild(spot, "Model").AddComponent<engine::MeshRenderer>();
-      runtime.CreateChild(spot, "Video")
-          .AddComponent<PelkoBase::RewardedVideoButton>()
-          .onRewarded.AddListener(engine::Listener<>::Bind(&instance, &BuyableItemInstance::OnRVRewarded));
+      PelkoBase::RewardedVideoButton& video =
+          runtime.CreateChild(spot, "Video").AddComponent<PelkoBase::RewardedVideoButton>();
+      video.placement = "IslandItem";
+      video.onRewarded.AddListener(engine::Listener<>::Bind(&instance, &BuyableItemInstance::OnRVRewarded));
       instances.push_back(&instance);
     }
     root.SetActive(true);
