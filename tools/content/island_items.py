@@ -15,6 +15,7 @@ LAND, BEACH, SEA = 0.0, -0.2, -1.5
 # The unlock-video marker: a green disc with a play sign floating over the empty spot.
 MARKER_GREEN = [0.10, 0.62, 0.30, 1]
 MARKER_PLACEMENT = "IslandItem"
+LAYER_UI = 5  # the marker's tap box takes part in no contact of the run
 CAMERA_OFFSET = (0, 24, -33)  # the island camera behind and above the follow target
 CAMERA_TILT = 36  # degrees the camera looks down: atan(24 / 33)
 
@@ -45,9 +46,10 @@ SPOTS = {
 
 def marker(spot_id, yaw):
     """The spot's video button: a floating disc turned back from the spot's yaw and tilted up, so that it
-    faces the camera at its authored heading."""
-    return {"name": "Video", "transform": {"position": [0, 1.4, 0], "rotation": [CAMERA_TILT, -yaw, 0],
+    faces the camera at its authored heading; a tap on it (its trigger box) plays the video."""
+    return {"name": "Video", "layer": LAYER_UI, "transform": {"position": [0, 1.4, 0], "rotation": [CAMERA_TILT, -yaw, 0],
                                            "scale": [1.3, 1.3, 1.3]}, "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.4, 1.4, 0.3]}},
         {"type": "RewardedVideoButton", "fields": {
             "placement": MARKER_PLACEMENT,
             "onRewarded": {"calls": [{"target": {"ref": spot_id}, "method": "OnRVRewarded"}]}}}], "children": [

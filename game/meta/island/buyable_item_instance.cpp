@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/meta/island/world_tap.h"
 
 void BuyableItemInstance::Describe(engine::TypeBuilder<BuyableItemInstance>& t) {
   t.Field<&BuyableItemInstance::item>("item");
@@ -39,6 +40,10 @@ void BuyableItemInstance::Awake() {
         MetaData::ItemEvent::ListenerType::Bind(this, &BuyableItemInstance::OnItemUnlocked));
   }
   Refresh();
+}
+
+void BuyableItemInstance::Update() {
+  if (_rvButton && _rvButton->IsInteractable() && TappedThisFrame(Owner())) _rvButton->Press();
 }
 
 void BuyableItemInstance::OnDestroy() {

@@ -8,7 +8,8 @@
 // too), the first active video button on it or below it and the island above
 // it. Without an island the video button hides; an island instance without an
 // item logs "No item set for instance {0}" and never reacts to focus or
-// unlocks. Owned is read from the saved game (the item ledger).
+// unlocks. Owned is read from the saved game (the item ledger). A tap on the
+// item while its video button can be pressed presses it.
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ class BuyableItemInstance final : public engine::Component {
   static constexpr float CELEBRATE_GROW = 0.6f;
 
   void Awake() override;
+  /// A tap on the item (on a collider on it or below it) plays its video when it can.
+  void Update() override;
   void OnDestroy() override;
 
   const std::shared_ptr<BuyableItem>& Item() const { return item; }

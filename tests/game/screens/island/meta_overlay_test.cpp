@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/fingers.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/framework/ads/rewarded_video_button.h"
 #include "game/framework/ui/ui_manager.h"
@@ -175,6 +177,30 @@ TEST_F(IslandOverlayTest, TheRandomUnlockHidesWhenTheLastItemIsUnlockedElsewhere
   }
   EXPECT_TRUE(UnownedIds().empty());
   EXPECT_FALSE(Shown(Overlay()->unlockRandom));
+}
+
+// A tap on an item's marker plays its video; a tap on the overlay's own buttons is theirs.
+TEST_F(IslandOverlayTest, ATapOnAnUnownedItemPlaysItsVideo) {
+  MainPanel& panel = EnterIsland(2);
+  panel.OnShowMetaClicked();
+  runtime.RunFrames(150, DT);  // the shot settles on the island
+  BuyableItemInstance* spot = nullptr;
+  for (const auto& instance : island->Items()) {
+    if (!instance->Item()->IsBought(Save())) spot = instance.Get();
+  }
+  ASSERT_NE(spot, nullptr);
+  const engine::Camera* camera = engine::Camera::Active(runtime);
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 screen = camera->WorldToScreenPoint(spot->RvButton()->GetTransform().Position());
+  engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  fingers.Press(1, {screen.x, screen.y});
+  runtime.Frame(DT);
+  fingers.Release(1, {screen.x, screen.y});
+  runtime.Frame(DT);
+  ASSERT_FALSE(ads->shown.empty());
+  EXPECT_EQ(ads->shown.back(), "IslandItem");
+  EXPECT_TRUE(spot->Item()->IsBought(Save()));
+  EXPECT_EQ(mode->gameState->Value(), GameState::Start);  // the run did not start under the overlay
 }
 
 // What the save owns stands on the next level's island, outside the overlay.
