@@ -12,6 +12,7 @@
 #include "engine/input/fingers.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/ads/rewarded_video_button.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/utils/global_random.h"
@@ -177,6 +178,22 @@ TEST_F(IslandOverlayTest, TheRandomUnlockHidesWhenTheLastItemIsUnlockedElsewhere
   }
   EXPECT_TRUE(UnownedIds().empty());
   EXPECT_FALSE(Shown(Overlay()->unlockRandom));
+}
+
+// A finger on the island button is the button's: the overlay opens and the run waits.
+TEST_F(IslandOverlayTest, TappingTheIslandButtonOpensTheOverlayWithoutStartingTheRun) {
+  MainPanel& panel = EnterIsland(2);
+  runtime.RunFrames(10, DT);
+  const engine::RectTransform& rect = *panel.openMetaButton->GetComponent<engine::RectTransform>();
+  const engine::Vec2 screen = engine::Vec2(rect.GetTransform().Position());
+  engine::Fingers& fingers = engine::Fingers::Of(runtime);
+  fingers.Press(1, screen);
+  runtime.Frame(DT);
+  fingers.Release(1, screen);
+  runtime.Frame(DT);
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_TRUE(Overlay()->IsVisible());
+  EXPECT_EQ(mode->gameState->Value(), GameState::Start);
 }
 
 // A tap on an item's marker plays its video; a tap on the overlay's own buttons is theirs.
