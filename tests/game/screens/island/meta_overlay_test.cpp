@@ -220,6 +220,31 @@ TEST_F(IslandOverlayTest, ATapOnAnUnownedItemPlaysItsVideo) {
   EXPECT_EQ(mode->gameState->Value(), GameState::Start);  // the run did not start under the overlay
 }
 
+// The overlay's unlock buttons: given an island item, one offers it while it is not owned.
+TEST_F(IslandOverlayTest, AnUnlockButtonOffersItsItemUntilItIsOwned) {
+  MainPanel& panel = EnterIsland(2);
+  panel.OnShowMetaClicked();
+  ASSERT_FALSE(Overlay()->Buttons().empty());
+  BuyableItemRvButton& button = *Overlay()->Buttons().front();
+  button.Owner().SetActive(true);
+  button.SetItem(nullptr);
+  EXPECT_FALSE(button.Owner().ActiveSelf());
+
+  BuyableItemInstance& spot = *island->Items().front();
+  button.SetItem(&spot);
+  EXPECT_TRUE(button.Owner().ActiveSelf());
+  PelkoBase::RewardedVideoButton& video = *button.Owner().GetComponentInChildren<PelkoBase::RewardedVideoButton>(true);
+  EXPECT_TRUE(video.Enabled());
+  ads->rewardedSucceeds = false;
+  video.Press();
+  EXPECT_FALSE(spot.Item()->IsBought(Save()));
+  EXPECT_TRUE(button.Owner().ActiveSelf());
+  ads->rewardedSucceeds = true;
+  video.Press();
+  EXPECT_TRUE(spot.Item()->IsBought(Save()));
+  EXPECT_FALSE(button.Owner().ActiveSelf());
+}
+
 // What the save owns stands on the next level's island, outside the overlay.
 TEST_F(IslandOverlayTest, OwnedItemsStandOnTheIslandOfALoadedLevel) {
   EnterIsland(2);
