@@ -17,6 +17,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
+#include "game/meta/island/island_item_types.h"
 #include "game/meta/items/item_types.h"
 #include "game/meta/kit/kit_types.h"
 #include "game/player/behaviours/behaviour_types.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
   registry.Add<CashCurrency>();
   RegisterMetaKitTypes();
   RegisterItemTypes();
+  RegisterIslandItemTypes();
 #if MONEYRUN_DEV_TOOLS
   RegisterDebugTypes();
 #endif

@@ -1,17 +1,19 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/splines/spline_follower.h"
+#include "engine/ui/ui_system.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
 
-void Player::OnFingerDown(const engine::Finger& /*finger*/) {
+void Player::OnFingerDown(const engine::Finger& finger) {
   // A touch on the open gallery is the screen's, not the run's.
   if (GalleryOpen()) return;
   switch (State()) {
     case GameState::Start:
-      StartRun();
+      // A touch on a button of the home panel is the button's: the run waits.
+      if (!engine::UiSystem::Of(GetRuntime()).Raycast(finger.screenPosition)) StartRun();
       break;
     case GameState::Revived:
       reviveTime = Now();

@@ -32,6 +32,10 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/hud/ui_visibility_listener.h"
+#include "game/screens/island/buyable_item_rv_button.h"
+#include "game/screens/island/meta_overlay.h"
+#include "game/screens/island/meta_overlay_item_select_button.h"
+#include "game/screens/island/open_shop_button.h"
 #include "game/screens/item_offer/buy_item_screen.h"
 #include "game/screens/item_offer/buyable_item_card.h"
 #include "game/screens/rewards/reward_panel.h"
@@ -40,6 +44,10 @@
 void RegisterScreenTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<MainPanel>();
+  registry.Add<UI::Meta::MetaOverlay>();
+  registry.Add<BuyableItemRvButton>();
+  registry.Add<MetaOverlayItemSelectButton>();
+  registry.Add<OpenShopButton>();
   registry.Add<RateOverlay>();
   registry.Add<OptionsOverlay>();
   registry.Add<GenderButton>();

@@ -20,6 +20,8 @@ instance of the goal template (the trigger with its confetti).
 """
 
 import content_json
+import island_items
+import make_items
 from content_json import asset, prefixed
 from make_characters import clip_document, curve, lit
 
@@ -359,9 +361,12 @@ def palm(name, position, lean):
 
 def island():
     """The island the vehicle lands on. Its origin is the middle of its lawn (y 0 the top); the landing
-    pad lies 7 back toward the track, so spawnOffset shifts the island 7 ahead of the track's end."""
+    pad lies 7 back toward the track, so spawnOffset shifts the island 7 ahead of the track's end. Its
+    item spots and camera are island_items.py's."""
+    keys = [key for key, *_ in make_items.ITEMS]
     return {"template": {"name": "Island", "components": [{"type": "Island", "fields": {
-        "spawnOffset": {"ref": "spawnOffset"}, "playerSpawn": {"ref": "playerSpawn"}}}], "children": [
+        "spawnOffset": {"ref": "spawnOffset"}, "playerSpawn": {"ref": "playerSpawn"}, "islandCam": {"ref": "islandCam"},
+        "onIslandSpawned": asset("Values/IslandSpawned")}}], "children": [
         mesh("Sea", "Cylinder", "Water", (0, -1.6, 0), (60, 0.2, 60)),
         mesh("Beach", "Cylinder", "Sand", (0, -0.9, 0), (26, 1.4, 26)),
         mesh("Lawn", "Cylinder", "Grass", (0, -0.25, 0), (22, 0.5, 22)),
@@ -371,15 +376,9 @@ def island():
         mesh("MarkL", "Box", "PadMark", (0.9, 0.08, -7), (0.45, 0.04, 2.6)),
         mesh("MarkR", "Box", "PadMark", (-0.9, 0.08, -7), (0.45, 0.04, 2.6)),
         mesh("MarkBar", "Box", "PadMark", (0, 0.08, -7), (1.8, 0.04, 0.45)),
-        node("Villa", (0, 0, 5), [
-            mesh("House", "RoundedBox", "Villa", (0, 1.5, 0), (9, 3, 5)),
-            mesh("Upper", "RoundedBox", "Villa", (-1.5, 3.9, 0.3), (5, 1.8, 4)),
-            mesh("Roof", "Box", "Roof", (-1.5, 4.9, 0.3), (5.6, 0.25, 4.6)),
-            mesh("Windows", "Box", "Glass", (0, 1.6, -2.52), (7, 1.4, 0.05)),
-            mesh("Pool", "Box", "Pool", (4.5, 0.05, -4.5), (3.5, 0.1, 2.4)),
-        ]),
-        palm("PalmA", (-8, 0, -3), -10), palm("PalmB", (8, 0, -6), 12), palm("PalmC", (-6.5, 0, 6), 8),
-        palm("PalmD", (7.5, 0, 5), -8),
+        palm("PalmA", (-10.2, -0.2, -5.5), -10), palm("PalmB", (10.4, -0.2, 6.5), 12),
+        *island_items.spots(keys),
+        *island_items.camera(),
         node("SpawnOffset", (0, 0, 7), ident="spawnOffset"),
         # Beside the pad, facing back toward the track and the camera.
         node("PlayerSpawn", (3.2, 0, -5.5), rotation=(0, 200, 0), ident="playerSpawn"),
@@ -459,6 +458,7 @@ def main():
         write("Controllers/" + kind, controller(kind, spinner))
         write("LevelWin_" + kind, finish_track(kind))
     write("Island", island())
+    content_json.write("Values/IslandSpawned", {"asset": "BoolValue"})
     write("Goal", {"template": goal((0, 0, 0), GOAL_WIDTH, GOAL_SFX)})
     write("WinCollectibleSpawner", spawner())
     write("FxHelicopterEnter", enter_effect())

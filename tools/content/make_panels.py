@@ -8,11 +8,12 @@ import ui_end_flow
 import ui_game_over
 import ui_home
 import ui_hud
+import ui_island
 import ui_rewards
 import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial, ui_collectibles)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial, ui_collectibles, ui_island)
 
 
 def screens():

@@ -6,6 +6,7 @@ Every text sits on an opaque plate or button face; the face colours below keep w
 above a contrast of 4.5:1."""
 
 import ui_collectibles
+import ui_island
 from content_json import write
 from ui_widgets import (CARD, DARK_TEXT, GOLD, SHADE, SOFT, WHITE, button, card, panel, rect, shape, stretch, text,
                         whole_button)
@@ -205,7 +206,7 @@ def main_panel():
         "collectiblesButton": {"ref": "collectiblesButton"},
         "openMetaButton": {"ref": "metaButton"}, "cityBuilderButton": {"ref": "cityBuilderButton"},
         "optionsButton": {"ref": "optionsButton"}, "uiMoney": {"ref": "cash"},
-        "currentLevelType": {"asset": "Values/CurrentLevelType"}}, [
+        "currentLevelType": {"asset": "Values/CurrentLevelType"}, "islandSpawned": {"asset": "Values/IslandSpawned"}}, [
         dict(cash_plate(), id="cash"),
         round_button("Options", "optionsButton", -430, [icon("Gear", "UI/Sprites/Gear", 96, (0, 0), WHITE)]),
         gender_button(),
@@ -215,8 +216,8 @@ def main_panel():
             upgrade_button("StartMoney", "START MONEY", "START_MONEY", "UpgradeStartMoney", -250),
             upgrade_button("IdleEarnings", "IDLE EARNINGS", "IDLE_EARNINGS", "UpgradeIdleEarnings", 250),
         ], ident="upgrades"),
-        # The island meta screen and the city builder come with their own screens.
-        node("Meta", [rect((1, 0.5), (1, 0.5), (10, 10), (-80, 0))], ident="metaButton", active=False),
+        ui_island.island_button(),
+        # The city builder comes with its own screens.
         node("City Builder", [rect((1, 0.5), (1, 0.5), (10, 10), (-80, 0))], ident="cityBuilderButton", active=False),
     ])
 

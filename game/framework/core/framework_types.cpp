@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/framework/actions/execute_action_proxy.h"
 #include "game/framework/actions/invoke_event_action.h"
+#include "game/framework/ads/rewarded_video_button.h"
 #include "game/framework/animator/animator_state_names.h"
 #include "game/framework/camera_shake/camera_shake_collection.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
@@ -34,6 +35,7 @@ void RegisterFrameworkTypes() {
   registry.Add<SimpleCameraShakeManager>();
   registry.Add<CameraShakeCollection>();
   registry.Add<RagdollController>();
+  registry.Add<RewardedVideoButton>();
   registry.Add<Utils::Extensions::AnimatorStateNames>();
   RegisterUiPanelTypes();
 }

@@ -45,6 +45,10 @@ class RunEvents final : public engine::RuntimeService {
   engine::Event<> rideHintShown;
   engine::Event<> rideHintHidden;
 
+  // ---- Raised by the island -----------------------------------------------------
+  /// An island appeared (on its first frame): the level's island can be shown now.
+  engine::Event<> islandSpawned;
+
   // ---- Raised by the bonus level's goal and the bonus runner ----------------------
   /// The overview is over: the bonus-goal camera takes the view.
   engine::Event<> bonusGoalCam;

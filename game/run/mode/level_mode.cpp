@@ -20,6 +20,7 @@
 #include "game/app/tuning/variables.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/shown_island.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
@@ -42,6 +43,7 @@
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/track/goal/player_level_win.h"
+#include "game/track/island/island.h"
 
 using PelkoBase::UiManager;
 
@@ -174,6 +176,7 @@ void LevelMode::OnEnter() {
 
 void LevelMode::OnExit() {
   GameMode::OnExit();
+  ShownIsland::Of(GetRuntime()).Clear();
   isLoading = false;
   valueConnections.clear();
   runConnections.clear();
@@ -194,6 +197,7 @@ void LevelMode::ListenToRun() {
   runConnections.push_back(events.gameOverShown.Connect(engine::Listener<>::Bind(this, &LevelMode::OnGameOver)));
   runConnections.push_back(events.reviveChosen.Connect(engine::Listener<>::Bind(this, &LevelMode::Revive)));
   runConnections.push_back(events.reviveDeclined.Connect(engine::Listener<>::Bind(this, &LevelMode::DontRevive)));
+  runConnections.push_back(events.islandSpawned.Connect(engine::Listener<>::Bind(this, &LevelMode::ShowLevelIsland)));
   runAds.emplace(GetRuntime());
 }
 
@@ -277,6 +281,7 @@ engine::Routine LevelMode::SetupLevel(LevelType levelType) {
   if (!BuildLevel(levelType)) co_return;
 
   player->Init(level->GetFirstSpline(), level.Get());
+  ShowLevelIsland();
   if (::CameraSystem* cams = cameraSystem.Get()) cams->OnLevelSetUp(level.Get(), player.Get());
   if (SaveGameManager* save = Save()) save->OnLevelCreated(CurrentLevelType());
   ShowPanel<MainPanel>();
@@ -341,6 +346,17 @@ bool LevelMode::BuildLevel(LevelType levelType) {
   engine::Log::Info("LevelMode: level {} built from \"{}\" in world \"{}\"", levelNr, path.empty() ? fab->Name() : path,
                     worldName);
   return true;
+}
+
+// The finish places its island on the level's first frame, after the set-up: the
+// island's spawn event brings it here again.
+void LevelMode::ShowLevelIsland() {
+  ShownIsland& shown = ShownIsland::Of(GetRuntime());
+  if (::Island* island = level ? level->GetIsland() : nullptr) {
+    shown.Set(island);
+  } else {
+    shown.Clear();
+  }
 }
 
 engine::Routine LevelMode::StartAdaptiveCo() {

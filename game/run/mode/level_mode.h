@@ -143,6 +143,8 @@ class LevelMode final : public PelkoBase::GameMode {
   /// Instantiates the level and its runner; false (logged) when it cannot.
   bool BuildLevel(LevelType levelType);
   void ResetCameras();
+  /// The current level's island, when it has one, is the island the meta screens show.
+  void ShowLevelIsland();
   void UpdateFollowTarget(float deltaTime);
   void RunEndFlow();
   /// Runs `then` at once without the ad, else once the interstitial of `placement`

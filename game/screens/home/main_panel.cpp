@@ -3,9 +3,11 @@
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/shown_island.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/world_overlay.h"
+#include "game/screens/island/meta_overlay.h"
 #include "game/screens/screen_buttons.h"
 
 namespace {
@@ -32,6 +34,7 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
   t.Field<&MainPanel::collectiblesButton>("collectiblesButton");
   t.Field<&MainPanel::uiMoney>("uiMoney");
   t.Field<&MainPanel::currentLevelType>("currentLevelType");
+  t.Field<&MainPanel::islandSpawned>("islandSpawned");
 }
 
 void MainPanel::Awake() {
@@ -40,10 +43,19 @@ void MainPanel::Awake() {
   } else {
     hideOnCityBuilder.clear();
   }
+  if (PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance()) ui->CacheOverlay<UI::Meta::MetaOverlay>();
   SetActive(openMetaButton, false);
   SetActive(cityBuilderButton, false);
   BindButton(optionsButton, this, &MainPanel::OnOptionsClicked);
   BindButton(collectiblesButton, this, &MainPanel::OnShowCollectiblesClicked);
+  if (openMetaButton) {
+    BindButton(engine::Ref<engine::Button>(openMetaButton->GetComponent<engine::Button>()), this,
+               &MainPanel::OnShowMetaClicked);
+  }
+  if (islandSpawned) {
+    islandSpawnedChanged =
+        islandSpawned->Connect(PelkoBase::BoolValue::ValueListener::Bind(this, &MainPanel::OnIslandSpawned));
+  }
 }
 
 void MainPanel::Show() {
@@ -60,6 +72,7 @@ void MainPanel::Show() {
   if (uiMoney) uiMoney->Owner().SetActive(visible);
   SetListsActive(visible);
   const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
+  RefreshMetaButton();
   SetActive(cityBuilderButton, remote.UseCityBuilder() && save && save->Level() >= remote.CityBuilderMinLevel());
 }
 
@@ -93,6 +106,29 @@ void MainPanel::OnShowCollectiblesClicked() {
 void MainPanel::OnCollectibleClosed() {
   SetListsActive(visible);
   collectibleClosed.Reset();
+}
+
+void MainPanel::OnIslandSpawned(bool spawned) {
+  SetActive(openMetaButton, spawned && !RemoteConfig::Of(GetRuntime()).UseCityBuilder());
+}
+
+void MainPanel::RefreshMetaButton() {
+  SetActive(openMetaButton, !RemoteConfig::Of(GetRuntime()).UseCityBuilder() && ShownIsland::Of(GetRuntime()).Get());
+}
+
+void MainPanel::OnShowMetaClicked() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  UI::Meta::MetaOverlay* overlay = ui ? ui->ShowOverlay<UI::Meta::MetaOverlay>() : nullptr;
+  if (!overlay) return;
+  SetAllActive(hideOnOverlays, false);
+  SetActive(openMetaButton, false);
+  metaOverlayClosed = overlay->Closed.Connect(engine::Listener<>::Bind(this, &MainPanel::OnMetaOverlayClosed));
+}
+
+void MainPanel::OnMetaOverlayClosed() {
+  SetAllActive(hideOnOverlays, visible);
+  RefreshMetaButton();
+  metaOverlayClosed.Reset();
 }
 
 void MainPanel::SetListsActive(bool active) {

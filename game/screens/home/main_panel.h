@@ -9,8 +9,10 @@
 // creation. The cash counter and the active list show from the second level
 // on, never on a bonus level. The city-builder button shows with the city
 // builder from the saved next level CityBuilderMinLevel on. The island meta
-// screen has no overlay in this game yet, so its button stays hidden.
-// Closing the options restores the lists as Show left them.
+// button shows without the city builder while the level has an island (the
+// shown island, and islandSpawned when it appears or goes); it opens the
+// island overlay (UI::Meta::MetaOverlay) with hideOnOverlays and itself hidden. Closing
+// the options or the island overlay restores the lists as Show left them.
 
 #include <memory>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/app/main/game_values.h"
+#include "game/framework/core/value_assets.h"
 #include "game/framework/ui/base_panel.h"
 #include "game/screens/home/ui_money.h"
 
@@ -37,6 +40,9 @@ class MainPanel final : public PelkoBase::BasePanel {
   /// Opens the collectible overlay over the home panel, with both lists hidden until it closes.
   void OnShowCollectiblesClicked();
   void OnCollectibleClosed();
+  void OnIslandSpawned(bool spawned);
+  void OnShowMetaClicked();
+  void OnMetaOverlayClosed();
 
   std::vector<engine::Ref<engine::SceneObject>> hideOnOverlays;
   std::vector<engine::Ref<engine::SceneObject>> hideOnCityBuilder;
@@ -46,11 +52,16 @@ class MainPanel final : public PelkoBase::BasePanel {
   engine::Ref<engine::Button> collectiblesButton;
   engine::Ref<UiMoney> uiMoney;
   std::shared_ptr<LevelTypeValue> currentLevelType;
+  std::shared_ptr<PelkoBase::BoolValue> islandSpawned;  // the island's spawn value, optional
 
  private:
   void SetListsActive(bool active);
+  /// The island button shows without the city builder while the level has an island.
+  void RefreshMetaButton();
 
   engine::ScopedConnection optionsClosed;
   engine::ScopedConnection collectibleClosed;
+  engine::ScopedConnection metaOverlayClosed;
+  engine::ScopedConnection islandSpawnedChanged;
   bool visible = false;  // the cash counter and the lists, as the last Show chose
 };

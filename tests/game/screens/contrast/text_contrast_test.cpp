@@ -40,6 +40,7 @@
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
+#include "game/screens/island/meta_overlay.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
@@ -195,6 +196,22 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Settled(Ui().ShowOverlay<CollectibleOverlay>());
   }
 
+  /// The island overlay opened from the home panel, with the cheaper half of the catalogue owned;
+  /// the camera has settled on the island.
+  PelkoBase::BasePanel* IslandOverlay() {
+    RunSeconds(0.3f);  // the finish places the island on the level's first frames
+    MetaData& catalogue = *Main::Instance()->MetaData();
+    for (std::size_t i = 0; i < catalogue.buyableItems.size(); i += 2) {
+      catalogue.UnlockItem(catalogue.buyableItems[i], *SaveGameManager::Instance());
+    }
+    MainPanel* home = Current<MainPanel>();
+    if (!home) return nullptr;
+    home->OnShowMetaClicked();
+    RunSeconds(2.5f);
+    UI::Meta::MetaOverlay* overlay = nullptr;
+    return Ui().TryGetOverlay(overlay) ? overlay : nullptr;
+  }
+
   engine::Window* window = nullptr;
   engine::RenderSystem* render = nullptr;
   LevelMode* mode = nullptr;
@@ -207,6 +224,7 @@ const ScreenCase SCREENS[] = {
     {"OptionsOverlay", "OptionsOverlay",
      [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<OptionsOverlay>()); }},
     {"WorldOverlay", "WorldOverlay", [](ScreenContrast& f) { return f.Settled(f.Ui().ShowOverlay<WorldOverlay>()); }},
+    {"MetaOverlay", "UI::Meta::MetaOverlay", [](ScreenContrast& f) { return f.IslandOverlay(); }},
     {"IngamePanel", "IngamePanel", [](ScreenContrast& f) { return f.Panel<IngamePanel>(); }},
     {"CrashOverlay", "CrashOverlay", [](ScreenContrast& f) { return f.Overlay<CrashOverlay>(); }},
     {"ExecutiveOverlay", "ExecutiveOverlay", [](ScreenContrast& f) { return f.Overlay<ExecutiveOverlay>(); }},

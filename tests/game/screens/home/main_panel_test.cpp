@@ -57,7 +57,8 @@ TEST_P(HomeVisibility, FollowsTheLevelItsTypeAndTheCityBuilder) {
   EXPECT_TRUE((c.cityBuilder ? panel->hideOnOverlays : panel->hideOnCityBuilder).empty());
   EXPECT_EQ(StripShown(), c.strip);
   EXPECT_EQ(Shown(panel->cityBuilderButton), c.cityBuilderButton);
-  EXPECT_FALSE(Shown(panel->openMetaButton));
+  runtime.RunFrames(10, DT);  // the finish places the level's island on the level's first frames
+  EXPECT_EQ(Shown(panel->openMetaButton), !c.cityBuilder && !c.bonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HomeVisibility,

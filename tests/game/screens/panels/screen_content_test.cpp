@@ -64,7 +64,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "OptionsOverlay",
       "RateOverlay",
       "TutorialOverlay",
-      "UpgradeOverlay",
+      "UI::Meta::MetaOverlay", "UpgradeOverlay",
       "WorldOverlay",
   };
   // clang-format on

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the island's item components for content.
+
+void RegisterIslandItemTypes();
