@@ -29,6 +29,12 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/hud/ui_visibility_listener.h"
+#include "game/screens/gifts/camera_stage.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/gifts/get_gift_screen.h"
+#include "game/screens/gifts/gift.h"
+#include "game/screens/gifts/open_gift_event.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 
@@ -69,6 +75,11 @@ void RegisterScreenTypes() {
   registry.Add<WorldOverlay>();
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();
+  registry.Add<DailyGift>();
+  registry.Add<GetGiftScreen>();
+  registry.Add<Gift>();
+  registry.Add<OpenGiftEvent>();
+  registry.Add<CameraStage>();
   registry.Add<CityBuilderRewardPanel>();
   registry.Add<Game::UI::UITutorial>();
 }

@@ -3,6 +3,7 @@ climbs the finish only the earnings plate (top) and the multiplier badge show,
 so the world stays in view; the multiplier game, the "LEVEL COMPLETE" banner,
 the cash with its piggy bank, the net worth and the leaderboard follow."""
 
+import ui_gifts
 import ui_multipliers
 from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SOFT, WHITE, button, rect, shape, stretch, text
 
@@ -207,13 +208,14 @@ def screens():
         "multiAnimator": {"ref": "multiAnimator"}, "multiText": {"ref": "multiText"},
         "extraMultiplier": {"ref": "extraMultiplier"}, "bonusMultiplier": {"ref": "bonusMultiplier"},
         "bonusLevelRv": {"ref": "bonusLevelRv"}, "leaderboard": {"ref": "leaderboard"},
+        "getGiftScreen": {"ref": "giftScreen"},
         "multipliersCollected": {"asset": "Values/MultipliersCollected"}, "wealth": {"asset": "Values/Earnings"},
         "currentLevelType": {"asset": "Values/CurrentLevelType"},
         "bonusMoneyPileCount": {"asset": "Values/BonusMoneyPileCount"},
     }
     children = [_income(), _multiplier_badge(), _complete(), _cash(), _net_worth(),
                 ui_multipliers.extra_multiplier(), ui_multipliers.bonus_multiplier(),
-                ui_multipliers.bonus_level_rv(), _leaderboard()]
+                ui_multipliers.bonus_level_rv(), _leaderboard(), ui_gifts.get_gift_screen()]
     yield "GameDonePanel", {"template": {"name": "GameDonePanel",
                                          "components": [stretch(), {"type": "GameDonePanel", "fields": fields}],
                                          "children": children}}

@@ -8,6 +8,7 @@
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/gifts/get_gift_screen.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ engine::Button* FirstPressableUnder(const engine::SceneObject& root, const engin
 
 }  // namespace
 
-EndFlowPlayer::EndFlowPlayer(const AutoplaySettings& settings) : videos_(settings.videos), random_(settings.seed) {}
+EndFlowPlayer::EndFlowPlayer(const AutoplaySettings& settings)
+    : videos_(settings.videos), gifts_(settings), random_(settings.seed) {}
 
 void EndFlowPlayer::Reset() {
   chosen_ = nullptr;
@@ -43,6 +45,7 @@ engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) 
   if (GameDoneExtraMultiplier* extra = ShownIn<GameDoneExtraMultiplier>(panel)) return OnExtraMultiplier(*extra, frame);
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
   if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);
+  if (const GetGiftScreen* gift = ShownIn<GetGiftScreen>(panel)) return gifts_.Choose(*gift);
   return OtherButton(panel, frame);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/player/autoplay/autoplay_settings.h"
+#include "game/player/autoplay/gift_player.h"
 
 class GameDonePanel;
 class GameDoneExtraMultiplier;
@@ -52,6 +53,7 @@ class EndFlowPlayer {
   engine::Button* Chosen(engine::Button* button, Choice kind);
 
   bool videos_;
+  GiftPlayer gifts_;
   PelkoBase::SeededRandom random_;
   engine::Ref<engine::Button> chosen_;
   Choice chosenKind_ = Choice::Other;

@@ -40,7 +40,8 @@
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
-#include "game/screens/rewards/reward_panel.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/track/goal/player_level_win.h"
 
 using PelkoBase::UiManager;

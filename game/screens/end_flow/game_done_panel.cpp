@@ -43,6 +43,7 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
 
 void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
   t.Base<PelkoBase::BasePanel>();
+  t.Field<&GameDonePanel::getGiftScreen>("getGiftScreen");
   t.Field<&GameDonePanel::income>("income");
   t.Field<&GameDonePanel::cash>("cash");
   t.Field<&GameDonePanel::netWorth>("netWorth");
@@ -63,6 +64,7 @@ void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
 void GameDonePanel::Show() {
   BasePanel::Show();
   SetActive(complete, false);
+  SetActive(getGiftScreen, false);
   SetActive(multiplier, true);
   if (multipliersCollected)
     onTokens_ = multipliersCollected->Connect(
@@ -154,7 +156,16 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     OnNextClicked.Invoke();
     co_return;
   }
-  // The gift and item offers follow here once they have screens.
+  if (getGiftScreen && getGiftScreen->CanBeShown() && RewardedVideoReady()) {
+    SetActive(income, false);
+    SetActive(cash, false);
+    SetActive(getGiftScreen, true);
+    co_await engine::WaitWhile([this] { return getGiftScreen && getGiftScreen->Owner().ActiveSelf(); });
+    SetActive(cash, true);
+    SetActive(income, true);
+    if (cash && save) cash->SetValue(save->Cash());
+  }
+  // The item offer follows here, as the else branch of the gift, once it has a screen.
 
   // The leaderboard.
   if (RemoteConfig::Of(GetRuntime()).ShowLeaderboard() && netWorth && leaderboard) {

@@ -26,6 +26,7 @@
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/gifts/get_gift_screen.h"
 
 class GameDonePanel final : public PelkoBase::BasePanel {
  public:
@@ -50,6 +51,7 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   /// The earnings have been added to the saved cash and net worth at this showing.
   bool Banked() const { return banked; }
 
+  engine::Ref<GetGiftScreen> getGiftScreen;
   engine::Ref<GameDoneIncome> income;
   engine::Ref<GameDoneNetWorth> cash;
   engine::Ref<GameDoneIncome> netWorth;

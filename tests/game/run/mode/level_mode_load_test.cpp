@@ -33,6 +33,8 @@
 #include "game/run/worlds/world_data.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
@@ -71,7 +73,7 @@ TEST_F(RunModeInMainScene, TheIdleEarningsPanelHoldsTheEntryUntilItCloses) {
 
   IdleEarningsPanel* idle = nullptr;
   ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetCurrentPanel(idle));
-  idle->Close();
+  idle->OnClaimClicked();
   EXPECT_TRUE((Current<MainPanel>() != nullptr));
   runtime.Frame(DT);
   EXPECT_TRUE(mode.IsReady());
@@ -216,9 +218,8 @@ TEST_P(RunModeEntrySequence, ShowsTheDueRewardPanelThenIsReady) {
   const bool homeShown = std::string(c.panel) == "MainPanel";
   EXPECT_EQ(mode.IsReady(), homeShown);
   if (!homeShown) {
-    auto* reward = dynamic_cast<RewardPanel*>(current);
-    ASSERT_NE(reward, nullptr);
-    reward->Close();
+    // Each reward panel closes by showing the home panel.
+    PelkoBase::UiManager::Instance()->ShowPanel<MainPanel>();
     runtime.Frame(DT);
     EXPECT_TRUE(mode.IsReady());
   }

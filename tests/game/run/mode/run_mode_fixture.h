@@ -34,6 +34,8 @@
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"

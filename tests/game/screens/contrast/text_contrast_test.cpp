@@ -37,6 +37,8 @@
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
