@@ -23,9 +23,10 @@ void Gift::Highlight(bool highlight, float duration) {
   for (const engine::Ref<engine::MeshRenderer>& renderer : renderers) {
     if (!renderer || !renderer->material) continue;
     std::shared_ptr<engine::Material> material = renderer->material;
-    tweens_.push_back(tweens.To<float>([material] { return material->GetFloat(engine::Material::ILLUMINATE); },
-                                       [material](float value) { material->SetFloat(engine::Material::ILLUMINATE, value); },
-                                       1.0f, duration, {.target = this}));
+    tweens_.push_back(
+        tweens.To<float>([material] { return material->GetFloat(engine::Material::ILLUMINATE); },
+                         [material](float value) { material->SetFloat(engine::Material::ILLUMINATE, value); }, 1.0f,
+                         duration, {.target = this}));
   }
 }
 

@@ -12,9 +12,7 @@ class OpenGiftEvent final : public engine::Component, public engine::AnimationEv
  public:
   static constexpr const char* OPEN_EVENT = "OnOpenGift";
 
-  static void Describe(engine::TypeBuilder<OpenGiftEvent>& t) {
-    t.Field<&OpenGiftEvent::onGiftOpened>("onGiftOpened");
-  }
+  static void Describe(engine::TypeBuilder<OpenGiftEvent>& t) { t.Field<&OpenGiftEvent::onGiftOpened>("onGiftOpened"); }
 
   void OnAnimationEvent(const engine::AnimationEvent& event) override {
     if (event.function == OPEN_EVENT) OnOpenGift();
