@@ -224,11 +224,13 @@ def _gift_fields(prefix, holder_field, holder_ref):
     return fields
 
 
-def _face(block, pos, width=620):
+def _face(block, pos, width=620, label_color=None):
     """The face of a big button without its drop shadow: the screen shows and hides the button's
     own object, and a shadow left behind would dim what shows in its place."""
     face = block["children"][0]
     face["components"][0] = centred((width, 150), pos)
+    if label_color:
+        face["children"][0]["components"][1]["fields"]["color"] = label_color
     return face
 
 
@@ -252,7 +254,8 @@ def _daily_gift():
     fields.update({"freeOpenBtn": {"ref": prefix + "FreeOpenButton"}, "rvPlacement": "DailyGift"})
     return _gift_screen("DailyGift", "Daily Gift", prefix, "DAILY GIFT", "A new surprise every day!", fields, [
         _face(button("Open", "OPEN", GREEN, (0, 0), prefix + "FreeOpenButton"), (0, BUTTON_Y)),
-        _face(video_button("Open Video", "OPEN", PURPLE, (0, 0), prefix + "RvOpenButton", width=620), (0, BUTTON_Y))])
+        _face(video_button("Open Video", "OPEN", PURPLE, (0, 0), prefix + "RvOpenButton", width=620), (0, BUTTON_Y),
+              label_color=WHITE)])
 
 
 def get_gift_screen():
@@ -261,7 +264,8 @@ def get_gift_screen():
     fields = _gift_fields(prefix, "giftRoot", prefix + "Holder")
     fields.update({"firstLevel": 3, "occurence": 5, "rvPlacement": "OpenGift"})
     block = _gift_screen("GetGiftScreen", "Get Gift", prefix, "FREE GIFT", "Watch a video to open it!", fields, [
-        _face(video_button("Open Video", "OPEN", PURPLE, (0, 0), prefix + "RvOpenButton", width=620), (0, BUTTON_Y))])
+        _face(video_button("Open Video", "OPEN", PURPLE, (0, 0), prefix + "RvOpenButton", width=620), (0, BUTTON_Y),
+              label_color=WHITE)])
     block["id"] = "getGiftScreenObject"
     block["active"] = False
     return block

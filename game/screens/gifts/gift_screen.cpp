@@ -5,11 +5,19 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/framework/utils/global_random.h"
+#include "game/framework/utils/seeded_random.h"
 #include "game/meta/items/shown_island.h"
 #include "game/screens/end_flow/multipliers/rewarded_video.h"
 
 namespace {
+
+/// A uniform index in [0, count) from a generator of the gift's own, seeded by the device clock, so
+/// a gift never moves the game's shared generator (the run's draws stay those of --seed).
+int RandomIndex(engine::Runtime& runtime, int count) {
+  const auto millis = runtime.GetDeviceClock().Now().utc.time_since_epoch().count();
+  PelkoBase::SeededRandom random(static_cast<int>(millis % 2147483647));
+  return random.Next(0, count);
+}
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -106,7 +114,7 @@ void GiftScreen::OnGiftOpened() {
   if (catalogue && catalogue->HasLockedItems(*save)) {
     const MetaData::Items items = catalogue->GetPurchasableItems(*save);
     if (!items.empty()) {
-      RewardBuyableItem(items[PelkoBase::GlobalRandom().Range(0, static_cast<int>(items.size()))]);
+      RewardBuyableItem(items[RandomIndex(GetRuntime(), static_cast<int>(items.size()))]);
       SetActive(getButton, true);
       return;
     }

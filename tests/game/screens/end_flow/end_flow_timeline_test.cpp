@@ -27,6 +27,7 @@ constexpr float WEALTH = 200.0f;  // 200 earnings: the count takes 0.9 s
 constexpr float COUNT = 0.9f;
 constexpr float AFTER_BANKING = 1.8f + COUNT;  // 0.5 + 0.8 + the count + 0.5
 constexpr float LEADERBOARD = 2.75f;           // 0.5 + 0.5 + 0.25 + 0.5 + 1.0
+constexpr float GIFT_DECLINED = 3 * STEP;      // shown, declined after its frame, seen closed at the next poll
 
 /// Writes down when the flow raised its next-level event.
 class NextProbe final : public engine::Component {
@@ -39,7 +40,8 @@ class NextProbe final : public engine::Component {
 struct FlowRecord {
   float bankedAt = -1.0f;
   std::vector<float> nextAt;
-  bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false;
+  bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false,
+       giftShown = false;
 };
 
 class EndFlowTimeline : public run_mode_test::MainSceneTest {
@@ -84,6 +86,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
       run.extraMultiplierShown |= panel->extraMultiplier->Owner().ActiveInHierarchy();
       run.leaderboardShown |= panel->leaderboard->Owner().ActiveInHierarchy();
       run.offerShown |= panel->bonusLevelRv->Owner().ActiveInHierarchy();
+      run.giftShown |= panel->getGiftScreen->Owner().ActiveInHierarchy();
       AnswerTheGames();
       act();
     }
@@ -93,12 +96,15 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
     Play(seconds, [] {});
   }
 
-  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game; on a bonus level the
+  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game and (unless the test
+  /// takes it) to the gift box; on a bonus level the
   /// needle is tapped as soon as it swings, and the bonus goal's phases (which this normal level's goal
   /// does not publish) are stood in for.
   void AnswerTheGames() {
     GameDoneExtraMultiplier& extra = *panel->extraMultiplier;
     if (extra.Owner().ActiveInHierarchy() && Pressable(extra.noThanksBtn)) extra.noThanksBtn->Click();
+    GetGiftScreen& gift = *panel->getGiftScreen;
+    if (declineGift && gift.Owner().ActiveInHierarchy() && Pressable(gift.noThanks)) gift.noThanks->Click();
     GameDoneBonusMultiplier& bonus = *panel->bonusMultiplier;
     if (!bonus.Owner().ActiveInHierarchy()) return;
     BonusGoalProgressValue& progress = *bonus.bonusGoalProgress;
@@ -118,6 +124,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
   NextProbe* probe = nullptr;
   engine::Ref<LevelBase> playedLevel;
   std::int64_t cashBefore = 0;
+  bool declineGift = true;
   FlowRecord run;
 };
 
@@ -144,13 +151,16 @@ TEST_P(EndFlowBranches, BankOnceAndRaiseTheNextLevelOnceOnTime) {
   Play(12.0f);
   EXPECT_NEAR(run.bankedAt, c.bankedAt, TOLERANCE);
   const bool bonus = c.type == LevelType::Bonus;
-  const float nextAt = c.bankedAt + AFTER_BANKING + (c.leaderboard && !bonus ? LEADERBOARD : 0.0f);
+  const bool gift = c.video && !bonus;  // level 3 offers the gift box when a video is ready
+  const float nextAt =
+      c.bankedAt + AFTER_BANKING + (c.leaderboard && !bonus ? LEADERBOARD : 0.0f) + (gift ? GIFT_DECLINED : 0.0f);
   ASSERT_EQ(run.nextAt.size(), 1u);
   EXPECT_NEAR(run.nextAt[0], nextAt, TOLERANCE);
   EXPECT_EQ(run.bonusMultiplierShown, c.bonusMultiplier);
   EXPECT_EQ(run.extraMultiplierShown, c.extraMultiplier);
   EXPECT_EQ(run.leaderboardShown, c.leaderboard && !bonus);
   EXPECT_FALSE(run.offerShown);  // level 3 is no bonus-offer level
+  EXPECT_EQ(run.giftShown, gift);
   EXPECT_EQ(panel->Earnings(), 200 * (c.bonusMultiplier ? panel->bonusMultiplier->Value() : 1));
   EXPECT_EQ(save->Cash(), cashBefore + panel->Earnings());
   EXPECT_EQ(panel->cash->text->text, std::to_string(save->Cash()));
@@ -189,6 +199,27 @@ TEST_F(EndFlowTimeline, TheLeaderboardRanksTheSavedNetWorth) {
 // ---- The bonus-level offer after level 5 ------------------------------------------------------
 
 constexpr float OFFER_AT = 1.4f + AFTER_BANKING + LEADERBOARD;
+
+// The gift box after banking: the earnings and the cash make way for it, and the cash shows the saved
+// cash again once the box is closed.
+TEST_F(EndFlowTimeline, TheGiftBoxTakesTheCountersPlaceAndTheCashComesBackSaved) {
+  declineGift = false;
+  GameDonePanel& flow = Begin({.video = true});
+  bool sawCountersHidden = false, taken = false;
+  Play(12.0f, [&] {
+    GetGiftScreen& gift = *flow.getGiftScreen;
+    if (taken || !gift.Owner().ActiveInHierarchy()) return;
+    sawCountersHidden = !flow.income->Owner().ActiveSelf() && !flow.cash->Owner().ActiveSelf();
+    gift.OnGiftOpened();
+    flow.cash->SetValue(0);  // a stale figure the flow must replace
+    gift.getButton->Click();
+    taken = true;
+  });
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(sawCountersHidden);
+  ASSERT_EQ(run.nextAt.size(), 1u);
+  EXPECT_EQ(flow.cash->text->text, std::to_string(save->Cash()));
+}
 
 TEST_F(EndFlowTimeline, ADeclinedOfferEndsTheFlow) {
   GameDonePanel& flow = Begin({.level = 5, .video = false});
