@@ -2,16 +2,31 @@
 #include "engine/splines/spline_follower.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/hud/ingame_panel.h"
+
+namespace {
+
+// The run starts from the home panel (or the in-run panel): a touch while another panel stands in
+// their place at the start (the daily gift, the idle earnings) belongs to that panel's buttons.
+bool RunScreenShown() {
+  const PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  const PelkoBase::BasePanel* current = ui ? ui->GetCurrentPanel() : nullptr;
+  return !current || dynamic_cast<const MainPanel*>(current) || dynamic_cast<const IngamePanel*>(current);
+}
+
+}  // namespace
 
 void Player::OnFingerDown(const engine::Finger& /*finger*/) {
   // A touch on the open gallery is the screen's, not the run's.
   if (GalleryOpen()) return;
   switch (State()) {
     case GameState::Start:
-      StartRun();
+      if (RunScreenShown()) StartRun();
       break;
     case GameState::Revived:
       reviveTime = Now();
