@@ -195,11 +195,12 @@ def _reward(prefix):
     icon = {"name": "Icon", "components": [{"type": "CameraStage", "fields": {
         "distance": STAGE_DISTANCE, "turn": [12, 0, 0]}}], "children": [
         {"name": "Spin", "components": [_animated("Spin")], "children": [
-            {"name": "Icon Root", "id": prefix + "IconRoot", "transform": {"scale": [0.55, 0.55, 0.55]}}]}]}
-    amount = node("Amount Plate", [centred((520, 150), (0, -380)), shape(CARD, rounded=True)], [
-        node("Coin", [centred((96, 96), (-170, 0)), shape(GOLD, sprite="UI/Sprites/Coin")]),
-        dict(text("Amount", "0", 96, GOLD, (50, 0), box=(360, 130)), id=prefix + "AmountObject")])
-    amount["children"][1]["components"][1]["id"] = prefix + "Amount"
+            {"name": "Icon Root", "id": prefix + "IconRoot", "transform": {"scale": [0.45, 0.45, 0.45]}}]}]}
+    # The plate and the figure on one object, so the plate goes with the figure when an item is given.
+    amount = node("Amount", [centred((560, 150), (0, -380)), shape(CARD, rounded=True),
+                             {"type": "Text", "id": prefix + "Amount", "fields": {
+                                 "text": "0", "fontSize": 96, "color": GOLD, "alignment": "MiddleCenter"}}], [
+        node("Coin", [centred((96, 96), (-200, 0)), shape(GOLD, sprite="UI/Sprites/Coin")])])
     return {"name": "Reward", "id": prefix + "Reward", "active": False,
             "components": [centred((600, 600), (0, BOX_Y))], "children": [fx_stage, icon, amount]}
 

@@ -24,6 +24,7 @@
 #include "game/app/main/main.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -127,6 +128,28 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Settled(tutorial);
   }
 
+  /// The daily gift opened: its reward (an item, or the gift money when every item is owned) on show.
+  PelkoBase::BasePanel* DailyReward(bool money) {
+    DailyPanel* daily = Ui().ShowPanel<DailyPanel>();
+    if (!daily || !daily->gift) return nullptr;
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (money) {
+      for (const auto& item : save->metaData->buyableItems) save->Inventory().AddItem(item, 1);
+    }
+    daily->gift->OnGiftOpened();
+    return Settled(daily);
+  }
+
+  /// The gift box offered in the end-of-level panel.
+  PelkoBase::BasePanel* EndOfLevelGift() {
+    GameDonePanel* panel = mode->ShowGameDonePanel();
+    if (!panel || !panel->getGiftScreen) return nullptr;
+    panel->income->Owner().SetActive(false);
+    panel->multiplier->SetActive(false);
+    panel->getGiftScreen->Owner().SetActive(true);
+    return Settled(panel);
+  }
+
   PelkoBase::BasePanel* GameOver(bool videoReady) {
     ads->rewardedReady = videoReady;
     mode->gameState->SetAndInvoke(GameState::Dead);
@@ -192,6 +215,9 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 9.5f); }, 5},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
+    {"DailyPanelItem", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(false); }},
+    {"DailyPanelMoney", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(true); }},
+    {"GameDonePanelGift", "GameDonePanel", [](ScreenContrast& f) { return f.EndOfLevelGift(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
      [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
     {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},
