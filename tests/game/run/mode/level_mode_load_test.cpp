@@ -79,6 +79,23 @@ TEST_F(RunModeInMainScene, TheIdleEarningsPanelHoldsTheEntryUntilItCloses) {
   EXPECT_TRUE(mode.IsReady());
 }
 
+// A tap on the daily gift's buttons is the gift's: the run starts only once the home panel is back.
+TEST_F(RunModeInMainScene, ATouchOnTheDailyGiftDoesNotStartTheRun) {
+  engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"I_DAILY_BONUS", 2}});
+  WriteSave({{"level", 3}, {"lastDailySuggested", "2026-02-28T12:00:00.000+00:00"}});
+  LevelMode& mode = Enter(3);
+  for (int i = 0; i < 5; ++i) runtime.Frame(DT);  // the runner takes touches from here on
+  ASSERT_TRUE((Current<DailyPanel>() != nullptr));
+  mode.Player()->OnFingerDown(engine::Finger{});
+  runtime.Frame(DT);
+  EXPECT_EQ(mode.gameState->Value(), GameState::Start);
+  EXPECT_TRUE((Current<DailyPanel>() != nullptr));
+
+  PelkoBase::UiManager::Instance()->ShowPanel<MainPanel>();
+  mode.Player()->OnFingerDown(engine::Finger{});
+  EXPECT_EQ(mode.gameState->Value(), GameState::Ingame);
+}
+
 // Next level: the mask covers the old level before it goes, the old one is gone
 // before the new one is built, the home panel shows with the new level, the
 // render scale starts again, and only then is the load over.
