@@ -136,6 +136,7 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     if (money) {
       for (const auto& item : save->metaData->buyableItems) save->Inventory().AddItem(item, 1);
     }
+    daily->gift->OnFreeOpenClicked();  // the open buttons and "no thanks" go
     daily->gift->OnGiftOpened();
     return Settled(daily);
   }
