@@ -63,7 +63,7 @@ bool GlRenderer::Init() {
                       surface.Find("uFogColor"),       surface.Find("uFogStart"),       surface.Find("uFogEnd"),
                       surface.Find("uTexture"),        surface.Find("uColor"),          surface.Find("uLit"),
                       surface.Find("uVertexColors"),   surface.Find("uRimColor"),       surface.Find("uRimStrength"),
-                      surface.Find("uRimPower")};
+                      surface.Find("uRimPower"),       surface.Find("uGlowColor"),      surface.Find("uIlluminate")};
   skyUniforms_ = {sky_->Find("uInverseViewProjection"), sky_->Find("uTop"), sky_->Find("uHorizon"),
                   sky_->Find("uGround"), sky_->Find("uExponent")};
   overlayUniforms_ = {overlay_->Find("uScreenSize"), overlay_->Find("uTexture")};
@@ -220,6 +220,8 @@ void GlRenderer::UseMaterial(const Material& material, const Texture* texture, b
     surface_->Set(u.rimColor, Vec3(material.rimColor));
     surface_->Set(u.rimStrength, material.rimStrength);
     surface_->Set(u.rimPower, std::max(material.rimPower, 0.01f));
+    surface_->Set(u.glowColor, Vec3(material.glowColor));
+    surface_->Set(u.illuminate, material.GetFloat(Material::ILLUMINATE));
     materialInUse_ = &material;
   }
   glActiveTexture(GL_TEXTURE0);

@@ -41,7 +41,7 @@ class GlRenderer final : public Renderer {
 
   struct SurfaceUniforms {
     GlProgram::Uniform viewProjection, cameraPosition, ambient, lightDirection, lightColor, fog, fogColor, fogStart,
-        fogEnd, texture, color, lit, vertexColors, rimColor, rimStrength, rimPower;
+        fogEnd, texture, color, lit, vertexColors, rimColor, rimStrength, rimPower, glowColor, illuminate;
   };
   struct SkyUniforms {
     GlProgram::Uniform inverseViewProjection, top, horizon, ground, exponent;

@@ -51,6 +51,8 @@ uniform vec3 uLightColor;
 uniform vec3 uRimColor;
 uniform float uRimStrength;
 uniform float uRimPower;
+uniform vec3 uGlowColor;
+uniform float uIlluminate;
 uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColor;
@@ -71,6 +73,7 @@ void main() {
     float rim = uRimStrength * pow(1.0 - facing, uRimPower);
     rgb = rgb * (uAmbient + uLightColor * diffuse) + uRimColor * rim;
   }
+  rgb = mix(rgb, uGlowColor, clamp(uIlluminate, 0.0, 1.0) * 0.6) + uGlowColor * (0.25 * uIlluminate);
   if (uFog != 0) {
     float visibility = uFogEnd > uFogStart ? clamp((uFogEnd - distance) / (uFogEnd - uFogStart), 0.0, 1.0)
                                            : (distance < uFogStart ? 1.0 : 0.0);

@@ -16,6 +16,7 @@ void Material::Describe(TypeBuilder<Material>& t) {
   t.Field<&Material::rimStrength>("rimStrength").Range(0, 10);
   t.Field<&Material::rimPower>("rimPower").Range(0.01, 64);
   t.Field<&Material::sortingPriority>("sortingPriority");
+  t.Field<&Material::glowColor>("glowColor");
 }
 
 void SkyMaterial::Describe(TypeBuilder<SkyMaterial>& t) {
@@ -30,5 +31,19 @@ const std::shared_ptr<Texture>& Material::GetTexture() const {
 }
 
 void Material::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
+
+float Material::GetFloat(std::string_view name) const {
+  const auto found = floats_.find(name);
+  return found == floats_.end() ? 0.0f : found->second;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+  const auto found = floats_.find(name);
+  if (found == floats_.end()) {
+    floats_.emplace(std::string(name), value);
+  } else {
+    found->second = value;
+  }
+}
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 // renderers share it; the renderer reads it every frame (edits show at once).
 //
 // Lit surfaces take the scene's ambient colour, one directional light and a rim
-// term (a glow at grazing angles); unlit ones show their colour as it is.
+// term (a glow at grazing angles); unlit ones show their colour as it is. Both
+// glow toward glowColor by the float property ILLUMINATE (0 none, 1 all glow).
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/path_texture.h"
@@ -33,6 +36,9 @@ struct EnumNames<MaterialBlend> {
 
 class Material : public Asset {
  public:
+  /// The float property the shader turns into a glow toward glowColor.
+  static constexpr std::string_view ILLUMINATE = "Illuminate";
+
   static void Describe(TypeBuilder<Material>& t);
 
   Color color{1.0f};
@@ -48,6 +54,12 @@ class Material : public Asset {
   float rimPower = 3.0f;     // higher: a thinner rim
   /// Added to the renderer's sorting order among transparent surfaces.
   int sortingPriority = 0;
+  /// The colour an illuminated surface glows toward.
+  Color glowColor{1.0f, 0.95f, 0.7f, 1.0f};
+
+  /// A named float property set in code (animations, effects); 0 when never set.
+  float GetFloat(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
 
   /// The texture set in code, else the one loaded from texturePath (nullptr for
   /// none or when it cannot be read; the failure is logged once).
@@ -59,6 +71,7 @@ class Material : public Asset {
 
  private:
   PathTexture texture_;
+  std::map<std::string, float, std::less<>> floats_;
 };
 
 /// The scene's sky: a vertical gradient from groundColor below the horizon,

@@ -3,9 +3,24 @@
 #include "engine/ui/ui_system.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
 #include "game/player/player_steering.h"
+#include "game/screens/home/main_panel.h"
+#include "game/screens/hud/ingame_panel.h"
+
+namespace {
+
+// The run starts from the home panel (or the in-run panel): a touch while another panel stands in
+// their place at the start (the daily gift, the idle earnings) belongs to that panel's buttons.
+bool RunScreenShown() {
+  const PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  const PelkoBase::BasePanel* current = ui ? ui->GetCurrentPanel() : nullptr;
+  return !current || dynamic_cast<const MainPanel*>(current) || dynamic_cast<const IngamePanel*>(current);
+}
+
+}  // namespace
 
 void Player::OnFingerDown(const engine::Finger& finger) {
   // A touch on the open gallery is the screen's, not the run's.
@@ -13,7 +28,7 @@ void Player::OnFingerDown(const engine::Finger& finger) {
   switch (State()) {
     case GameState::Start:
       // A touch on a button of the home panel is the button's: the run waits.
-      if (!engine::UiSystem::Of(GetRuntime()).Raycast(finger.screenPosition)) StartRun();
+      if (RunScreenShown() && !engine::UiSystem::Of(GetRuntime()).Raycast(finger.screenPosition)) StartRun();
       break;
     case GameState::Revived:
       reviveTime = Now();

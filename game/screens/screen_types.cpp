@@ -15,6 +15,11 @@
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/game_over/revive_heart_animator.h"
+#include "game/screens/gifts/camera_stage.h"
+#include "game/screens/gifts/daily_panel.h"
+#include "game/screens/gifts/get_gift_screen.h"
+#include "game/screens/gifts/gift.h"
+#include "game/screens/gifts/open_gift_event.h"
 #include "game/screens/home/gender_button.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/options_overlay.h"
@@ -38,6 +43,7 @@
 #include "game/screens/island/open_shop_button.h"
 #include "game/screens/item_offer/buy_item_screen.h"
 #include "game/screens/item_offer/buyable_item_card.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 
@@ -84,6 +90,11 @@ void RegisterScreenTypes() {
   registry.Add<WorldOverlay>();
   registry.Add<IdleEarningsPanel>();
   registry.Add<DailyPanel>();
+  registry.Add<DailyGift>();
+  registry.Add<GetGiftScreen>();
+  registry.Add<Gift>();
+  registry.Add<OpenGiftEvent>();
+  registry.Add<CameraStage>();
   registry.Add<CityBuilderRewardPanel>();
   registry.Add<Game::UI::UITutorial>();
   registry.Add<CollectibleButton>();

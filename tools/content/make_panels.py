@@ -6,6 +6,7 @@ of screens has its own module (ui_*.py); their blocks are in ui_widgets.py."""
 import ui_collectibles
 import ui_end_flow
 import ui_game_over
+import ui_gifts
 import ui_home
 import ui_hud
 import ui_island
@@ -13,7 +14,8 @@ import ui_rewards
 import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_rewards, ui_tutorial, ui_collectibles, ui_island)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_rewards, ui_tutorial, ui_collectibles,
+           ui_island)
 
 
 def screens():

@@ -5,6 +5,7 @@ the cash with its piggy bank, the net worth and the leaderboard follow."""
 
 import ui_item_offer
 import ui_collectibles
+import ui_gifts
 import ui_multipliers
 from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SOFT, WHITE, button, rect, shape, stretch, text
 
@@ -211,6 +212,7 @@ def screens():
         "bonusLevelRv": {"ref": "bonusLevelRv"}, "leaderboard": {"ref": "leaderboard"},
         "buyItemScreen": {"ref": "buyItemScreen"},
         "collectibles": {"ref": "collectibles"},
+        "getGiftScreen": {"ref": "giftScreen"},
         "multipliersCollected": {"asset": "Values/MultipliersCollected"}, "wealth": {"asset": "Values/Earnings"},
         "currentLevelType": {"asset": "Values/CurrentLevelType"},
         "bonusMoneyPileCount": {"asset": "Values/BonusMoneyPileCount"},
@@ -218,7 +220,8 @@ def screens():
     # The item offer is drawn first: its dimming lies under the counters.
     children = [ui_item_offer.item_offer(), _income(), _multiplier_badge(), _complete(), _cash(), _net_worth(),
                 ui_multipliers.extra_multiplier(), ui_multipliers.bonus_multiplier(),
-                ui_multipliers.bonus_level_rv(), _leaderboard(), ui_collectibles.end_flow_block()]
+                ui_multipliers.bonus_level_rv(), _leaderboard(), ui_collectibles.end_flow_block(),
+                ui_gifts.get_gift_screen()]
     yield "GameDonePanel", {"template": {"name": "GameDonePanel",
                                          "components": [stretch(), {"type": "GameDonePanel", "fields": fields}],
                                          "children": children}}

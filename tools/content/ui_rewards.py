@@ -1,4 +1,4 @@
-"""The templates of the reward panels shown on entry to the run mode, and the chest room."""
+"""The template of the city builder's reward panel shown on entry to the run mode, and the chest room."""
 
 from ui_widgets import GOLD, GREEN, SHADE, SOFT, WHITE, button, card, panel, text
 
@@ -12,9 +12,6 @@ def reward_panel(type_name, title, line, label):
 
 
 def screens():
-    yield "IdleEarningsPanel", reward_panel("IdleEarningsPanel", "IDLE EARNINGS",
-                                            "Your money kept working while you were away.", "COLLECT")
-    yield "DailyPanel", reward_panel("DailyPanel", "DAILY GIFT", "Come back every day for a new gift.", "CLAIM")
     yield "CityBuilderRewardPanel", reward_panel("CityBuilderRewardPanel", "CITY INCOME",
                                                  "Your buildings paid out.", "COLLECT")
     yield "ChestRoom", panel("ChestRoom", {}, [card(560, [

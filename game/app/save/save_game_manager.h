@@ -10,9 +10,9 @@
 // activated, because start-up runs in the creation step.
 //
 // The file is written by SaveAndSync: on the first run, when the application
-// pauses or quits, when a level ends (completed or failed), after every item
-// purchase or unlock (the manager is the catalogue's ItemLedger), after every
-// change of the skin gallery, after every collectible unlock, and by
+// pauses or quits, when a level ends (completed or failed), after an idle-earnings
+// claim, after every item purchase or unlock (the manager is the catalogue's ItemLedger),
+// after every change of the skin gallery, after every collectible unlock, and by
 // ClearSave. Other changes stay in memory until then. The gallery's unlock record is kept under its own key, "MetaKit"
 // (game/meta/kit/unlock_record.h); a save without it loads with an empty
 // record. A failed write (full disk, read-only folder) logs one error line and
@@ -137,6 +137,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
   bool HasIdleEarningsToClaim() const;
   /// Curve value times the hours since the last claim, rounded half to even; saturates at the int range.
   int GetIdleEarnings() const;
+  /// Banks amount, restarts the idle clock and writes the file.
   void ClaimIdleEarnings(int amount);
   int GetUpgradesBought(UpgradeType type) const;
   /// The price curve at the count bought, rounded half to even; saturates at the int range.

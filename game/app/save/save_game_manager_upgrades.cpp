@@ -32,6 +32,7 @@ int SaveGameManager::GetIdleEarnings() const {
 void SaveGameManager::ClaimIdleEarnings(int amount) {
   MoneyCollected(amount);
   saveData.lastIdleClaim = Now();
+  SaveAndSync();  // a claim lost to a crash would be paid twice or not at all
 }
 
 int SaveGameManager::GetUpgradesBought(UpgradeType type) const {

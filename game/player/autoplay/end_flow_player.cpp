@@ -10,6 +10,7 @@
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/gifts/get_gift_screen.h"
 #include "game/screens/item_offer/buy_item_screen.h"
 
 namespace {
@@ -32,7 +33,7 @@ engine::Button* FirstPressableUnder(const engine::SceneObject& root, const engin
 }  // namespace
 
 EndFlowPlayer::EndFlowPlayer(const AutoplaySettings& settings)
-    : videos_(settings.videos), itemOffer_(settings), random_(settings.seed) {}
+    : videos_(settings.videos), itemOffer_(settings), gifts_(settings), random_(settings.seed) {}
 
 void EndFlowPlayer::Reset() {
   chosen_ = nullptr;
@@ -47,6 +48,7 @@ engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) 
   if (GameDoneExtraMultiplier* extra = ShownIn<GameDoneExtraMultiplier>(panel)) return OnExtraMultiplier(*extra, frame);
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
   if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);
+  if (const GetGiftScreen* gift = ShownIn<GetGiftScreen>(panel)) return gifts_.Choose(*gift);
   if (BuyItemScreen* offer = ShownIn<BuyItemScreen>(panel)) return Chosen(itemOffer_.Choose(*offer), Choice::Other);
   if (GameDoneCollectibles* step = ShownIn<GameDoneCollectibles>(panel))
     return Chosen(ChooseOnCollectibles(*step, videos_), Choice::Other);

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/player/autoplay/autoplay_settings.h"
+#include "game/player/autoplay/gift_player.h"
 #include "game/player/autoplay/item_offer_player.h"
 
 class GameDonePanel;
@@ -55,6 +56,7 @@ class EndFlowPlayer {
 
   bool videos_;
   ItemOfferPlayer itemOffer_;
+  GiftPlayer gifts_;
   PelkoBase::SeededRandom random_;
   engine::Ref<engine::Button> chosen_;
   Choice chosenKind_ = Choice::Other;

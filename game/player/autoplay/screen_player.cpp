@@ -6,12 +6,14 @@
 #include "game/player/autoplay/pressable.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
+#include "game/screens/gifts/daily_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 
 ScreenPlayer::ScreenPlayer(const AutoplaySettings& settings)
-    : revive_(settings.revive), videos_(settings.videos), endFlow_(settings) {}
+    : revive_(settings.revive), videos_(settings.videos), endFlow_(settings), gifts_(settings) {}
 
 engine::Button* ScreenPlayer::Choose(PelkoBase::UiManager& ui, std::int64_t frame, bool reviveLeft) {
   PelkoBase::BasePanel* panel = ui.GetCurrentPanel();
@@ -28,6 +30,8 @@ engine::Button* ScreenPlayer::Choose(PelkoBase::UiManager& ui, std::int64_t fram
   if (type == typeid(MainPanel) || type == typeid(IngamePanel)) return nullptr;
   if (type == typeid(GameOverPanel)) return OnGameOver(static_cast<GameOverPanel&>(*panel), reviveLeft);
   if (type == typeid(GameDonePanel)) return endFlow_.Choose(static_cast<GameDonePanel&>(*panel), frame);
+  if (type == typeid(DailyPanel)) return gifts_.Choose(static_cast<DailyPanel&>(*panel));
+  if (type == typeid(IdleEarningsPanel)) return gifts_.Choose(static_cast<IdleEarningsPanel&>(*panel));
   return OnUnknown(*panel, frame);
 }
 

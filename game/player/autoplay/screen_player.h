@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "game/player/autoplay/autoplay_settings.h"
 #include "game/player/autoplay/end_flow_player.h"
+#include "game/player/autoplay/gift_player.h"
 
 class GameOverPanel;
 
@@ -40,6 +41,7 @@ class ScreenPlayer {
   bool revive_;
   bool videos_;
   EndFlowPlayer endFlow_;
+  GiftPlayer gifts_;
   std::vector<engine::Button*> buttons_;  // scratch list of an unknown screen's buttons
   const void* screen_ = nullptr;          // the panel last looked at
   std::int64_t screenSince_ = 0;

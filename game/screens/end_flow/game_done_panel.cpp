@@ -46,6 +46,7 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
 void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
   t.Base<PelkoBase::BasePanel>();
   t.Field<&GameDonePanel::buyItemScreen>("buyItemScreen");
+  t.Field<&GameDonePanel::getGiftScreen>("getGiftScreen");
   t.Field<&GameDonePanel::income>("income");
   t.Field<&GameDonePanel::cash>("cash");
   t.Field<&GameDonePanel::netWorth>("netWorth");
@@ -68,6 +69,7 @@ void GameDonePanel::Show() {
   BasePanel::Show();
   SetActive(complete, false);
   SetActive(buyItemScreen, false);
+  SetActive(getGiftScreen, false);
   SetActive(multiplier, true);
   if (multipliersCollected)
     onTokens_ = multipliersCollected->Connect(
@@ -160,8 +162,16 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     OnNextClicked.Invoke();
     co_return;
   }
-  // The gift and item offers.
-  if (buyItemScreen && buyItemScreen->CanBeShown()) {
+  // The gift, or else the item offer.
+  if (getGiftScreen && getGiftScreen->CanBeShown() && RewardedVideoReady()) {
+    SetActive(income, false);
+    SetActive(cash, false);
+    SetActive(getGiftScreen, true);
+    co_await engine::WaitWhile([this] { return getGiftScreen && getGiftScreen->Owner().ActiveSelf(); });
+    SetActive(cash, true);
+    SetActive(income, true);
+    if (cash && save) cash->SetValue(save->Cash());
+  } else if (buyItemScreen && buyItemScreen->CanBeShown()) {
     SetActive(buyItemScreen, true);
     co_await engine::WaitWhile([this] { return buyItemScreen && buyItemScreen->Owner().ActiveSelf(); });
     // A purchase lowered the cash the counter still shows.

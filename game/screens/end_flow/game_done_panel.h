@@ -27,6 +27,7 @@
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_multiplier.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
+#include "game/screens/gifts/get_gift_screen.h"
 #include "game/screens/item_offer/buy_item_screen.h"
 
 class GameDonePanel final : public PelkoBase::BasePanel {
@@ -53,6 +54,7 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   bool Banked() const { return banked; }
 
   engine::Ref<BuyItemScreen> buyItemScreen;
+  engine::Ref<GetGiftScreen> getGiftScreen;
   engine::Ref<GameDoneIncome> income;
   engine::Ref<GameDoneNetWorth> cash;
   engine::Ref<GameDoneIncome> netWorth;

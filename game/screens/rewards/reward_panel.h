@@ -21,18 +21,6 @@ class RewardPanel : public PelkoBase::BasePanel {
   RewardPanel() = default;
 };
 
-/// The idle earnings waiting to be claimed.
-class IdleEarningsPanel final : public RewardPanel {
- public:
-  static void Describe(engine::TypeBuilder<IdleEarningsPanel>& t) { t.Base<RewardPanel>(); }
-};
-
-/// The daily gift.
-class DailyPanel final : public RewardPanel {
- public:
-  static void Describe(engine::TypeBuilder<DailyPanel>& t) { t.Base<RewardPanel>(); }
-};
-
 /// The city builder's income waiting to be claimed.
 class CityBuilderRewardPanel final : public RewardPanel {
  public:

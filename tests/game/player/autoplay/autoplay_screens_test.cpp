@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/remote_config_client.h"
 #include "game/app/main/main.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/autoplay/autoplay_bot.h"
 #include "game/player/player.h"
@@ -116,5 +118,66 @@ INSTANTIATE_TEST_SUITE_P(Deaths, AutoplayScreens,
                          [](const testing::TestParamInfo<DeathCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });
+
+// ---- The daily gift and the idle earnings at the run mode's entry --------------------------------
+
+struct EntryGiftCase {
+  const char* name;
+  int dailyBonus;  // the remote setting: 1 the gift opens behind a video, 2 for free
+  bool spend;
+  bool videos;
+  bool itemGiven;
+  std::vector<std::string> videosShown;
+};
+
+class AutoplayEntryGifts : public run_mode_test::MainSceneTest, public testing::WithParamInterface<EntryGiftCase> {
+ protected:
+  /// Level 3 entered with the entry's panel due, the bot playing until the run starts.
+  void PlayEntry(int dailyBonus, const nlohmann::json& record, AutoplaySettings settings) {
+    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"I_DAILY_BONUS", dailyBonus}});
+    WriteSave(record);
+    mode = &Enter(3);
+    auto fakeAds = std::make_unique<run_mode_test::HeldAds>();
+    ads = fakeAds.get();
+    ads->available = false;
+    Main::Instance()->pelkoAds = std::move(fakeAds);
+    test_support::InstallBot(runtime, std::make_unique<AutoplayBot>(std::move(settings)));
+    ASSERT_TRUE(test_support::PlayUntil(
+        runtime, [&] { return mode->gameState->Value() == GameState::Ingame; }, 600))
+        << "the bot leaves the entry's panel and starts the run";
+  }
+
+  LevelMode* mode = nullptr;
+  run_mode_test::HeldAds* ads = nullptr;
+};
+
+TEST_P(AutoplayEntryGifts, TheBotOpensTheDailyGiftWhenItSpendsAndDeclinesItOtherwise) {
+  const EntryGiftCase& c = GetParam();
+  AutoplaySettings settings;
+  settings.spend = c.spend;
+  settings.videos = c.videos;
+  PlayEntry(c.dailyBonus, {{"level", 3}, {"lastDailySuggested", "2026-02-28T12:00:00.000+00:00"}}, settings);
+  const SaveGameManager* save = SaveGameManager::Instance();
+  EXPECT_EQ(save->Inventory().Slots().empty(), !c.itemGiven);
+  EXPECT_EQ(ads->shown, c.videosShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Daily, AutoplayEntryGifts,
+                         testing::Values(EntryGiftCase{"FreeOpened", 2, true, false, true, {}},
+                                         EntryGiftCase{"VideoOpened", 1, true, true, true, {"DailyGift"}},
+                                         EntryGiftCase{"VideoRefused", 1, true, false, false, {}},
+                                         EntryGiftCase{"SpendNoDeclines", 2, false, true, false, {}}),
+                         [](const testing::TestParamInfo<EntryGiftCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The claim is the idle panel's only way out: the bot claims even when it spends nothing.
+TEST_F(AutoplayEntryGifts, TheBotClaimsTheIdleEarningsWhateverItSpends) {
+  AutoplaySettings settings;
+  settings.spend = false;
+  PlayEntry(0, {{"level", 3}, {"cash", 0}, {"idleEarnUpgrades", 2}, {"lastIdleClaim", "2026-02-28T12:00:00.000+00:00"}},
+            settings);
+  EXPECT_GT(SaveGameManager::Instance()->Cash(), 0);
+}
 
 }  // namespace

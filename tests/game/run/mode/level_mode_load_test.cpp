@@ -31,8 +31,10 @@
 #include "game/run/levels/level_base.h"
 #include "game/run/mode/level_mode.h"
 #include "game/run/worlds/world_data.h"
+#include "game/screens/gifts/daily_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/rate_overlay.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
@@ -71,10 +73,27 @@ TEST_F(RunModeInMainScene, TheIdleEarningsPanelHoldsTheEntryUntilItCloses) {
 
   IdleEarningsPanel* idle = nullptr;
   ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetCurrentPanel(idle));
-  idle->Close();
+  idle->OnClaimClicked();
   EXPECT_TRUE((Current<MainPanel>() != nullptr));
   runtime.Frame(DT);
   EXPECT_TRUE(mode.IsReady());
+}
+
+// A tap on the daily gift's buttons is the gift's: the run starts only once the home panel is back.
+TEST_F(RunModeInMainScene, ATouchOnTheDailyGiftDoesNotStartTheRun) {
+  engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"I_DAILY_BONUS", 2}});
+  WriteSave({{"level", 3}, {"lastDailySuggested", "2026-02-28T12:00:00.000+00:00"}});
+  LevelMode& mode = Enter(3);
+  for (int i = 0; i < 5; ++i) runtime.Frame(DT);  // the runner takes touches from here on
+  ASSERT_TRUE((Current<DailyPanel>() != nullptr));
+  mode.Player()->OnFingerDown(engine::Finger{});
+  runtime.Frame(DT);
+  EXPECT_EQ(mode.gameState->Value(), GameState::Start);
+  EXPECT_TRUE((Current<DailyPanel>() != nullptr));
+
+  PelkoBase::UiManager::Instance()->ShowPanel<MainPanel>();
+  mode.Player()->OnFingerDown(engine::Finger{});
+  EXPECT_EQ(mode.gameState->Value(), GameState::Ingame);
 }
 
 // Next level: the mask covers the old level before it goes, the old one is gone
@@ -216,9 +235,8 @@ TEST_P(RunModeEntrySequence, ShowsTheDueRewardPanelThenIsReady) {
   const bool homeShown = std::string(c.panel) == "MainPanel";
   EXPECT_EQ(mode.IsReady(), homeShown);
   if (!homeShown) {
-    auto* reward = dynamic_cast<RewardPanel*>(current);
-    ASSERT_NE(reward, nullptr);
-    reward->Close();
+    // Each reward panel closes by showing the home panel.
+    PelkoBase::UiManager::Instance()->ShowPanel<MainPanel>();
     runtime.Frame(DT);
     EXPECT_TRUE(mode.IsReady());
   }

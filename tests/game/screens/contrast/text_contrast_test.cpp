@@ -29,6 +29,7 @@
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
+#include "game/screens/gifts/daily_panel.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
@@ -41,6 +42,7 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/island/meta_overlay.h"
+#include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
@@ -127,6 +129,29 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
       tutorial->SetMessageOnTop();
     }
     return Settled(tutorial);
+  }
+
+  /// The daily gift opened: its reward (an item, or the gift money when every item is owned) on show.
+  PelkoBase::BasePanel* DailyReward(bool money) {
+    DailyPanel* daily = Ui().ShowPanel<DailyPanel>();
+    if (!daily || !daily->gift) return nullptr;
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (money) {
+      for (const auto& item : save->metaData->buyableItems) save->Inventory().AddItem(item, 1);
+    }
+    daily->gift->OnFreeOpenClicked();  // the open buttons and "no thanks" go
+    daily->gift->OnGiftOpened();
+    return Settled(daily);
+  }
+
+  /// The gift box offered in the end-of-level panel.
+  PelkoBase::BasePanel* EndOfLevelGift() {
+    GameDonePanel* panel = mode->ShowGameDonePanel();
+    if (!panel || !panel->getGiftScreen) return nullptr;
+    panel->income->Owner().SetActive(false);
+    panel->multiplier->SetActive(false);
+    panel->getGiftScreen->Owner().SetActive(true);
+    return Settled(panel);
   }
 
   PelkoBase::BasePanel* GameOver(bool videoReady) {
@@ -257,6 +282,9 @@ const ScreenCase SCREENS[] = {
     {"CollectibleOverlayVideoBadges", "CollectibleOverlay", [](ScreenContrast& f) { return f.Shop(true); }},
     {"IdleEarningsPanel", "IdleEarningsPanel", [](ScreenContrast& f) { return f.Panel<IdleEarningsPanel>(); }},
     {"DailyPanel", "DailyPanel", [](ScreenContrast& f) { return f.Panel<DailyPanel>(); }},
+    {"DailyPanelItem", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(false); }},
+    {"DailyPanelMoney", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(true); }},
+    {"GameDonePanelGift", "GameDonePanel", [](ScreenContrast& f) { return f.EndOfLevelGift(); }},
     {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
      [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
     {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},

@@ -46,7 +46,7 @@ struct FlowRecord {
   float bankedAt = -1.0f;
   std::vector<float> nextAt;
   bool bonusMultiplierShown = false, extraMultiplierShown = false, leaderboardShown = false, offerShown = false,
-       itemOfferShown = false, collectiblesShown = false;
+       itemOfferShown = false, collectiblesShown = false, giftShown = false;
 };
 
 class EndFlowTimeline : public run_mode_test::MainSceneTest {
@@ -93,6 +93,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
       run.offerShown |= panel->bonusLevelRv->Owner().ActiveInHierarchy();
       run.itemOfferShown |= panel->buyItemScreen->Owner().ActiveInHierarchy();
       run.collectiblesShown |= panel->collectibles->Owner().ActiveInHierarchy();
+      run.giftShown |= panel->getGiftScreen->Owner().ActiveInHierarchy();
       AnswerTheGames();
       act();
     }
@@ -102,8 +103,9 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
     Play(seconds, [] {});
   }
 
-  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game and the collectible
-  /// step (or "CONTINUE" when its bar did not fill); on a bonus level the
+  /// Answers what the flow waits for at once: "NO THANKS" to the multiplier game, to the collectible
+  /// step (or "CONTINUE" when its bar did not fill) and (unless the test takes it) to the gift box; on a
+  /// bonus level the
   /// needle is tapped as soon as it swings, and the bonus goal's phases (which this normal level's goal
   /// does not publish) are stood in for.
   void AnswerTheGames() {
@@ -113,6 +115,8 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
          {panel->collectibles->nothanksBtn, panel->collectibles->continueBtn}) {
       if (answerCollectibles && Pressable(answer)) answer->Click();
     }
+    GetGiftScreen& gift = *panel->getGiftScreen;
+    if (declineGift && gift.Owner().ActiveInHierarchy() && Pressable(gift.noThanks)) gift.noThanks->Click();
     GameDoneBonusMultiplier& bonus = *panel->bonusMultiplier;
     if (!bonus.Owner().ActiveInHierarchy()) return;
     BonusGoalProgressValue& progress = *bonus.bonusGoalProgress;
@@ -133,6 +137,7 @@ class EndFlowTimeline : public run_mode_test::MainSceneTest {
   NextProbe* probe = nullptr;
   engine::Ref<LevelBase> playedLevel;
   std::int64_t cashBefore = 0;
+  bool declineGift = true;
   FlowRecord run;
 };
 
@@ -166,8 +171,9 @@ TEST_P(EndFlowBranches, BankOnceAndRaiseTheNextLevelOnceOnTime) {
   EXPECT_EQ(run.bonusMultiplierShown, c.bonusMultiplier);
   EXPECT_EQ(run.extraMultiplierShown, c.extraMultiplier);
   EXPECT_EQ(run.leaderboardShown, c.leaderboard && !bonus);
-  EXPECT_FALSE(run.offerShown);  // level 7 is no bonus-offer level
+  EXPECT_FALSE(run.offerShown);  // level 7 offers no bonus level, no item and no gift box
   EXPECT_FALSE(run.itemOfferShown);
+  EXPECT_FALSE(run.giftShown);
   EXPECT_EQ(run.collectiblesShown, !bonus);
   EXPECT_EQ(panel->Earnings(), 200 * (c.bonusMultiplier ? panel->bonusMultiplier->Value() : 1));
   EXPECT_EQ(save->Cash(), cashBefore + panel->Earnings());
@@ -246,6 +252,29 @@ TEST_P(EndFlowItemOffer, HoldsTheFlowUntilItIsClosedAndTheCashCounterShowsWhatIs
 INSTANTIATE_TEST_SUITE_P(Flow, EndFlowItemOffer, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
   return std::string(param.param ? "Bought" : "Declined");
 });
+
+// ---- The gift box after level 3 ---------------------------------------------------------------
+
+// The gift box after banking: the earnings and the cash make way for it, and the cash shows the saved
+// cash again once the box is closed.
+TEST_F(EndFlowTimeline, TheGiftBoxTakesTheCountersPlaceAndTheCashComesBackSaved) {
+  declineGift = false;
+  GameDonePanel& flow = Begin({.level = 3, .video = true});  // level 3 offers the box
+  bool sawCountersHidden = false, taken = false;
+  Play(12.0f, [&] {
+    GetGiftScreen& gift = *flow.getGiftScreen;
+    if (taken || !gift.Owner().ActiveInHierarchy()) return;
+    sawCountersHidden = !flow.income->Owner().ActiveSelf() && !flow.cash->Owner().ActiveSelf();
+    gift.OnGiftOpened();
+    flow.cash->SetValue(0);  // a stale figure the flow must replace
+    gift.getButton->Click();
+    taken = true;
+  });
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(sawCountersHidden);
+  ASSERT_EQ(run.nextAt.size(), 1u);
+  EXPECT_EQ(flow.cash->text->text, std::to_string(save->Cash()));
+}
 
 // ---- The bonus-level offer after level 15 -----------------------------------------------------
 
