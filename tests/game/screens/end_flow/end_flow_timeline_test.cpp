@@ -263,6 +263,8 @@ TEST_F(EndFlowTimeline, TheGiftBoxTakesTheCountersPlaceAndTheCashComesBackSaved)
   bool sawCountersHidden = false, taken = false;
   Play(12.0f, [&] {
     GetGiftScreen& gift = *flow.getGiftScreen;
+    // An item is shown on the island first; "CONTINUE" then closes the box.
+    if (taken && gift.Owner().ActiveInHierarchy() && Pressable(gift.continueBtn)) gift.continueBtn->Click();
     if (taken || !gift.Owner().ActiveInHierarchy()) return;
     sawCountersHidden = !flow.income->Owner().ActiveSelf() && !flow.cash->Owner().ActiveSelf();
     gift.OnGiftOpened();
