@@ -145,34 +145,41 @@ def cash_plate():
 
 
 def tap_to_play():
-    # Below the runner's feet, so the runner stands clear of it.
-    return node("Tap To Play", [rect((0.5, 0), (0.5, 0), (700, 110), (0, 320))], [
-        plate("Tap Plate", (700, 104), (0, 0), (0.5, 0.5), [
-            text("Hint", "TAP TO PLAY", 66, GOLD, (45, 0), box=(560, 96)),
+    # Over the track ahead of the runner, clear of the runner also when a top banner moves the screen
+    # down; the bottom of the screen is the upgrade buttons' and a bottom banner's.
+    return node("Tap To Play", [rect((0.5, 0), (0.5, 0), (640, 110), (0, 900))], [
+        plate("Tap Plate", (640, 104), (0, 0), (0.5, 0.5), [
+            text("Hint", "TAP TO PLAY", 66, GOLD, (45, 0), box=(500, 96)),
         ]),
-        node("Hand", [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (-270, -30)), shape(WHITE, sprite="UI/Sprites/Hand"),
+        node("Hand", [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (-245, -30)), shape(WHITE, sprite="UI/Sprites/Hand"),
                       animator("HandController")]),
     ])
 
 
+# A bottom banner covers the lowest 175 units of the screen (docs/ads.md): the upgrade buttons stand
+# above it, one on each side of the runner's feet.
+UPGRADE_SIZE = (400, 230)
+UPGRADE_Y = 175 + 140
+
+
 def upgrade_button(name, title, upgrade_type, placement, x):
-    return node(name, [rect((0.5, 0), (0.5, 0), (470, 230), (x, 140)), animator("UpgradeController"),
+    return node(name, [rect((0.5, 0), (0.5, 0), UPGRADE_SIZE, (x, UPGRADE_Y)), animator("UpgradeController"),
                        {"type": "UpgradeButton", "fields": {
                            "animator": {"ref": name + "Animator"}, "level": {"ref": name + "Level"},
                            "price": {"ref": name + "Price"}, "button": {"ref": name + "Button"},
                            "upgradeType": upgrade_type, "rvPlacement": placement}}], [
-        node("Shadow", [rect((0.5, 0.5), (0.5, 0.5), (470, 230), (6, -10)), shape(SHADE, rounded=True)]),
-        node("Face", [rect((0.5, 0.5), (0.5, 0.5), (470, 230)),
+        node("Shadow", [rect((0.5, 0.5), (0.5, 0.5), UPGRADE_SIZE, (6, -10)), shape(SHADE, rounded=True)]),
+        node("Face", [rect((0.5, 0.5), (0.5, 0.5), UPGRADE_SIZE),
                       dict(shape(FACE_GREY, raycast=True, rounded=True), id=name + "Face"),
                       {"type": "Button", "id": name + "Button", "fields": {
                           "targetGraphic": {"ref": name + "Face"}, "normalColor": [1, 1, 1, 1],
                           "pressedColor": [0.8, 0.8, 0.8, 1]}}], [
-            text("Title", title, 44, WHITE, (0, 68), box=(440, 60)),
+            text("Title", title, 44, WHITE, (0, 68), box=(380, 60)),
             text("Level Label", "LEVEL", 40, WHITE, (-70, 10), box=(160, 56), alignment="MiddleRight"),
             text("Level", "1", 40, WHITE, (90, 10), box=(140, 56), ident=name + "Level", alignment="MiddleLeft"),
-            icon("Coin", "UI/Sprites/Coin", 64, (-150, -55), GOLD),
-            icon("Video", "UI/Sprites/Play", 64, (-150, -55), WHITE),
-            fitted(text("Price", "0", 60, WHITE, (40, -55), box=(300, 80), ident=name + "Price"), 60),
+            icon("Coin", "UI/Sprites/Coin", 64, (-130, -55), GOLD),
+            icon("Video", "UI/Sprites/Play", 64, (-130, -55), WHITE),
+            fitted(text("Price", "0", 60, WHITE, (40, -55), box=(260, 80), ident=name + "Price"), 60),
         ]),
     ], ident=name + "Animator")
 
@@ -213,8 +220,8 @@ def main_panel():
         ui_collectibles.home_button((0.5, 1), (-430, -330)),
         tap_to_play(),
         node("Upgrades", [stretch()], [
-            upgrade_button("StartMoney", "START MONEY", "START_MONEY", "UpgradeStartMoney", -250),
-            upgrade_button("IdleEarnings", "IDLE EARNINGS", "IDLE_EARNINGS", "UpgradeIdleEarnings", 250),
+            upgrade_button("StartMoney", "START MONEY", "START_MONEY", "UpgradeStartMoney", -330),
+            upgrade_button("IdleEarnings", "IDLE EARNINGS", "IDLE_EARNINGS", "UpgradeIdleEarnings", 330),
         ], ident="upgrades"),
         ui_island.island_button(),
         # The city builder comes with its own screens.
