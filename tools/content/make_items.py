@@ -365,6 +365,8 @@ def icon(name, parts):
 
 
 def main():
+    # Every item unlocks behind a rewarded video under this one placement.
+    write(ROOT + "Placements/UnlockItem", {"asset": "RewardedVideoPlacement", "fields": {"placement": "UnlockItem"}})
     for name, fields in MATERIALS.items():
         write(ROOT + "Materials/" + name, {"asset": "Material", "fields": fields})
     for key, ident, title, price, required, build in ITEMS:
@@ -374,7 +376,8 @@ def main():
         write(ROOT + "Items/" + key, {"asset": "BuyableItem", "fields": {
             "internalId": ident, "itemName": title, "icon": {"template": ROOT + "Models/" + key},
             "iconSprite": asset(ROOT + "Icons/" + key), "iconScaleFactor": round(ICON_EXTENT / extent(parts), 3),
-            "price": price, "requiredItems": [asset(ROOT + "Items/" + r) for r in required]}})
+            "price": price, "rvPlacement": asset(ROOT + "Placements/UnlockItem"),
+            "requiredItems": [asset(ROOT + "Items/" + r) for r in required]}})
     money = gift_money()
     write(ROOT + "Models/GiftMoney", model("GiftMoney", money))
     write(ROOT + "MetaData", {"asset": "MetaData", "fields": {

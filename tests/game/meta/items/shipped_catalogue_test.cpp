@@ -16,7 +16,7 @@ class ShippedCatalogue : public game_test::ShippedContentFixture<> {
   std::shared_ptr<MetaData> catalogue = resources.Load<MetaData>("Meta/MetaData");
 };
 
-TEST_F(ShippedCatalogue, EveryItemHasItsOwnIdANameAModelAndAnIconPicture) {
+TEST_F(ShippedCatalogue, EveryItemHasItsOwnIdANameAModelAnIconPictureAndAVideoPlacement) {
   ASSERT_TRUE(catalogue);
   EXPECT_GE(catalogue->buyableItems.size(), 15u);
   std::set<std::string> ids;
@@ -29,6 +29,8 @@ TEST_F(ShippedCatalogue, EveryItemHasItsOwnIdANameAModelAndAnIconPicture) {
     EXPECT_GT(item->IconScaleFactor(), 0.0f);
     ASSERT_NE(item->IconSprite(), nullptr);
     EXPECT_NE(item->IconSprite()->GetTexture(), nullptr);
+    ASSERT_NE(item->RvAddPlacement(), nullptr);
+    EXPECT_FALSE(item->RvAddPlacement()->Placement().empty());
   }
 }
 
