@@ -145,9 +145,8 @@ def cash_plate():
 
 
 def tap_to_play():
-    # Over the track ahead of the runner, clear of the runner also when a top banner moves the screen
-    # down; the bottom of the screen is the upgrade buttons' and a bottom banner's.
-    return node("Tap To Play", [rect((0.5, 0), (0.5, 0), (640, 110), (0, 900))], [
+    # Below the runner's feet and above the 175 units a bottom banner covers (docs/ads.md).
+    return node("Tap To Play", [rect((0.5, 0), (0.5, 0), (640, 110), (0, 320))], [
         plate("Tap Plate", (640, 104), (0, 0), (0.5, 0.5), [
             text("Hint", "TAP TO PLAY", 66, GOLD, (45, 0), box=(500, 96)),
         ]),
@@ -156,10 +155,9 @@ def tap_to_play():
     ])
 
 
-# A bottom banner covers the lowest 175 units of the screen (docs/ads.md): the upgrade buttons stand
-# above it, one on each side of the runner's feet.
+# The upgrade buttons stand above the play hint, one on each side of the runner's legs.
 UPGRADE_SIZE = (400, 230)
-UPGRADE_Y = 175 + 140
+UPGRADE_Y = 510
 
 
 def upgrade_button(name, title, upgrade_type, placement, x):

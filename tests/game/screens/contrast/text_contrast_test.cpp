@@ -268,9 +268,10 @@ const ScreenCase SCREENS[] = {
     {"GameDonePanelBanking", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 4.2f); }},
     // Level 7 has no item offer before its leaderboard.
     {"GameDonePanelLeaderboard", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 6.4f); }, 7},
-    // Level 3 offers items after banking: one affordable, one behind a video, "NO THANKS" shown.
-    {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(false); }},
-    {"GameDonePanelItemBought", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(true); }},
+    // Level 2 offers items after banking (no gift box before level 3): one affordable, one behind a
+    // video, "NO THANKS" shown.
+    {"GameDonePanelItemOffer", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(false); }, 2},
+    {"GameDonePanelItemBought", "GameDonePanel", [](ScreenContrast& f) { return f.ItemOffer(true); }, 2},
     {"GameDonePanelBonusTapTiming", "GameDonePanel", [](ScreenContrast& f) { return f.BonusTapTiming(); }},
     // Level 15 ends with the bonus-level offer, after the leaderboard and the collectible step (no item offer).
     {"GameDonePanelBonusLevelOffer", "GameDonePanel", [](ScreenContrast& f) { return f.EndFlow(false, 10.1f, true); },
