@@ -215,7 +215,8 @@ TEST_F(IslandOverlayTest, ATapOnAnUnownedItemPlaysItsVideo) {
   fingers.Release(1, {screen.x, screen.y});
   runtime.Frame(DT);
   ASSERT_FALSE(ads->shown.empty());
-  EXPECT_EQ(ads->shown.back(), "IslandItem");
+  ASSERT_NE(spot->Item()->RvAddPlacement(), nullptr);
+  EXPECT_EQ(ads->shown.back(), spot->Item()->RvAddPlacement()->Placement()) << "the item's own placement";
   EXPECT_TRUE(spot->Item()->IsBought(Save()));
   EXPECT_EQ(mode->gameState->Value(), GameState::Start);  // the run did not start under the overlay
 }
