@@ -12,8 +12,8 @@ import os
 import collectible_looks
 from content_json import RESOURCES, write
 from icon_render import render
-from ui_multipliers import centred, label, no_thanks, node, plate, video_button
-from ui_widgets import (CARD, DARK_TEXT, GOLD, GREEN, WHITE, button, panel, rect, shape, stretch,
+from ui_multipliers import centred, label, no_thanks, plate, video_button
+from ui_widgets import (CARD, DARK_TEXT, GOLD, GREEN, WHITE, button, node, panel, rect, shape, stretch,
                         whole_button)
 
 RES = "UI/Collectibles/"

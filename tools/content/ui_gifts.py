@@ -16,8 +16,8 @@ import os
 
 from content_json import RESOURCES, asset, write
 from png_image import png_rgba
-from ui_multipliers import centred, no_thanks, node, video_button
-from ui_widgets import CARD, GOLD, GREEN, SOFT, WHITE, button, shape, stretch, text
+from ui_multipliers import centred, no_thanks, video_button
+from ui_widgets import CARD, GOLD, GREEN, SOFT, WHITE, button, node, shape, stretch, text
 
 RES = "UI/Gifts/"
 MESH = "Worlds/Meshes/"

@@ -8,8 +8,8 @@ above a contrast of 4.5:1."""
 import ui_collectibles
 import ui_island
 from content_json import write
-from ui_widgets import (CARD, DARK_TEXT, GOLD, SHADE, SOFT, WHITE, button, card, panel, rect, shape, stretch, text,
-                        whole_button)
+from ui_widgets import (CARD, DARK_TEXT, GOLD, SHADE, SOFT, WHITE, button, card, node, panel, rect, shape,
+                        stretch, text, whole_button)
 
 FACE_GREEN = [0.10, 0.50, 0.22, 1]   # an upgrade bought with cash: white text at 5.1:1
 FACE_VIDEO = [0.42, 0.25, 0.80, 1]   # an upgrade behind a video: 6.5:1
@@ -19,17 +19,6 @@ DOT = SOFT
 PRIVACY_POLICY_URL = "https://studio.example/privacy"  # the studio's placeholder address
 
 ANIM = "UI/Home/"
-
-
-def node(name, components, children=(), ident=None, active=None):
-    out = {"name": name, "components": components}
-    if children:
-        out["children"] = list(children)
-    if ident:
-        out["id"] = ident
-    if active is not None:
-        out["active"] = active
-    return out
 
 
 def plate(name, size, pos, anchor, children, color=CARD):

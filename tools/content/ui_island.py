@@ -2,22 +2,11 @@
 leaves the island in view: a title plate at the top, at the bottom a card with the back button
 over the home panel's play hint, and above it the random-unlock video button when it is offered."""
 
-from ui_widgets import CARD, DARK_TEXT, GOLD, SHADE, WHITE, button, panel, rect, shape, stretch, text
+from ui_widgets import CARD, DARK_TEXT, GOLD, SHADE, WHITE, button, node, panel, rect, shape, stretch, text
 
 FACE_VIDEO = [0.42, 0.25, 0.80, 1]  # white text at 6.5:1
 CARD_OPAQUE = CARD[:3] + [1]  # covers the home panel's play hint under it
 BUTTON_TEMPLATE = "UI/Island/ItemRvButton"
-
-
-def node(name, components, children=(), ident=None, active=None):
-    out = {"name": name, "components": components}
-    if children:
-        out["children"] = list(children)
-    if ident:
-        out["id"] = ident
-    if active is not None:
-        out["active"] = active
-    return out
 
 
 def random_unlock():

@@ -4,8 +4,8 @@ price, a green buy button or a purple rewarded-video button), and "NO THANKS"
 and "CONTINUE" under them. The offer sits below the panel's cash counter and
 is drawn before the counters, so the dimming leaves them bright."""
 
-from ui_multipliers import PURPLE, animator, centred, label, no_thanks, node
-from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SHADE, WHITE, shape, stretch
+from ui_multipliers import PURPLE, animator, centred, label, no_thanks
+from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SHADE, WHITE, node, shape, stretch
 
 DIM = [0.0, 0.0, 0.0, 0.6]
 ICON_DISC = [0.24, 0.30, 0.45, 1]

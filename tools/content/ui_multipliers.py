@@ -9,7 +9,7 @@ here too; make_multiplier_animations.py keys its clips from it."""
 
 import math
 
-from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SHADE, SOFT, WHITE, button, rect, shape, stretch, text
+from ui_widgets import CARD, DARK_TEXT, GOLD, GREEN, SHADE, SOFT, WHITE, button, node, rect, shape, stretch, text
 
 ANIMATIONS = "UI/Multipliers/"
 
@@ -38,19 +38,6 @@ BONUS_FORWARD_LABEL = "x5"
 DIAL_Y = 100  # the dial card's centre; the needle turns about DIAL_BASE below it
 DIAL_BASE = -250
 NEEDLE_LENGTH = 330
-
-
-def node(name, components, children=None, ident=None, active=None, rotation=None):
-    result = {"name": name, "components": components}
-    if children:
-        result["children"] = children
-    if ident:
-        result["id"] = ident
-    if active is not None:
-        result["active"] = active
-    if rotation is not None:
-        result["transform"] = {"rotation": [0, 0, rotation]}
-    return result
 
 
 def centred(size, pos=(0, 0), pivot=(0.5, 0.5)):

@@ -5,7 +5,7 @@ the screen; the marker that places the message above the highlight is a child of
 Everything starts hidden: the overlay's own operations show the parts."""
 
 from ui_animations import clip, one_state_controller
-from ui_widgets import GOLD, WHITE, panel, rect, shape, stretch
+from ui_widgets import GOLD, WHITE, node, panel, rect, shape, stretch
 
 ROOT = "UI/Tutorial/"
 DIM = [0.02, 0.03, 0.06, 0.72]
@@ -23,17 +23,6 @@ def animations():
     clip(ROOT + "RingPulse", PULSE_SECONDS,
          [{"path": "", "property": "localScale." + axis, "curve": keys} for axis in "xy"], loop=True)
     one_state_controller(ROOT + "RingPulseController", "Pulse", ROOT + "RingPulse")
-
-
-def node(name, components, children=(), ident=None, active=None):
-    out = {"name": name, "components": components}
-    if children:
-        out["children"] = list(children)
-    if ident:
-        out["id"] = ident
-    if active is not None:
-        out["active"] = active
-    return out
 
 
 def band(name, anchor, pivot, size):

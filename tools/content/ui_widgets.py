@@ -19,6 +19,19 @@ BILL = [0.45, 0.84, 0.4, 1]
 BILL_BAND = [0.98, 0.9, 0.62, 1]
 
 
+def node(name, components, children=(), ident=None, active=None, rotation=None):
+    out = {"name": name, "components": components}
+    if children:
+        out["children"] = list(children)
+    if ident:
+        out["id"] = ident
+    if active is not None:
+        out["active"] = active
+    if rotation is not None:
+        out["transform"] = {"rotation": [0, 0, rotation]}
+    return out
+
+
 def shape(color, raycast=False, sprite=None, rounded=False):
     """An Image of plain colour; rounded: the rounded rectangle nine-sliced (corners of SLICE
     canvas units, so the rectangle is at least twice that on each side); sprite: that sprite."""
