@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/services/game_services.h"
+#include "game/framework/ui/set_active.h"
 #include "game/screens/collectibles/collectible_progress.h"
 #include "game/screens/end_flow/multipliers/rewarded_video.h"
 #include "game/screens/screen_buttons.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr const char* UNLOCK = "unlock";
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->Owner().SetActive(shown);
-}
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
@@ -42,7 +39,7 @@ void GameDoneCollectibles::Awake() {
 
 void GameDoneCollectibles::RunFlow() {
   isDone = false;
-  for (const engine::Ref<engine::Button>* button : {&claimBtn, &nothanksBtn, &continueBtn}) SetShown(*button, false);
+  for (const engine::Ref<engine::Button>* button : {&claimBtn, &nothanksBtn, &continueBtn}) SetActive(*button, false);
 
   const SaveGameManager* save = SaveGameManager::Instance();
   const int level = save ? save->CurrentLevel() : 1;
@@ -79,7 +76,7 @@ void GameDoneCollectibles::SetLabel(float value) {
 
 void GameDoneCollectibles::OnFilled(float end, int unlocking) {
   if (end < 1.0f) {
-    SetShown(continueBtn, true);
+    SetActive(continueBtn, true);
     return;
   }
   if (unlocking >= 1 && unlocking <= static_cast<int>(collectibles.size())) {
@@ -87,9 +84,9 @@ void GameDoneCollectibles::OnFilled(float end, int unlocking) {
       display->SetTrigger(UNLOCK);
   }
   const bool videoReady = RewardedVideoReady(GetRuntime());
-  SetShown(claimBtn, true);
+  SetActive(claimBtn, true);
   SetInteractable(claimBtn, videoReady);
-  SetShown(nothanksBtn, true);
+  SetActive(nothanksBtn, true);
   SetInteractable(nothanksBtn, true);
   if (PelkoBase::PelkoAds* ads = videoReady ? GameServices::Of(GetRuntime()).Ads() : nullptr)
     ads->SuggestRewardedVideo(RV_PLACEMENT);

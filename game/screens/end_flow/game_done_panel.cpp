@@ -9,6 +9,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ads/pelko_ads.h"
 #include "game/framework/services/game_services.h"
+#include "game/framework/ui/set_active.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/screens/end_flow/end_flow_math.h"
 #include "game/screens/home/world_overlay.h"
@@ -30,16 +31,6 @@ constexpr float AFTER_POPOUT = 0.25f;
 constexpr float PLAYER_ROW_COUNT = 0.5f;
 constexpr float AFTER_ROLL = 0.5f;
 constexpr float AFTER_POPIN = 1.0f;
-
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>) {
-    ref->SetActive(active);
-  } else {
-    ref->Owner().SetActive(active);
-  }
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/set_active.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/meta/items/shown_island.h"
 #include "game/screens/end_flow/multipliers/rewarded_video.h"
@@ -17,15 +18,6 @@ int RandomIndex(engine::Runtime& runtime, int count) {
   const auto millis = runtime.GetDeviceClock().Now().utc.time_since_epoch().count();
   PelkoBase::SeededRandom random(static_cast<int>(millis % 2147483647));
   return random.Next(0, count);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (component) component->Owner().SetActive(active);
 }
 
 }  // namespace

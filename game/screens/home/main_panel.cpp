@@ -2,6 +2,7 @@
 
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/set_active.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/meta/items/shown_island.h"
 #include "game/screens/collectibles/collectible_overlay.h"
@@ -16,10 +17,6 @@ void SetAllActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, 
   for (const engine::Ref<engine::SceneObject>& object : objects) {
     if (object) object->SetActive(active);
   }
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 }  // namespace

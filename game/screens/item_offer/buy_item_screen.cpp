@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/framework/ui/set_active.h"
 #include "game/framework/utils/global_random.h"
 #include "game/meta/items/shown_island.h"
 #include "game/screens/screen_buttons.h"
@@ -15,11 +16,6 @@ namespace {
 
 /// Levels 2 to 5 and every even level end with an offer.
 bool OfferLevel(int level) { return (level >= 2 && level <= 5) || level % 2 == 0; }
-
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool shown) {
-  if (ref) ref->Owner().SetActive(shown);
-}
 
 }  // namespace
 
@@ -41,8 +37,8 @@ void BuyItemScreen::OnEnable() {
   ChooseItems();
   // With nothing to offer the screen has closed itself already.
   if (!Owner().ActiveSelf()) return;
-  SetShown(noThanks, false);
-  SetShown(continueBtn, false);
+  SetActive(noThanks, false);
+  SetActive(continueBtn, false);
   noThanksRoutine_ = engine::StartRoutine(*this, ShowNoThanks());
   if (background) background->SetEnabled(true);
   using Bought = BuyableItemCard::ItemEvent::ListenerType;
@@ -65,8 +61,8 @@ bool BuyItemScreen::CanBeShown() const {
 void BuyItemScreen::Close() { Owner().SetActive(false); }
 
 void BuyItemScreen::ChooseItems() {
-  SetShown(firstCard, false);
-  SetShown(secondCard, false);
+  SetActive(firstCard, false);
+  SetActive(secondCard, false);
   const SaveGameManager* save = SaveGameManager::Instance();
   const MetaData::Items purchasable = metaData && save ? metaData->GetPurchasableItems(*save) : MetaData::Items{};
   if (purchasable.empty()) {
@@ -92,7 +88,7 @@ void BuyItemScreen::ChooseItems() {
 void BuyItemScreen::ShowCard(const engine::Ref<BuyableItemCard>& card, std::shared_ptr<BuyableItem> item) {
   if (!card) return;
   card->SetItem(std::move(item));
-  SetShown(card, true);
+  SetActive(card, true);
 }
 
 std::shared_ptr<BuyableItem> BuyItemScreen::FindFirstItem(const MetaData::Items& items, const ItemLedger& ledger) {
@@ -133,19 +129,19 @@ void BuyItemScreen::OnItemBought(const std::shared_ptr<BuyableItem>& item) {
     if (IslandFocus* island = ShownIsland::Of(GetRuntime()).Get()) island->Focus(true, *item);
   }
   engine::StopRoutine(*this, noThanksRoutine_);
-  SetShown(firstCard, false);
-  SetShown(secondCard, false);
-  SetShown(noThanks, false);
+  SetActive(firstCard, false);
+  SetActive(secondCard, false);
+  SetActive(noThanks, false);
   if (background) background->SetEnabled(false);
   engine::StartRoutine(*this, ShowContinue());
 }
 
 engine::Routine BuyItemScreen::ShowNoThanks() {
   co_await engine::WaitForSeconds(NO_THANKS_DELAY);
-  SetShown(noThanks, true);
+  SetActive(noThanks, true);
 }
 
 engine::Routine BuyItemScreen::ShowContinue() {
   co_await engine::WaitForSeconds(CONTINUE_DELAY);
-  SetShown(continueBtn, true);
+  SetActive(continueBtn, true);
 }

@@ -13,33 +13,14 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "tests/game/app/save/save_fixture.h"
-#include "tests/game/hand_answered_ads.h"
-#include "tests/game/track/pickups/pickup_fixture.h"
+#include "tests/game/screens/screen_scene.h"
 
 namespace collectibles_test {
 
-inline constexpr float FRAME = 1.0f / 60.0f;
+using screens_test::FRAME;
 
-class CollectibleScene : public save_test::SaveFixture {
+class CollectibleScene : public screens_test::ScreenScene {
  protected:
-  CollectibleScene() {
-    Start();
-    pickups_test::ProvideAds(*runtime, ads);
-  }
-
-  void RunSeconds(float seconds) {
-    for (float t = 0.0f; t < seconds; t += FRAME) runtime->Frame(FRAME);
-  }
-
-  engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
-    return parent ? runtime->CreateChild(*parent, name) : runtime->CreateObject(name);
-  }
-
-  engine::Ref<engine::Button> MakeButton(const std::string& name, engine::SceneObject& parent) {
-    return engine::Ref<engine::Button>(&Object(name, &parent).AddComponent<engine::Button>());
-  }
-
   /// An animator whose controller has one trigger and one state of the same name per entry, the
   /// first the default, each reached from any state at once. It keeps its state while hidden, as
   /// the shipped screens' animators do.
@@ -75,8 +56,6 @@ class CollectibleScene : public save_test::SaveFixture {
   static bool InState(const engine::Animator& animator, const char* state) {
     return animator.GetCurrentAnimatorStateInfo(0).IsName(state);
   }
-
-  game_test::HandAnsweredAds ads;
 };
 
 }  // namespace collectibles_test

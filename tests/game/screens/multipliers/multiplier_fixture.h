@@ -17,33 +17,14 @@
 #include "engine/ui/text.h"
 #include "game/screens/end_flow/multipliers/bonus_multiply_value.h"
 #include "game/screens/end_flow/multipliers/game_done_extra_multiplier.h"
-#include "tests/game/app/save/save_fixture.h"
-#include "tests/game/hand_answered_ads.h"
-#include "tests/game/track/pickups/pickup_fixture.h"
+#include "tests/game/screens/screen_scene.h"
 
 namespace multipliers_test {
 
-inline constexpr float FRAME = 1.0f / 60.0f;
+using screens_test::FRAME;
 
-class MultiplierScene : public save_test::SaveFixture {
+class MultiplierScene : public screens_test::ScreenScene {
  protected:
-  MultiplierScene() {
-    Start();
-    pickups_test::ProvideAds(*runtime, ads);
-  }
-
-  void RunSeconds(float seconds) {
-    for (float t = 0.0f; t < seconds; t += FRAME) runtime->Frame(FRAME);
-  }
-
-  engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
-    return parent ? runtime->CreateChild(*parent, name) : runtime->CreateObject(name);
-  }
-
-  engine::Ref<engine::Button> MakeButton(const std::string& name, engine::SceneObject& parent) {
-    return engine::Ref<engine::Button>(&Object(name, &parent).AddComponent<engine::Button>());
-  }
-
   engine::Ref<engine::Text> MakeLabel(const std::string& name, const std::string& value, engine::SceneObject& parent) {
     engine::Text& label = Object(name, &parent).AddComponent<engine::Text>();
     label.text = value;
@@ -123,7 +104,6 @@ class MultiplierScene : public save_test::SaveFixture {
     return wheel;
   }
 
-  game_test::HandAnsweredAds ads;
   engine::Animator* tapAnimator = nullptr;
   std::vector<engine::SceneObject*> zones;
 };
