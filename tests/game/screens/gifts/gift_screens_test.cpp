@@ -26,6 +26,7 @@
 #include "game/screens/rewards/idle_earnings_panel.h"
 #include "tests/game/app/save/save_fixture.h"
 #include "tests/game/hand_answered_ads.h"
+#include "tests/game/screens/screen_scene.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace {
@@ -82,19 +83,8 @@ class GiftScreens : public save_test::SaveFixture {
     screen.background = engine::Ref<engine::Image>(&Child(root, "Background").AddComponent<engine::Image>());
     screen.titleRoot = engine::Ref<engine::SceneObject>(&Child(root, "Title"));
     engine::SceneObject& holder = Child(root, "Gift");
-    auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorParameter open;
-    open.name = GiftScreen::OPEN_PARAMETER;
-    open.type = engine::AnimatorParameterType::Bool;
-    controller->parameters.push_back(open);
-    engine::AnimatorLayer layer;
-    layer.name = "Base";
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    engine::Animator& animator = holder.AddComponent<engine::Animator>();
-    animator.SetController(controller);
+    engine::Animator& animator =
+        screens_test::AddOneStateAnimator(holder, GiftScreen::OPEN_PARAMETER, engine::AnimatorParameterType::Bool);
     screen.giftAnimator = engine::Ref<engine::Animator>(&animator);
     engine::MeshRenderer& box = Child(holder, "Box").AddComponent<engine::MeshRenderer>();
     box.material = authoredMaterial;

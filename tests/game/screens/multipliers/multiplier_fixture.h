@@ -33,20 +33,7 @@ class MultiplierScene : public screens_test::ScreenScene {
 
   /// An animator whose controller has the trigger "tick" and one state without a clip.
   engine::Animator& MakeTickingAnimator(engine::SceneObject& object) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorParameter tick;
-    tick.name = "tick";
-    tick.type = engine::AnimatorParameterType::Trigger;
-    controller->parameters.push_back(tick);
-    engine::AnimatorLayer layer;
-    layer.name = "Base";
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    engine::Animator& animator = object.AddComponent<engine::Animator>();
-    animator.SetController(controller);
-    return animator;
+    return screens_test::AddOneStateAnimator(object, "tick", engine::AnimatorParameterType::Trigger);
   }
 
   /// The wheel's labels, clockwise from the top, on a circle of radius WHEEL_RADIUS.
