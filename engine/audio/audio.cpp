@@ -25,8 +25,9 @@ Audio::Audio(Runtime& runtime)
     device_ = std::make_unique<AudioDevice>();
     if (!device_->IsOpen()) Log::Warning("Audio: no audio device ({}); the game runs silent", device_->Error());
   }
-  pool_ = std::make_unique<VoicePool>(HasDevice() ? MakeMixerChannels : MakeSilentChannels,
-                                      [this](const Voice& voice) { return BaseVolume(voice); });
+  pool_ = std::make_unique<VoicePool>(
+      HasDevice() ? MakeMixerChannels : MakeSilentChannels, [this](const Voice& voice) { return BaseVolume(voice); },
+      [this](const Voice& voice, const VoiceClip& clip, bool loops) { Record(voice, clip, loops); });
   runtime_.AddFrameSystem(FrameStage::EndOfFrame, *this);
 }
 
@@ -61,7 +62,9 @@ Audio::FoundItem Audio::Find(std::string_view name) const {
 
 Audio::FoundItem Audio::FindToPlay(std::string_view name) {
   const FoundItem found = Find(name);
-  if (!found.item && missingItemsLogged_.emplace(name).second) {
+  // Looked up before it is added: a name already logged costs no allocation on later plays.
+  if (!found.item && !missingItemsLogged_.contains(name)) {
+    missingItemsLogged_.emplace(name);
     Log::Warning("Audio: no audio item named \"{}\"", name);
   }
   return found;
@@ -70,9 +73,9 @@ Audio::FoundItem Audio::FindToPlay(std::string_view name) {
 AudioHandle Audio::Play(std::string_view item, float volume, float pitch) {
   const FoundItem found = FindToPlay(item);
   if (!found.item) return {};
-  Voice voice = VoiceFor(found, pitch);
+  Voice& voice = VoiceFor(found, pitch);
   voice.volume = ClampVolume(volume);
-  return pool_->Start(std::move(voice));
+  return pool_->Start(voice);
 }
 
 void Audio::Stop(std::string_view item) {
@@ -115,7 +118,7 @@ float Audio::Pitch(AudioHandle handle) const {
 AudioHandle Audio::PlayMusic(std::string_view item, const MusicOptions& options) {
   const FoundItem found = FindToPlay(item);
   if (!found.item) return {};
-  Voice voice = VoiceFor(found);
+  Voice& voice = VoiceFor(found);
   voice.music = true;
   voice.volume = ClampVolume(options.volume);
   voice.delay = options.delay;
@@ -124,7 +127,7 @@ AudioHandle Audio::PlayMusic(std::string_view item, const MusicOptions& options)
     voice.fade = LinearRamp(0.0f);
     voice.fade.Start(1.0f, options.fadeSeconds);
   }
-  const AudioHandle started = pool_->Start(std::move(voice));
+  const AudioHandle started = pool_->Start(voice);
   if (started) {
     StopMusic(options.fadeSeconds);
     music_ = started;
@@ -142,53 +145,82 @@ AudioHandle Audio::PlayClip(const std::shared_ptr<AudioClip>& clip, const ClipPl
   std::shared_ptr<const PcmClip> pcm = cache_.Get(clip, 1.0f);
   if (!pcm || pcm->Frames() == 0) return {};
   Voice voice;
-  voice.sequence = {{std::move(pcm), 1.0f}};
+  voice.sequence = {{.pcm = std::move(pcm), .volume = 1.0f, .subItem = 0, .source = clip.get()}};
   voice.loopFrom = options.loop ? 0 : -1;
   voice.volume = ClampVolume(options.volume);
   voice.group = options.group;
-  return pool_->Start(std::move(voice));
+  return pool_->Start(voice);
 }
 
 void Audio::Step(FrameStage /*stage*/) {
   const float seconds = runtime_.GetClock().RealDeltaTime();
+  elapsed_ += seconds;
   mixer_.Step(seconds);
+  duck_.Step(seconds);
   pool_->Step(seconds);
 }
 
-Voice Audio::VoiceFor(const FoundItem& found, float pitch) {
+std::optional<VoiceClip> Audio::ClipFor(const AudioItem& item, std::size_t subItem, float pitch) {
+  const AudioSubItem& sub = item.subItems[subItem];
+  const float spread = std::max(sub.randomPitch, 0.0f);
+  const float random = spread > 0.0f ? 1.0f + random_.Range(-spread, spread) : 1.0f;
+  std::shared_ptr<const PcmClip> pcm = cache_.Get(sub.clip, random * pitch);
+  if (!pcm || pcm->Frames() == 0) return std::nullopt;
+  return VoiceClip{
+      .pcm = std::move(pcm), .volume = ClampVolume(sub.volume), .subItem = subItem, .source = sub.clip.get()};
+}
+
+Voice& Audio::VoiceFor(const FoundItem& found, float pitch) {
   const AudioItem& item = *found.item;
-  const VoicePlan plan = PlanVoice(item.loopMode, item.subItems.size(), [this](std::size_t n) {
-    return static_cast<std::size_t>(random_.Range(0, static_cast<int>(n)));
-  });
-  auto clipFor = [this, pitch](const AudioSubItem& sub) -> std::optional<VoiceClip> {
-    const float spread = std::max(sub.randomPitch, 0.0f);
-    const float random = spread > 0.0f ? 1.0f + random_.Range(-spread, spread) : 1.0f;
-    std::shared_ptr<const PcmClip> pcm = cache_.Get(sub.clip, random * pitch);
-    if (!pcm || pcm->Frames() == 0) return std::nullopt;
-    return VoiceClip{std::move(pcm), ClampVolume(sub.volume)};
-  };
-  Voice voice;
+  PlanVoice(
+      item.loopMode, item.subItems.size(),
+      [this](std::size_t n) { return static_cast<std::size_t>(random_.Range(0, static_cast<int>(n))); }, plan_);
+  Voice& voice = voice_;
+  voice.sequence.clear();
+  voice.outro.reset();
   voice.item = item.name;
   voice.pitch = pitch;
   voice.category = found.category;
-  voice.loopFrom = plan.loopFrom;
-  for (std::size_t index : plan.sequence) {
-    std::optional<VoiceClip> clip = clipFor(item.subItems[index]);
-    if (!clip) return {};  // a clip that cannot play silences the whole play (its load error was logged)
+  voice.loopFrom = plan_.loopFrom;
+  voice.music = false;
+  voice.delay = 0.0f;
+  voice.startFrame = 0;
+  voice.fade = LinearRamp();
+  voice.fadeEndsVoice = false;
+  voice.group.clear();
+  for (std::size_t index : plan_.sequence) {
+    std::optional<VoiceClip> clip = ClipFor(item, index, pitch);
+    if (!clip) {  // a clip that cannot play silences the whole play (its load error was logged)
+      voice.sequence.clear();
+      return voice;
+    }
     voice.sequence.push_back(std::move(*clip));
   }
-  if (plan.outro) {
-    voice.outro = clipFor(item.subItems[*plan.outro]);
-    if (!voice.outro) return {};
+  if (plan_.outro) {
+    voice.outro = ClipFor(item, *plan_.outro, pitch);
+    if (!voice.outro) voice.sequence.clear();
   }
   return voice;
 }
 
 float Audio::BaseVolume(const Voice& voice) const {
   if (muted_ || (soundsMuted_ && !voice.music)) return 0.0f;
-  float volume = voice.volume * mixer_.Volume(voice.group);
+  float volume = voice.volume * duck_.value * mixer_.Volume(voice.group);
   if (voice.category >= 0) volume *= categories_[static_cast<std::size_t>(voice.category)]->Volume();
   return volume;
+}
+
+void Audio::Record(const Voice& voice, const VoiceClip& clip, bool loops) {
+  if (!recorder_) return;
+  std::string clipName;
+  if (clip.source) clipName = clip.source->ResourcePath().empty() ? clip.source->file : clip.source->ResourcePath();
+  recorder_->Add({.seconds = elapsed_,
+                  .item = voice.item,
+                  .subItem = clip.subItem,
+                  .clip = std::move(clipName),
+                  .loops = loops,
+                  .music = voice.music,
+                  .volume = ClampVolume(clip.volume * voice.fade.value * BaseVolume(voice))});
 }
 
 }  // namespace engine

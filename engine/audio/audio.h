@@ -10,7 +10,9 @@
 // Items are named sounds in categories; sounds play by item name; one music
 // plays at a time and cross-fades into the next; mixer groups and snapshots
 // shape the volume of the audio sources routed to them; the global mute
-// silences everything, music included, the sound mute everything but music.
+// silences everything, music included, the sound mute everything but music;
+// ducking lowers everything, music included, smoothly and back (while a
+// full-screen ad is up, say).
 //
 // The device is opened when the kit is built, unless AudioOutput asks for a
 // silent kit (headless runs), which never touches the audio system. When the
@@ -25,9 +27,13 @@
 // random clip choice draw from the kit's own generator, never from the
 // runtime's, so sounds do not change the game's random sequence.
 //
-// Time: fades, delays and snapshot transitions run on real time, stepped once
-// a frame at FrameStage::EndOfFrame; music keeps fading at time scale 0.
+// Time: fades, delays, ducking and snapshot transitions run on real time,
+// stepped once a frame at FrameStage::EndOfFrame; music keeps fading at time scale 0.
+//
+// A play of a found item allocates nothing once the kit is warm (see VoicePool):
+// the plan and the voice are built in buffers the kit keeps.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +47,10 @@
 #include "engine/audio/audio_handle.h"
 #include "engine/audio/audio_item_table.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/mixer_volumes.h"
+#include "engine/audio/voice_plan.h"
 #include "engine/audio/voice_pool.h"
 #include "engine/core/random.h"
 #include "engine/scene/runtime.h"
@@ -123,6 +131,18 @@ class Audio final : public RuntimeService, public FrameSystem {
   void SetSoundsMuted(bool muted) { soundsMuted_ = muted; }
   bool SoundsMuted() const { return soundsMuted_; }
 
+  // ---- Ducking ---------------------------------------------------------------
+  /// Moves the level every sound and the music are scaled by (0..1, 1: not
+  /// ducked) to `level` over `seconds` of real time; at once when seconds <= 0.
+  void Duck(float level, float seconds) { duck_.Start(level, seconds); }
+  /// The ducking level now (1 when not ducked).
+  float DuckLevel() const { return duck_.value; }
+
+  // ---- Recording -------------------------------------------------------------
+  /// Logs every clip the kit starts from now on into the recorder (none: stop
+  /// logging). The recorder must outlive the kit or be taken back first.
+  void SetRecorder(AudioRecorder* recorder) { recorder_ = recorder; }
+
   // ---- Mixer -----------------------------------------------------------------
   /// Makes the mixer's groups and snapshots known (see MixerVolumes::Add).
   void AddMixer(const AudioMixer& mixer) { mixer_.Add(mixer); }
@@ -147,18 +167,31 @@ class Audio final : public RuntimeService, public FrameSystem {
   FoundItem Find(std::string_view name) const;
   /// As Find; a name with no item is logged, once per name.
   FoundItem FindToPlay(std::string_view name);
-  /// The voice for one play of the item; empty sequence when it cannot be played.
-  Voice VoiceFor(const FoundItem& found, float pitch = 1.0f);
+  /// Builds the voice for one play of the item in voice_ and returns it; an
+  /// empty sequence when it cannot be played.
+  Voice& VoiceFor(const FoundItem& found, float pitch = 1.0f);
+  std::optional<VoiceClip> ClipFor(const AudioItem& item, std::size_t subItem, float pitch);
   float BaseVolume(const Voice& voice) const;
+  void Record(const Voice& voice, const VoiceClip& clip, bool loops);
 
   Runtime& runtime_;
   std::vector<std::unique_ptr<AudioCategory>> categories_;
   MixerVolumes mixer_;
   Random random_;
-  std::unordered_set<std::string> missingItemsLogged_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_set<std::string, NameHash, std::equal_to<>> missingItemsLogged_;
   AudioHandle music_;
   bool muted_ = false;
   bool soundsMuted_ = false;
+  LinearRamp duck_;
+  AudioRecorder* recorder_ = nullptr;
+  double elapsed_ = 0.0;  // real seconds stepped
+  // Kept from play to play so that a play allocates nothing.
+  VoicePlan plan_;
+  Voice voice_;
   // Destroyed in reverse: voices stop before the cache and the device go.
   std::unique_ptr<AudioDevice> device_;  // none in a silent kit
   ClipCache cache_;

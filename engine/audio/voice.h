@@ -13,9 +13,13 @@
 
 namespace engine {
 
+class AudioClip;
+
 struct VoiceClip {
   std::shared_ptr<const PcmClip> pcm;  // never empty
   float volume = 1.0f;
+  std::size_t subItem = 0;            // index among the item's sub-items (0 for sources)
+  const AudioClip* source = nullptr;  // the clip it was decoded from; the kit's cache keeps it alive
 };
 
 struct Voice {

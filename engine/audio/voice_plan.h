@@ -19,10 +19,12 @@ struct VoicePlan {
   bool operator==(const VoicePlan&) const = default;
 };
 
-/// The plan for an item of `count` sub-items (empty when count is 0). `pick(n)`
-/// draws a uniform index in [0, n) for the modes that pick one clip. A mode
-/// value the kit does not know plays like DoNotLoop. IntroLoopOutro with one
-/// clip loops it; with two it has no outro.
-VoicePlan PlanVoice(AudioLoopMode mode, std::size_t count, const std::function<std::size_t(std::size_t)>& pick);
+/// Fills `plan` for an item of `count` sub-items (empty when count is 0),
+/// keeping the capacity it had, so a plan reused from play to play stops
+/// allocating. `pick(n)` draws a uniform index in [0, n) for the modes that
+/// pick one clip. A mode value the kit does not know plays like DoNotLoop.
+/// IntroLoopOutro with one clip loops it; with two it has no outro.
+void PlanVoice(AudioLoopMode mode, std::size_t count, const std::function<std::size_t(std::size_t)>& pick,
+               VoicePlan& plan);
 
 }  // namespace engine

@@ -18,27 +18,35 @@ struct VoicePool::Playing {
   bool paused = false;
 };
 
-VoicePool::VoicePool(std::unique_ptr<VoiceChannels> (*makeChannels)(int count), VolumeFunction volumeOf)
-    : volumeOf_(std::move(volumeOf)), channels_(makeChannels(kChannels)), channelBusy_(kChannels, false) {}
+VoicePool::VoicePool(std::unique_ptr<VoiceChannels> (*makeChannels)(int count), VolumeFunction volumeOf,
+                     ClipFunction onClip)
+    : volumeOf_(std::move(volumeOf)), onClip_(std::move(onClip)), channels_(makeChannels(kChannels)) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    slots_[static_cast<std::size_t>(channel)] = std::make_unique<Playing>();
+    slots_[static_cast<std::size_t>(channel)]->channel = channel;
+  }
+  order_.reserve(kChannels);
+}
 
 VoicePool::~VoicePool() { StopAll(); }
 
-AudioHandle VoicePool::Start(Voice voice) {
+AudioHandle VoicePool::Start(const Voice& voice) {
   if (voice.sequence.empty()) return {};
-  const auto free = std::find(channelBusy_.begin(), channelBusy_.end(), false);
-  if (free == channelBusy_.end()) {
+  if (order_.size() == kChannels) {
     Log::Warning("Audio: all {} channels are busy; \"{}\" is not played", kChannels, voice.item);
     return {};
   }
-  *free = true;
-  auto playing = std::make_unique<Playing>();
-  playing->voice = std::move(voice);
-  playing->handle = AudioHandle{nextId_++};
-  playing->channel = static_cast<int>(free - channelBusy_.begin());
-  Playing& added = *playing;
-  voices_.push_back(std::move(playing));
-  if (added.voice.delay <= 0.0f) Begin(added);
-  return added.handle;
+  int channel = 0;
+  while (slots_[static_cast<std::size_t>(channel)]->handle) ++channel;
+  Playing& playing = *slots_[static_cast<std::size_t>(channel)];
+  playing.voice = voice;  // copy-assigned: the slot's vectors and strings keep their capacity
+  playing.handle = AudioHandle{nextId_++};
+  playing.current = 0;
+  playing.started = false;
+  playing.paused = false;
+  order_.push_back(channel);
+  if (playing.voice.delay <= 0.0f) Begin(playing);
+  return playing.handle;
 }
 
 Voice* VoicePool::Find(AudioHandle handle) {
@@ -51,11 +59,10 @@ const Voice* VoicePool::Find(AudioHandle handle) const {
   return playing ? &playing->voice : nullptr;
 }
 
-std::vector<AudioHandle> VoicePool::Handles() const {
-  std::vector<AudioHandle> handles;
-  handles.reserve(voices_.size());
-  for (const auto& playing : voices_) handles.push_back(playing->handle);
-  return handles;
+VoicePool::HandleList VoicePool::Handles() const {
+  HandleList list;
+  for (int channel : order_) list.handles[list.count++] = slots_[static_cast<std::size_t>(channel)]->handle;
+  return list;
 }
 
 void VoicePool::Stop(AudioHandle handle, float fadeSeconds) {
@@ -69,14 +76,14 @@ void VoicePool::Stop(AudioHandle handle, float fadeSeconds) {
   }
   if (playing->started && voice.outro) {
     channels_->Halt(playing->channel);
-    voice.sequence = {*voice.outro};
+    voice.sequence.assign(1, *voice.outro);
     voice.loopFrom = -1;
     voice.outro.reset();
     PlayClip(*playing, 0, 0);
     return;
   }
-  const auto at = std::find_if(voices_.begin(), voices_.end(), [&](const auto& p) { return p.get() == playing; });
-  End(static_cast<std::size_t>(at - voices_.begin()));
+  const auto at = std::find(order_.begin(), order_.end(), playing->channel);
+  End(static_cast<std::size_t>(at - order_.begin()));
 }
 
 void VoicePool::SetPaused(AudioHandle handle, bool paused) {
@@ -99,8 +106,8 @@ float VoicePool::EffectiveVolume(AudioHandle handle) const {
 
 void VoicePool::Step(float realSeconds) {
   channels_->Advance(realSeconds);
-  for (std::size_t i = 0; i < voices_.size();) {
-    Playing& playing = *voices_[i];
+  for (std::size_t i = 0; i < order_.size();) {
+    Playing& playing = *slots_[static_cast<std::size_t>(order_[i])];
     Voice& voice = playing.voice;
     bool ended = false;
     if (playing.paused) {
@@ -123,13 +130,14 @@ void VoicePool::Step(float realSeconds) {
 }
 
 void VoicePool::StopAll() {
-  while (!voices_.empty()) End(voices_.size() - 1);
+  while (!order_.empty()) End(order_.size() - 1);
 }
 
 VoicePool::Playing* VoicePool::FindPlaying(AudioHandle handle) const {
   if (!handle) return nullptr;
-  for (const auto& playing : voices_) {
-    if (playing->handle == handle) return playing.get();
+  for (int channel : order_) {
+    Playing* playing = slots_[static_cast<std::size_t>(channel)].get();
+    if (playing->handle == handle) return playing;
   }
   return nullptr;
 }
@@ -167,7 +175,9 @@ void VoicePool::PlayClip(Playing& playing, std::size_t index, std::size_t offset
   ApplyVolume(playing);
   if (!channels_->Play(playing.channel, *voice.sequence[index].pcm, offsetFrames, loopsItself)) {
     Log::Warning("Audio: cannot play \"{}\": {}", voice.item, Mix_GetError());
+    return;
   }
+  if (onClip_) onClip_(voice, voice.sequence[index], loopsItself);
 }
 
 float VoicePool::VolumeOf(const Playing& playing) const {
@@ -179,10 +189,10 @@ float VoicePool::VolumeOf(const Playing& playing) const {
 void VoicePool::ApplyVolume(const Playing& playing) const { channels_->SetVolume(playing.channel, VolumeOf(playing)); }
 
 void VoicePool::End(std::size_t index) {
-  Playing& playing = *voices_[index];
+  Playing& playing = *slots_[static_cast<std::size_t>(order_[index])];
   channels_->Halt(playing.channel);
-  channelBusy_[static_cast<std::size_t>(playing.channel)] = false;
-  voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
+  playing.handle = {};  // the slot keeps its voice's buffers for the next play
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace engine

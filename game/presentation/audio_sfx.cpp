@@ -8,10 +8,10 @@ void AudioSfx::Describe(engine::TypeBuilder<AudioSfx>& t) {
   t.Field<&AudioSfx::loopMode>("loopMode");
 }
 
-std::string AudioSfx::Name() const {
-  const std::string& path = ResourcePath();
+std::string_view AudioSfx::Name() const {
+  const std::string_view path = ResourcePath();
   const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 engine::AudioHandle AudioSfx::Play(float pitch) const {
@@ -26,4 +26,6 @@ engine::AudioHandle AudioSfx::PlayMusic() const {
   return engine::Audio::Of(*runtime).PlayMusic(Name(), {.volume = 1.0f, .delay = 0.0f, .startTime = 0.0f});
 }
 
-engine::AudioItem AudioSfx::ToAudioItem() const { return {.name = Name(), .loopMode = loopMode, .subItems = clips}; }
+engine::AudioItem AudioSfx::ToAudioItem() const {
+  return {.name = std::string(Name()), .loopMode = loopMode, .subItems = clips};
+}

@@ -4,6 +4,7 @@
 // group registers under that name.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_handle.h"
@@ -19,7 +20,7 @@ class AudioSfx final : public engine::Asset {
   engine::AudioLoopMode loopMode = engine::AudioLoopMode::DoNotLoop;
 
   /// The item name: the resource path after its last '/'; "" for an asset made in code.
-  std::string Name() const;
+  std::string_view Name() const;
   /// Plays the item of that name in the current runtime's audio kit; none when
   /// there is no runtime or the kit cannot play it.
   /// `pitch` scales the pitch of its clips.

@@ -1,6 +1,9 @@
 #include "game/presentation/presentation_types.h"
 
 #include "engine/scene/reflection.h"
+#include "game/presentation/ad_ducking.h"
+#include "game/presentation/audio_sfx.h"
+#include "game/presentation/audio_sfx_group.h"
 #include "game/presentation/music/music_manager.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
 
@@ -8,4 +11,7 @@ void RegisterPresentationTypes() {
   engine::TypeRegistry& registry = engine::Registry();
   registry.Add<Vesk::BackgroundMusicGenerator::MusicManager>();
   registry.Add<AdaptiveRenderScale>();
+  registry.Add<AudioSfx>();
+  registry.Add<AudioSfxGroup>();
+  registry.Add<AdDucking>();
 }

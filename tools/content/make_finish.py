@@ -420,7 +420,7 @@ def confetti():
 # ---- For the placement task ---------------------------------------------------------------------
 
 GOAL_WIDTH = 6.0
-GOAL_SFX = "Audio/Sfx/stock_win"
+GOAL_SFX = "Audio/Sfx/goal_fanfare"
 
 
 def goal_tree(position, prefix, width=GOAL_WIDTH, enter_sfx=GOAL_SFX):

@@ -132,7 +132,7 @@ def ref(ident):
 
 
 def sound(name):
-    # The sound kit's existing named effects, until the objects get sounds of their own.
+    # A named effect of the sound groups (tools/content/sound_variants.py).
     return content_json.asset("Audio/Sfx/" + name)
 
 
@@ -344,7 +344,7 @@ def slot_machine(prefix, position, heading=180.0):
         {"type": "Animator", "id": prefix + "animator", "fields": {"controller": asset("SlotMachineController")}},
         {"type": "ObstacleSlotMachine", "fields": {
             "possibleValues": SLOT_VALUES, "collider": ref(prefix + "trigger"), "animator": ref(prefix + "animator"),
-            "triggerSfx": sound("stock_invest"), "winSfx": sound("stock_win"), "loseSfx": sound("stock_lose")}},
+            "triggerSfx": sound("slot_spin"), "winSfx": sound("stock_win"), "loseSfx": sound("stock_lose")}},
     ], children=[
         shape("Base", "RoundedBox", "CabinetTrim", [0, 0.2, 0], [1.9, 0.4, 1.3]),
         node("Cabinet", [0, 0.4, 0], children=[
@@ -379,7 +379,7 @@ def surfboard(prefix, position, heading=0.0):
     return node("Surfboard", position, rotation=[0, heading, 0], components=[
         {"type": "ObstacleSurfboard", "fields": {
             "value": SURFBOARD_VALUE, "model": ref(prefix + "boardRenderer"), "destroyParticle": ref(prefix + "particle"),
-            "collisionSfx": sound("lose")}},
+            "collisionSfx": sound("surfboard_break")}},
     ], children=[
         with_renderer_id(board, prefix + "boardRenderer"),
         shape("Sand", "Sphere", "Ramp", [0, 0, 0], [1.4, 0.3, 0.8]),
@@ -400,7 +400,7 @@ def enemy(prefix, position, walk="Idle", offset=0.0, speed=1.0, heading=180.0):
     models = [figure(name, female, tier, prefix) for name, female, tier in GOLD_DIGGERS]
     gold_digger = node("GoldDigger", [0, 0, 0], ident=prefix + "goldDigger", children=models, components=[
         {"type": "GoldDigger", "id": prefix + "goldDiggerComponent", "fields": {
-            "models": [ref(prefix + name) for name, _, _ in GOLD_DIGGERS], "encounterSfx": sound("lose")}}])
+            "models": [ref(prefix + name) for name, _, _ in GOLD_DIGGERS], "encounterSfx": sound("gold_digger")}}])
     hit = node("Hit", [0, 0, 0], layer=LAYER_ENEMY, components=[
         {"type": "CapsuleCollider", "fields": {"isTrigger": True, "center": [0, 1.05, 0], "radius": 0.55,
                                               "height": 2.1, "direction": 1}}])
@@ -420,7 +420,7 @@ def checkpoint(prefix, position, heading=0.0):
     del prefix  # no ids inside
     return node("Checkpoint", position, rotation=[0, heading, 0], components=[
         {"type": "Animator", "fields": {"controller": asset("CheckpointController")}},
-        {"type": "Checkpoint", "fields": {"triggerSfx": sound("pile_grow")}},
+        {"type": "Checkpoint", "fields": {"triggerSfx": sound("checkpoint")}},
     ], children=[
         shape("PostLeft", "RoundedBox", "Checkpoint", [-POST_X, POST_HEIGHT / 2, 0], [0.35, POST_HEIGHT, 0.35]),
         shape("PostRight", "RoundedBox", "Checkpoint", [POST_X, POST_HEIGHT / 2, 0], [0.35, POST_HEIGHT, 0.35]),
@@ -438,7 +438,7 @@ def crash_checkpoint(prefix, position, heading=0.0):
                      [(i - 3.5) * 0.75, 0.02, 0], [0.75, 0.04, 1.2]) for i in range(8)]
     return node("CrashCheckpoint", position, rotation=[0, heading, 0], components=[
         {"type": "Animator", "fields": {"controller": asset("CrashCheckpointController")}},
-        {"type": "CrashCheckpoint", "fields": {"triggerSfx": sound("downgrade")}},
+        {"type": "CrashCheckpoint", "fields": {"triggerSfx": sound("crash")}},
     ], children=stripes + [
         node("ConeLeft", [-POST_X, 0, 0], children=[shape("Cone", "Cone", "Warning", [0, 0.45, 0], [0.6, 0.9, 0.6])]),
         node("ConeRight", [POST_X, 0, 0], children=[shape("Cone", "Cone", "Warning", [0, 0.45, 0], [0.6, 0.9, 0.6])]),
@@ -457,7 +457,7 @@ def jump_pad(prefix, position, distance=6.0):
               for i, x in enumerate((-1.6, 0, 1.6))]
     return node("JumpPad", position, components=[
         {"type": "Animator", "fields": {"controller": asset("JumpPadController")}},
-        {"type": "JumpPad", "fields": {"jumpEndMarker": ref(prefix + "jumpEnd"), "triggerSfx": sound("stock_invest"),
+        {"type": "JumpPad", "fields": {"jumpEndMarker": ref(prefix + "jumpEnd"), "triggerSfx": sound("jump"),
                                        "jumpDistance": distance}},
     ], children=[
         shape("Base", "RoundedBox", "Pad", [0, 0.08, 0], [5, 0.16, 2]),
@@ -471,7 +471,7 @@ def jump_pad(prefix, position, distance=6.0):
 def island_jump(prefix, position, distance=14.0):
     """The template island_jump_tree() places: its docstring tells what it is and its footprint."""
     return node("IslandJump", position, components=[
-        {"type": "IslandJump", "fields": {"jumpEndMarker": ref(prefix + "jumpEnd"), "triggerSfx": sound("stock_invest"),
+        {"type": "IslandJump", "fields": {"jumpEndMarker": ref(prefix + "jumpEnd"), "triggerSfx": sound("jump"),
                                           "jumpDistance": distance}},
     ], children=[
         shape("Ramp", "Box", "Ramp", [0, 0.55, 0], [TRACK_WIDTH, 0.2, 4.2], rotation=[-15, 0, 0]),

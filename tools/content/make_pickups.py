@@ -7,7 +7,7 @@ materials, clips and sound assets; the physics layer settings
 Run from anywhere: python3 tools/content/make_pickups.py
 
 The sound clips (OGG) are made by tools/make_sounds.cpp with the other sounds:
-  /tmp/make_sounds --sfx content/Resources/Audio/Sfx/Clips
+  /tmp/make_sounds --sfx content/Resources/Audio/Sfx/Clips 1
 
 For the segments and levels, each placeable pickup has a function returning its
 tree at a position, its ids prefixed (a segment holds copies of the trees):

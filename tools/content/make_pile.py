@@ -4,12 +4,13 @@ effects), the floating money and investment popups under
 content/Resources/Pile/, and the named sound effects under
 content/Resources/Audio/Sfx/. Run from anywhere: python3 tools/content/make_pile.py
 
-The sound clips themselves (OGG) are made by tools/make_sounds.cpp:
-  /tmp/make_sounds --sfx content/Resources/Audio/Sfx/Clips
+The sound clips themselves (OGG) are made by tools/make_sounds.cpp (see
+sound_variants.py for the second variant's):
+  /tmp/make_sounds --sfx content/Resources/Audio/Sfx/Clips 1
 """
 
 from content_json import asset, write
-import make_pickups
+import sound_variants
 
 # Every named sound the runner, its pile and its behaviours play, with the
 # audio kit's loop mode (0 once, 1 looped) and volume.
@@ -170,10 +171,7 @@ def sounds():
             "loopMode": loop_mode,
             "clips": [{"clip": asset("Audio/Sfx/Clips/" + name), "volume": volume,
                        "randomPitch": RANDOM_PITCH.get(name, 0)}]}})
-    # The game's one sound group (the remote's first variant): the pile's sounds and the pickups'.
-    write("Audio/SfxGroup", {"asset": "AudioSfxGroup", "fields": {
-        "soundFxs": [asset("Audio/Sfx/" + name) for name in SOUNDS] +
-                    [asset(make_pickups.ROOT + "Sfx/" + name) for name in make_pickups.SOUNDS]}})
+    sound_variants.write_variants()  # the two groups, the remote's variants
 
 
 def main():

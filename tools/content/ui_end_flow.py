@@ -216,6 +216,7 @@ def screens():
         "multipliersCollected": {"asset": "Values/MultipliersCollected"}, "wealth": {"asset": "Values/Earnings"},
         "currentLevelType": {"asset": "Values/CurrentLevelType"},
         "bonusMoneyPileCount": {"asset": "Values/BonusMoneyPileCount"},
+        "bankSfx": {"asset": "Audio/Sfx/bank"},
     }
     # The item offer is drawn first: its dimming lies under the counters.
     children = [ui_item_offer.item_offer(), _income(), _multiplier_badge(), _complete(), _cash(), _net_worth(),

@@ -7,8 +7,6 @@
 #include "game/player/pile/money_player.h"
 #include "game/player/pile/pickup_feedback_animator.h"
 #include "game/player/pile/player_invest_feedback.h"
-#include "game/presentation/audio_sfx.h"
-#include "game/presentation/audio_sfx_group.h"
 
 void RegisterPileTypes() {
   engine::TypeRegistry& registry = engine::Registry();
@@ -18,7 +16,4 @@ void RegisterPileTypes() {
   registry.Add<PickupFeedbackAnimator>();
   registry.Add<MoneyPickupFeedback>();
   registry.Add<PlayerInvestFeedback>();
-  // The sounds the pile and the runner play; no presentation type owns them yet.
-  registry.Add<AudioSfx>();
-  registry.Add<AudioSfxGroup>();
 }

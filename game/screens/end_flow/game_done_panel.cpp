@@ -54,6 +54,7 @@ void GameDonePanel::Describe(engine::TypeBuilder<GameDonePanel>& t) {
   t.Field<&GameDonePanel::wealth>("wealth");
   t.Field<&GameDonePanel::currentLevelType>("currentLevelType");
   t.Field<&GameDonePanel::bonusMoneyPileCount>("bonusMoneyPileCount");
+  t.Field<&GameDonePanel::bankSfx>("bankSfx");
 }
 
 void GameDonePanel::Show() {
@@ -137,6 +138,7 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
   if (cash) cash->SetValue(save->Cash());
   save->MoneyCollected(earnings);
   banked = true;
+  if (bankSfx) bankSfx->Play();
   SetActive(complete, true);
   co_await engine::WaitForSeconds(AFTER_BANKING);
 

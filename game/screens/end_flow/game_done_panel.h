@@ -20,6 +20,7 @@
 #include "game/app/main/game_values.h"
 #include "game/framework/core/value_assets.h"
 #include "game/framework/ui/base_panel.h"
+#include "game/presentation/audio_sfx.h"
 #include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/counters/game_done_income.h"
 #include "game/screens/end_flow/counters/game_done_net_worth.h"
@@ -71,6 +72,7 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   std::shared_ptr<PelkoBase::FloatValue> wealth;
   std::shared_ptr<LevelTypeValue> currentLevelType;
   std::shared_ptr<PelkoBase::FloatValue> bonusMoneyPileCount;
+  std::shared_ptr<AudioSfx> bankSfx;  // played as the earnings are banked
 
   /// Raised once when the flow is over.
   engine::Event<> OnNextClicked;

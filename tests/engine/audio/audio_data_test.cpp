@@ -29,6 +29,12 @@ TEST(AudioVoicePlan, LoopModeTable) {
     VoicePlan expected;
   };
   const auto pickLast = [](std::size_t n) { return n - 1; };
+  // One plan for every case, as the kit reuses one: nothing of a case may leak into the next.
+  VoicePlan reused;
+  const auto planned = [&](AudioLoopMode mode, std::size_t clips) {
+    PlanVoice(mode, clips, pickLast, reused);
+    return reused;
+  };
   const std::vector<Case> cases = {
       {"no clips: nothing to play", AudioLoopMode::LoopSequence, 0, {}},
       {"one picked clip, once", AudioLoopMode::DoNotLoop, 3, {{2}, -1, {}}},
@@ -42,7 +48,7 @@ TEST(AudioVoicePlan, LoopModeTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PlanVoice(c.mode, c.clips, pickLast), c.expected);
+    EXPECT_EQ(planned(c.mode, c.clips), c.expected);
   }
 }
 
