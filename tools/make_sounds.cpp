@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kPeak = 0.89;  // -1 dBFS: every clip peaks here; content volumes balance them
+constexpr double kPeak = 0.5;  // -6 dBFS: every clip peaks here, leaving room for sounds that overlap the music
 constexpr double kTau = 2.0 * std::numbers::pi;
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
