@@ -421,27 +421,30 @@ def confetti():
 
 GOAL_WIDTH = 6.0
 GOAL_SFX = "Audio/Sfx/goal_fanfare"
+GOAL_TRIGGER_DEPTH = 0.5
 
 
-def goal_tree(position, prefix, width=GOAL_WIDTH, enter_sfx=GOAL_SFX):
+def goal_tree(position, prefix, width=GOAL_WIDTH, enter_sfx=GOAL_SFX, depth=GOAL_TRIGGER_DEPTH):
     """The goal trigger at `position` (the finish line across the track), with its confetti.
     Footprint: the track's width (6) by 0.8 along it, 3 high; the trigger on the GoalTrigger layer (20),
-    confetti 4 above. It needs the goal steps of the goal segment behind it.
-    An instance of the Goal template (its sound an override); a width other than the template's sizes
-    the line and the trigger, children an instance cannot change, so that goal is a whole tree with
-    its ids prefixed (an instance's ids stay inside its copy)."""
-    if width != GOAL_WIDTH:
-        return prefixed(goal(position, width, enter_sfx), prefix)
+    `depth` deep with its front where the thin one's is, confetti 4 above. It needs the goal steps of
+    the goal segment behind it.
+    An instance of the Goal template (its sound an override); a width or depth other than the
+    template's sizes the line and the trigger, children an instance cannot change, so that goal is a
+    whole tree with its ids prefixed (an instance's ids stay inside its copy)."""
+    if width != GOAL_WIDTH or depth != GOAL_TRIGGER_DEPTH:
+        return prefixed(goal(position, width, enter_sfx, depth), prefix)
     overrides = {"Goal": {"enterSfx": asset(enter_sfx)}} if enter_sfx != GOAL_SFX else None
     return content_json.instance(RES + "/Goal", position, overrides=overrides)
 
 
-def goal(position, width, enter_sfx):
+def goal(position, width, enter_sfx, depth=GOAL_TRIGGER_DEPTH):
+    front = -GOAL_TRIGGER_DEPTH / 2
     return node("Goal", position, [
         mesh("Line", "Box", "RoadLine", (0, 0.01, 0), (width, 0.04, 0.8)),
-        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, 0]},
+        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, round(front + depth / 2, 4) or 0]},
          "components": [{"type": "BoxCollider", "id": "goalTrigger",
-                         "fields": {"isTrigger": True, "size": [width, 3, 0.5]}}]},
+                         "fields": {"isTrigger": True, "size": [width, 3, depth]}}]},
         confetti(),
     ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}, "confettiHat": {"ref": "confettiHat"},
                                                "enterSfx": asset(enter_sfx)}}])

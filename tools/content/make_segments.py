@@ -25,6 +25,7 @@ import math
 
 import content_json
 from content_json import asset
+from make_finish import GOAL_TRIGGER_DEPTH, goal_tree
 from make_stocks import bonus_goal_tree, bonus_start_gate_tree
 
 TRACK_WIDTH = 6.0
@@ -235,19 +236,11 @@ def chevron(name, position, heading):
     ], rotation=(0, heading, 0))
 
 
-GOAL_TRIGGER_DEPTH = 0.5
-
-
 def finish_line(position, depth=GOAL_TRIGGER_DEPTH):
     """The goal trigger: passing it starts the runner's climb up the steps. A
     deeper trigger reaches further past the line; its front stays where the thin
     one's is."""
-    front = -GOAL_TRIGGER_DEPTH / 2
-    return group("Goal", position, [
-        visual("Line", "Box", "Stripe", (0, 0.01, 0), (TRACK_WIDTH, 0.04, 0.8)),
-        {"name": "Trigger", "layer": LAYER_GOAL, "transform": {"position": [0, 1.5, round(front + depth / 2, 4) or 0]},
-         "components": [dict(trigger_box((TRACK_WIDTH, 3, depth)), id="goalTrigger")]},
-    ], components=[{"type": "Goal", "fields": {"trigger": {"ref": "goalTrigger"}}}])
+    return goal_tree(position, "goal_", width=TRACK_WIDTH, depth=depth)
 
 
 BILL = "Track/Pickups/Money"

@@ -66,7 +66,8 @@ TEST_P(AutoplaySound, ALevelPlayedThroughIsHeardEventByEvent) {
     const char* item;
   };
   for (const Heard& h : {Heard{"a bill picked up", "bill_pickup"}, Heard{"a gate passed", "stock_invest"},
-                         Heard{"the goal's checkpoint", "checkpoint"}, Heard{"the earnings banked", "bank"}}) {
+                         Heard{"the goal's checkpoint", "checkpoint"}, Heard{"the finish line", "goal_fanfare"},
+                         Heard{"the earnings banked", "bank"}}) {
     SCOPED_TRACE(h.event);
     const std::vector<std::string> clips = ClipsOf(h.item);
     ASSERT_FALSE(clips.empty());
