@@ -77,7 +77,7 @@ bool MusicManager::SetUpPlayers() {
 }
 
 std::shared_ptr<engine::AudioClip> MusicManager::CurrentClip() const {
-  const engine::AudioSource* active = Player(isMusic1Active_);
+  const engine::AudioSource* active = Source(isMusic1Active_);
   return active ? active->clip : nullptr;
 }
 
@@ -113,7 +113,7 @@ bool MusicManager::IsLoading() const {
 
 void MusicManager::CrossFade(const std::shared_ptr<engine::AudioClip>& clip, float seconds) {
   const bool toMusic1 = !isMusic1Active_;
-  engine::AudioSource* next = Player(toMusic1);
+  engine::AudioSource* next = Source(toMusic1);
   if (!next) return;
   next->clip = clip;
   next->loop = true;
@@ -124,7 +124,7 @@ void MusicManager::CrossFade(const std::shared_ptr<engine::AudioClip>& clip, flo
 
 void MusicManager::PlayMusic() {
   for (const bool first : {true, false}) {
-    engine::AudioSource* source = Player(first);
+    engine::AudioSource* source = Source(first);
     if (!source) continue;
     if (source->IsPaused()) {
       source->UnPause();
@@ -137,14 +137,14 @@ void MusicManager::PlayMusic() {
 
 void MusicManager::PauseMusic() {
   for (const bool first : {true, false}) {
-    if (engine::AudioSource* source = Player(first)) source->Pause();
+    if (engine::AudioSource* source = Source(first)) source->Pause();
   }
   isPlaying_ = false;
 }
 
 void MusicManager::StopMusic() {
   for (const bool first : {true, false}) {
-    if (engine::AudioSource* source = Player(first)) source->Stop();
+    if (engine::AudioSource* source = Source(first)) source->Stop();
   }
   isPlaying_ = false;
 }
@@ -170,7 +170,7 @@ std::future<FetchedTrack> MusicManager::Fetch(const std::string& url) {
 void MusicManager::PlayLoaded(const fs::path& file, bool fileChanged, std::uint64_t request, const char* message) {
   const std::shared_ptr<engine::AudioClip> clip = FileClip(file, fileChanged);
   if (!IsLatest(request)) {
-    engine::Log::Info("{}A newer music request came first; {} is not played", TAG, file.filename().string());
+    engine::Log::Info("{}A newer music request came meanwhile; {} is not played", TAG, file.filename().string());
     return;
   }
   engine::Log::Info("{}{}", TAG, message);

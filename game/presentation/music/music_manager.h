@@ -49,6 +49,8 @@ class MusicManager final : public PelkoBase::Singleton<MusicManager> {
 
   static void Describe(engine::TypeBuilder<MusicManager>&) {}
 
+  MusicManager();
+
   /// Cross-fades to the database track of the placement over customTransitionTime
   /// seconds when given, else the database's TransitionTime. Unknown placement:
   /// an error line, the music goes on.
@@ -84,10 +86,10 @@ class MusicManager final : public PelkoBase::Singleton<MusicManager> {
   std::filesystem::path cacheFolder;
   /// Also fetch "http:" and "file:" addresses (development builds; tests of the download path).
   bool developmentAddresses;
+  /// Connect 10 s, 60 s in all, 20 MiB.
   engine::HttpLimits downloadLimits;
+  /// The cache's total size, past which the oldest files go (MAX_TRACK_CACHE_BYTES).
   std::uintmax_t cacheBytes;
-
-  MusicManager();
 
  protected:
   void OnAwake() override;
@@ -95,8 +97,8 @@ class MusicManager final : public PelkoBase::Singleton<MusicManager> {
  private:
   bool SetUpPlayers();
   void CrossFade(const std::shared_ptr<engine::AudioClip>& clip, float seconds);
-  /// The player that holds the current track (active) or the other one.
-  engine::AudioSource* Player(bool music1) const { return (music1 ? music1Source_ : music2Source_).Get(); }
+  /// The first player (music1) or the second.
+  engine::AudioSource* Source(bool music1) const { return (music1 ? music1Source_ : music2Source_).Get(); }
   /// A new request: every load started before it is stale from now on.
   std::uint64_t NewRequest() { return ++latestRequest_; }
   bool IsLatest(std::uint64_t request) const { return request == latestRequest_; }

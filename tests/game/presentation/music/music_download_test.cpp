@@ -205,7 +205,7 @@ TEST_F(MusicDownload, ASwitchToATrackSupersedesAPendingLoad) {
   slow.Release();
   ASSERT_TRUE(test_support::RunFramesUntil(runtime, [this] { return !manager->IsLoading(); }));
   EXPECT_EQ(PlayingPlacement(*manager), "Gameplay");
-  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Info, "A newer music request came first"));
+  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Info, "A newer music request came meanwhile"));
   EXPECT_TRUE(fs::exists(CacheFile(url))) << "the late download is still kept for later";
 }
 
