@@ -26,7 +26,7 @@ HttpClient::~HttpClient() {
   runtime_.RemoveFrameSystem(*this);
 }
 
-bool HttpClient::Get(std::string url, Callback callback) {
+bool HttpClient::Get(std::string url, const HttpLimits& limits, Callback callback) {
   const std::uint64_t id = nextId_++;
   callbacks_.emplace(id, std::move(callback));
   if (!IsHttpUrl(url)) {
@@ -39,7 +39,7 @@ bool HttpClient::Get(std::string url, Callback callback) {
   }
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back({id, std::move(url), limits_});
+    queue_.push_back({id, std::move(url), limits});
   }
   if (!worker_.joinable()) worker_ = std::thread(&HttpClient::WorkerLoop, this);
   wake_.notify_one();

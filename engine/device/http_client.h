@@ -26,6 +26,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/device/http_transfer.h"
@@ -46,7 +47,9 @@ class HttpClient final : public RuntimeService, public FrameSystem {
 
   /// Queues a GET. False when the URL is refused (not http or https): the error is
   /// logged and the callback still gets it, with status 0, at the next delivery step.
-  bool Get(std::string url, Callback callback);
+  bool Get(std::string url, Callback callback) { return Get(std::move(url), limits_, std::move(callback)); }
+  /// As Get, within these limits instead of Limits().
+  bool Get(std::string url, const HttpLimits& limits, Callback callback);
 
   /// Applies to requests queued from now on.
   void SetLimits(const HttpLimits& limits) { limits_ = limits; }

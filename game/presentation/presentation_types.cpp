@@ -4,11 +4,15 @@
 #include "game/presentation/ad_ducking.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/presentation/audio_sfx_group.h"
+#include "game/presentation/music/audio_database.h"
+#include "game/presentation/music/generated_tracks_database.h"
 #include "game/presentation/music/music_manager.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
 
 void RegisterPresentationTypes() {
   engine::TypeRegistry& registry = engine::Registry();
+  registry.Add<Vesk::BackgroundMusicGenerator::GeneratedTracksDatabase>();
+  registry.Add<Vesk::BackgroundMusicGenerator::AudioDatabase>();
   registry.Add<Vesk::BackgroundMusicGenerator::MusicManager>();
   registry.Add<AdaptiveRenderScale>();
   registry.Add<AudioSfx>();

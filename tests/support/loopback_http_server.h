@@ -6,7 +6,8 @@
 //   client.Get(server.Url("/config.json"), ...);
 //
 // A Silent() server reads the request and then never answers, until it is
-// destroyed.
+// destroyed; a Stalling() one sends the headers and half the body, then stops
+// sending. A Held() reply waits until Release() before it is sent.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -31,6 +32,8 @@ class LoopbackHttpServer {
     std::string body;
     bool sendContentLength = true;  // false: the body ends when the connection closes
     bool hang = false;
+    bool stallMidBody = false;
+    bool held = false;
 
     static Reply Ok(std::string body) { return Status("200 OK", std::move(body)); }
     static Reply Status(std::string status, std::string body = "") {
@@ -47,6 +50,15 @@ class LoopbackHttpServer {
     static Reply Silent() {
       Reply reply;
       reply.hang = true;
+      return reply;
+    }
+    static Reply Stalling(std::string body) {
+      Reply reply = Ok(std::move(body));
+      reply.stallMidBody = true;
+      return reply;
+    }
+    static Reply Held(Reply reply) {
+      reply.held = true;
       return reply;
     }
     Reply WithoutContentLength() && {
@@ -82,6 +94,8 @@ class LoopbackHttpServer {
 
   std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int Requests() const { return requests_; }
+  /// Lets a Held() reply go out (to every request, from now on).
+  void Release() { released_ = true; }
 
  private:
   // Waits for fd to become readable, giving up when the server stops.
@@ -93,14 +107,25 @@ class LoopbackHttpServer {
     return false;
   }
 
+  // Waits while `condition` holds, giving up when the server stops.
+  template <class Condition>
+  void WaitWhile(Condition condition) const {
+    while (!stop_ && condition()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
   void Serve() {
     while (WaitReadable(listener_)) {
       const int connection = accept(listener_, nullptr, nullptr);
       if (connection < 0) continue;
       ReadRequest(connection);
       ++requests_;
+      if (reply_.held) WaitWhile([this] { return !released_; });
       if (reply_.hang) {
-        while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitWhile([] { return true; });
+      } else if (reply_.stallMidBody) {
+        const std::string response = Response();
+        SendAll(connection, response.substr(0, response.size() - reply_.body.size() / 2));
+        WaitWhile([] { return true; });
       } else {
         SendAll(connection, Response());
       }
@@ -139,6 +164,7 @@ class LoopbackHttpServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
+  std::atomic<bool> released_{false};
   std::thread thread_;
 };
 

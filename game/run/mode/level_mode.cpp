@@ -23,6 +23,7 @@
 #include "game/meta/items/shown_island.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
+#include "game/presentation/music/music_manager.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
 #include "game/run/cameras/camera_system.h"
 #include "game/run/cameras/camera_system_collection.h"
@@ -60,6 +61,20 @@ engine::InstantiateParams AtOriginUnder(engine::SceneObject& parent) {
 }
 
 SaveGameManager* Save() { return SaveGameManager::Instance(); }
+
+// The level music plays through the audio kit's music (here and from the
+// options overlay), so its item joins the kit; with the remote switch on it
+// plays over the music manager's tracks.
+void AddLevelMusic(engine::Runtime& runtime, const AudioSfx& music, bool switchedOn) {
+  engine::Audio& audio = engine::Audio::Of(runtime);
+  if (!audio.FindItem(music.Name())) audio.NewCategory("music").AddItem(music.ToAudioItem());
+  const Vesk::BackgroundMusicGenerator::MusicManager* manager =
+      Vesk::BackgroundMusicGenerator::MusicManager::Instance();
+  if (switchedOn && manager && manager->IsReady()) {
+    engine::Log::Warning(
+        "LevelMode: the level music (B_MUSIC) and the background music manager are both on and play together");
+  }
+}
 
 // The world a level is built in: the bonus world for a bonus level; none
 // (logged) without Main's world collection.
@@ -170,7 +185,9 @@ void LevelMode::OnEnter() {
   StartLevel(LevelType::Normal, false);
 
   const SaveGameManager* save = Save();
-  if (RemoteConfig::Of(GetRuntime()).UseMusic() && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
+  const bool useMusic = RemoteConfig::Of(GetRuntime()).UseMusic();
+  if (music) AddLevelMusic(GetRuntime(), *music, useMusic);
+  if (useMusic && save && save->SoundOn() && music) musicInstance = music->PlayMusic();
 
   engine::StartRoutine(*this, OnEnterRoutine());
 }

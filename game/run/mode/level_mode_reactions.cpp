@@ -55,7 +55,7 @@ void LevelMode::ApplyMusicRule(const char* placement) {
   if (track.empty() || track == "none") {
     manager->SwitchToTrack(placement);
   } else {
-    manager->LoadFromURL(track, placement);
+    manager->LoadFromURL(track);
   }
 }
 

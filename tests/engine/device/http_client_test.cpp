@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"RedirectToAFileIsNotFollowed", Reply::Redirect("file:///etc/passwd"), 302, "", "file"}),
     [](const testing::TestParamInfo<AnswerCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST_F(HttpClientTest, ARequestsOwnLimitsApplyToItAlone) {
+  LoopbackHttpServer server(Reply::Ok(Bytes(2 * CAP)));
+  engine::HttpLimits small;
+  small.maxBodyBytes = CAP;
+  ASSERT_TRUE(http.Get(server.Url("/big"), small, Keep()));
+  ASSERT_TRUE(test_support::RunFramesUntil(runtime, [this] { return answer.has_value(); }));
+  EXPECT_NE(answer->error.find("larger than 1024 bytes"), std::string::npos) << answer->error;
+  answer.reset();
+  EXPECT_EQ(Fetch(server.Url("/big")).body, Bytes(2 * CAP)) << "the client's own limits are unchanged";
+}
+
 TEST_F(HttpClientTest, FollowsARedirectToAnotherServer) {
   LoopbackHttpServer target(Reply::Ok("moved here"));
   LoopbackHttpServer origin(Reply::Redirect(target.Url("/new")));

@@ -46,7 +46,7 @@ TEST(SoundContent, EverySoundTheContentNamesIsInTheGameSoundGroup) {
     std::set<std::string> named;
     CollectReferences(Read(entry.path()), named);
     for (const std::string& path : named) {
-      // Music plays through the music tracks (Audio/Music/Tracks), not the sound group.
+      // Music plays through the music database and the level music asset, not the sound group.
       if (path.rfind("Audio/Music/", 0) == 0) continue;
       const nlohmann::json target = Read(resources / (path + ".json"));
       if (target.is_object() && target.value("asset", "") == "AudioSfx" && !grouped.contains(path)) {

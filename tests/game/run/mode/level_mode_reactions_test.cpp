@@ -23,7 +23,7 @@ struct ReactionCase {
   int revivesBefore;
   std::vector<std::string> reports;
   const char* panel;  // current after 2 s
-  const char* music;  // placement switched to
+  const char* music;  // placement playing after the reaction ("Idle" from the start)
   int savedLevel;     // after the reaction, from level 1
 };
 
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"BonusDone", GameState::GameDone, LevelType::Bonus, 0, {}, "GameDonePanel", "Win_eol", 1},
         ReactionCase{"Dead", GameState::Dead, LevelType::Normal, 0, {}, "GameOverPanel", "Lose_eol", 1},
         // "" keeps the panel shown before the reaction.
-        ReactionCase{"Start", GameState::Start, LevelType::Normal, 0, {}, "", "", 1},
-        ReactionCase{"GameOver", GameState::GameOver, LevelType::Normal, 0, {}, "", "", 1},
-        ReactionCase{"Revived", GameState::Revived, LevelType::Normal, 1, {}, "", "", 1},
-        ReactionCase{"CityBuilder", GameState::CityBuilder, LevelType::Normal, 0, {}, "", "", 1}),
+        ReactionCase{"Start", GameState::Start, LevelType::Normal, 0, {}, "", "Idle", 1},
+        ReactionCase{"GameOver", GameState::GameOver, LevelType::Normal, 0, {}, "", "Idle", 1},
+        ReactionCase{"Revived", GameState::Revived, LevelType::Normal, 1, {}, "", "Idle", 1},
+        ReactionCase{"CityBuilder", GameState::CityBuilder, LevelType::Normal, 0, {}, "", "Idle", 1}),
     [](const testing::TestParamInfo<ReactionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The waits run on scaled time: nothing shows while an ad holds the time scale at 0.
@@ -216,8 +216,8 @@ TEST(RunModeRevive, CountsAndShowsTheRunPanel) {
 struct MusicCase {
   const char* name;
   nlohmann::json remote;
-  const char* placement;  // switched to
-  bool addressLogged;
+  const char* placement;  // playing after the switch ("Idle" from the start)
+  bool addressLoaded;
 };
 
 class RunModeMusicRule : public testing::TestWithParam<MusicCase> {};
@@ -228,16 +228,18 @@ TEST_P(RunModeMusicRule, PicksTheBuiltInTrackOrTheAddress) {
   scene.SetRemote(c.remote);
   scene.mode->OnGameStateUpdated(GameState::Ingame);
   EXPECT_EQ(scene.Music(), c.placement);
-  EXPECT_EQ(test_support::LogContains(engine::LogLevel::Info, "not fetched (https://tracks/run.ogg)"), c.addressLogged);
+  EXPECT_EQ(test_support::LogContains(engine::LogLevel::Info, "Loading track from https://127.0.0.1:1/run.ogg"),
+            c.addressLoaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Remote, RunModeMusicRule,
     testing::Values(MusicCase{"Default", nlohmann::json::object(), "Gameplay", false},
                     MusicCase{"Empty", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", ""}}, "Gameplay", false},
+                    // The download is under way; the music goes on meanwhile.
                     MusicCase{
-                        "Address", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", "https://tracks/run.ogg"}}, "Gameplay", true},
-                    MusicCase{"Off", {{"B_AI_BACKGROUND_MUSIC", false}}, "", false}),
+                        "Address", {{"S_AI_BACKGROUND_MUSIC_GAMEPLAY", "https://127.0.0.1:1/run.ogg"}}, "Idle", true},
+                    MusicCase{"Off", {{"B_AI_BACKGROUND_MUSIC", false}}, "Idle", false}),
     [](const testing::TestParamInfo<MusicCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Only exactly "none" means the built-in track.
@@ -245,8 +247,8 @@ TEST(RunModeMusicRule, NoneInOtherLetterCaseIsAnAddress) {
   RunModeScene scene;
   scene.SetRemote({{"S_AI_BACKGROUND_MUSIC_LOSE_EOL", "NONE"}});
   scene.mode->OnGameStateUpdated(GameState::Dead);
-  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Info, "not fetched (NONE)"));
-  EXPECT_EQ(scene.Music(), "Lose_eol");
+  EXPECT_TRUE(test_support::LogContains(engine::LogLevel::Warning, "Track address \"NONE\" refused"));
+  EXPECT_EQ(scene.Music(), "Idle");
 }
 
 TEST(RunModeSfxSwitch, OffMutesTheSoundsAtTheFirstStartOnly) {

@@ -11,7 +11,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/audio/audio_item_table.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdk/remote_config_client.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +36,7 @@
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
 #include "game/screens/rewards/reward_panel.h"
+#include "tests/game/presentation/music/music_fixture.h"
 #include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,7 +117,8 @@ class RunModeScene {
     return panel ? engine::DemangledName(typeid(*panel)) : "none";
   }
 
-  std::string Music() const { return music->CurrentPlacement(); }
+  /// The placement whose track plays now.
+  std::string Music() const { return music_test::PlayingPlacement(*music); }
 
   test_support::TempDir data;
   engine::Runtime runtime;
@@ -169,20 +170,7 @@ class RunModeScene {
     root.SetActive(true);
   }
 
-  void MakeMusic() {
-    auto tracks = std::make_shared<engine::AudioItemTable>();
-    tracks->category = "music";
-    for (const char* placement : {"Idle", "Gameplay", "Win_eol", "Lose_eol"}) {
-      engine::AudioItem item;
-      item.name = placement;
-      tracks->items.push_back(item);
-    }
-    engine::SceneObject& object = runtime.CreateObject("MusicManager");
-    object.SetActive(false);
-    music = &object.AddComponent<Vesk::BackgroundMusicGenerator::MusicManager>();
-    music->tracks = tracks;
-    object.SetActive(true);
-  }
+  void MakeMusic() { music = &music_test::StartManager(runtime, music_test::MakeDatabase(data.Path())); }
 };
 
 }  // namespace run_mode_test

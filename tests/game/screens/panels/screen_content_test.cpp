@@ -9,7 +9,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/audio/audio_item_table.h"
 #include "game/framework/core/value_assets.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/screens/end_flow/game_done_panel.h"
@@ -104,15 +103,6 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
 
 TEST_F(ScreensContent, TheMusicAndValueAssetsLoad) {
   engine::Resources& resources = engine::Resources::Of(runtime);
-  const auto tracks = resources.Load<engine::AudioItemTable>("Audio/Music/Tracks");
-  ASSERT_TRUE(tracks);
-  std::vector<std::string> placements;
-  for (const engine::AudioItem& item : tracks->items) {
-    placements.push_back(item.name);
-    ASSERT_EQ(item.subItems.size(), 1u) << item.name;
-    EXPECT_TRUE(item.subItems[0].clip) << item.name;
-  }
-  EXPECT_EQ(placements, (std::vector<std::string>{"Idle", "Gameplay", "Win_eol", "Lose_eol"}));
   const auto levelMusic = resources.Load<AudioSfx>("Audio/Music/Gameplay");
   ASSERT_TRUE(levelMusic);
   EXPECT_EQ(levelMusic->Name(), "Gameplay") << "it plays the gameplay track";
