@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -122,10 +123,15 @@ std::filesystem::path DataFolder() {
 
 void QuietInfoLines() {
   // Info lines (a level built, every haptic of a development build) would drown the figures.
-  static auto previous = std::make_shared<engine::LogHandler>();
-  *previous = engine::SetLogHandler([](engine::LogLevel level, std::string_view message) {
-    if (level != engine::LogLevel::Info && *previous) (*previous)(level, message);
-  });
+  // Installed once: a second handler would pass its lines to the first, the first to itself.
+  static const bool installed = [] {
+    static engine::LogHandler previous;
+    previous = engine::SetLogHandler([](engine::LogLevel level, std::string_view message) {
+      if (level != engine::LogLevel::Info && previous) previous(level, message);
+    });
+    return true;
+  }();
+  (void)installed;
 }
 
 void FixedScale(benchmark::State& state) {
