@@ -15,6 +15,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
+#include "engine/device/sdl_rumble.h"
 #include "engine/sdk/ad_simulation.h"
 #include "engine/sdk/analytics_client.h"
 #include "engine/sdk/remote_config_client.h"
@@ -87,6 +88,10 @@ int RunApplication(const std::vector<std::string>& args, const GameEntry& game) 
   Runtime runtime;
   // Headless runs are heard by nobody: they never touch the audio system.
   AudioOutput::Of(runtime).silent = options.headless;
+  // Nor felt: a window's run rumbles on a haptic device when one is plugged in.
+  if (!options.headless) {
+    if (std::unique_ptr<SdlRumble> rumble = SdlRumble::Open()) Vibration::Of(runtime).SetBackend(std::move(rumble));
+  }
   if (options.seed) runtime.GetRandom().Seed(*options.seed);
   if (options.now) runtime.SetDeviceClock(std::make_unique<FrameDrivenDeviceClock>(*options.now, runtime.GetClock()));
   Resources& resources = Resources::Of(runtime);

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_level_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/scene_environment.h"
 #include "engine/render/sprite.h"
@@ -35,6 +36,8 @@ void RegisterRenderTypes() {
   registry.Add<MeshAsset>();
   registry.Add<Sprite>();
   registry.Add<RenderPipelineAsset>();
+  registry.Add<RenderQuality>();
+  registry.Add<QualityLevelSettings>();
 }
 
 }  // namespace engine

@@ -9,6 +9,11 @@ void RenderPipelineAsset::Describe(TypeBuilder<RenderPipelineAsset>& t) {
   t.Field<&RenderPipelineAsset::renderScale>("renderScale").Range(0.1, 2.0);
 }
 
+void RenderQuality::Describe(TypeBuilder<RenderQuality>& t) {
+  t.Field<&RenderQuality::name>("name");
+  t.Field<&RenderQuality::pipeline>("pipeline");
+}
+
 namespace {
 
 std::shared_ptr<RenderPipelineAsset> PipelineWithScale(float scale) {

@@ -25,6 +25,8 @@ class RenderPipelineAsset final : public Asset {
 };
 
 struct RenderQuality {
+  static void Describe(TypeBuilder<RenderQuality>& t);
+
   std::string name;
   std::shared_ptr<RenderPipelineAsset> pipeline;  // may be null
 };

@@ -38,6 +38,8 @@ bool RenderSystem::AttachWindow(Window* window) {
   }
   window_ = window;
   if (!window_) return true;
+  // Known before the first frame is drawn, for whoever sets the frame rate at start.
+  RenderSettings::Of(runtime_).SetDisplayRefreshRate(window_->DisplayRefreshRate());
   if (!renderer_) {
     renderer_ = GlRenderer::Create();
     if (!renderer_) {

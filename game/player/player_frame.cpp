@@ -14,6 +14,7 @@
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
 #include "game/player/player_steering.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/run/segments/segment_goal.h"
 
 namespace {
@@ -80,6 +81,7 @@ void Player::CheckRedFloor() {
   lastRedLossTime = Now();
   if (money) money->TakePrize(-1, "RedFloor", UpdateMethod::Normal);
   Shake("lava");
+  HapticManager::PlayHaptic(HapticManager::HapticType::LIGHT);
   TakeHit();
 }
 

@@ -9,6 +9,7 @@
 #include "game/player/player.h"
 #include "game/player/player_jumps.h"
 #include "game/player/player_money.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/track/obstacles/enemy.h"
 #include "game/track/obstacles/island_jump.h"
 #include "game/track/obstacles/jump_pad.h"
@@ -38,6 +39,7 @@ void Player::ResumeMovement(float speed, bool startOnFullSpeed) {
 void Player::OnObstacle(ObstacleBase& obstacle) {
   PauseMovement();
   Shake("gold_digger");
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
   const engine::Ref<Player> self(this);
   obstacle.OnHit(
       [self](int value, const std::string& id) {
@@ -61,6 +63,7 @@ void Player::OnObstacleDone() {
 void Player::OnEnemy(Enemy& enemy) {
   PauseMovement();
   Shake("gold_digger");
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
   enemy.Triggered(-SplineForward());
   if (money) money->Lose(ENEMY_LOSS, "GoldDigger", UpdateMethod::Normal);
   if (Character()) Character()->PlayStandAndLoose();

@@ -4,9 +4,11 @@
 #include "game/player/character/character.h"
 #include "game/player/player.h"
 #include "game/player/player_money.h"
+#include "game/presentation/haptics/haptic_manager.h"
 
 namespace {
 constexpr float LAYER_FADE_SECONDS = 0.25f;
+constexpr float INVEST_HAPTIC_REPEAT_REAL_SECONDS = 0.1f;
 }  // namespace
 
 void Player::PickedUpMoney(int amount, UpdateMethod method) {
@@ -31,6 +33,13 @@ void Player::OnStockCompleted(StockResult result) {
 void Player::HandleInvestOutcome(float percent) {
   if (money) money->ApplyInvestOutcome(percent);
   if (Character()) Character()->PlayWalkAndReact(percent > 0.0f);
+  // The outcome is felt twice, the second a moment after the first.
+  const HapticManager::HapticType haptic =
+      percent > 0.0f ? HapticManager::HapticType::MEDIUM : HapticManager::HapticType::LIGHT;
+  HapticManager::PlayHaptic(haptic);
+  engine::Tweens::Of(GetRuntime())
+      .DelayedCall(INVEST_HAPTIC_REPEAT_REAL_SECONDS, [haptic] { HapticManager::PlayHaptic(haptic); },
+                   {.time = engine::TweenTime::Real, .target = this});
 }
 
 void Player::DoneStockCelebrate() { SetAnimatorLayerWeight(1.0f, 0.0f); }

@@ -1,9 +1,11 @@
 #include "game/presentation/presentation_types.h"
 
+#include "engine/device/impact_player.h"
 #include "engine/scene/reflection.h"
 #include "game/presentation/ad_ducking.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/presentation/audio_sfx_group.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/presentation/music/audio_database.h"
 #include "game/presentation/music/generated_tracks_database.h"
 #include "game/presentation/music/music_manager.h"
@@ -18,4 +20,6 @@ void RegisterPresentationTypes() {
   registry.Add<AudioSfx>();
   registry.Add<AudioSfxGroup>();
   registry.Add<AdDucking>();
+  registry.Add<HapticManager>();
+  registry.Add<engine::ImpactPlayer>();
 }

@@ -13,7 +13,6 @@
 #include "game/ads/pelko_reward_video_service.h"
 #include "game/app/main/start_level_option.h"
 #include "game/app/save/launch_days.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/player/character/character_model_hooks.h"
 #include "game/run/mode/level_mode.h"
 #include "game/track/pickups/collectible.h"
@@ -29,6 +28,7 @@ void Main::Describe(engine::TypeBuilder<Main>& t) {
   t.Field<&Main::playerColors>("playerColors");
   t.Field<&Main::saveGameManager>("saveGameManager");
   t.Field<&Main::physicsLayers>("physicsLayers");
+  t.Field<&Main::qualityLevels>("qualityLevels");
   t.Field<&Main::posCollectibleFab>("posCollectibleFab");
   t.Field<&Main::negCollectibleFab>("negCollectibleFab");
   t.Method<&Main::NoFunction>("NoFunction");
@@ -38,6 +38,7 @@ void Main::NoFunction() { engine::Vibration::Of(GetRuntime()).Vibrate(); }
 
 void Main::OnAwake() {
   if (physicsLayers) physicsLayers->ApplyTo(engine::PhysicsWorld::Of(GetRuntime()));
+  if (qualityLevels) qualityLevels->ApplyTo(engine::RenderSettings::Of(GetRuntime()));
   pelkoAds = std::make_unique<Ads::PelkoAdsVesk>(GetRuntime());
   rewardedVideos = std::make_unique<Ads::PelkoRewardVideoService>(GetRuntime());
   analytics = std::make_unique<Ads::PelkoAnalyticsVesk>(engine::AnalyticsClient::Of(GetRuntime()));
@@ -60,7 +61,6 @@ void Main::Start() {
   TellConsoleTheWorlds();
   EnterRunMode();
   ApplySoundSwitch();
-  ApplyHapticsSwitch();
   pelkoAds->ShowBanner("");
 }
 
@@ -123,8 +123,4 @@ void Main::ApplySoundSwitch() {
   const SaveGameManager* save = SaveGameManager::Instance();
   if (!save) return;
   engine::Audio::Of(GetRuntime()).SetMuted(!save->SoundOn());
-}
-
-void Main::ApplyHapticsSwitch() {
-  if (const SaveGameManager* save = SaveGameManager::Instance()) Haptics::Of(GetRuntime()).SetActive(save->HapticsOn());
 }

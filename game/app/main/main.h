@@ -20,6 +20,7 @@
 #include "engine/input/touch_input.h"
 #include "engine/physics/physics_layer_settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_level_settings.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
@@ -74,6 +75,7 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   std::shared_ptr<::PlayerColors> playerColors;                     // the character texture swapper
   engine::Ref<SaveGameManager> saveGameManager;                     // on an inactive object, activated at start-up
   std::shared_ptr<engine::PhysicsLayerSettings> physicsLayers;      // the layer pairs that never meet
+  std::shared_ptr<engine::QualityLevelSettings> qualityLevels;      // none: the render settings' own
   engine::Ref<engine::SceneObject> posCollectibleFab;  // the money bill template: its looks count the pairs
   engine::Ref<engine::SceneObject> negCollectibleFab;  // the negative collectible template
 
@@ -89,5 +91,4 @@ class Main final : public PelkoBase::Singleton<Main>, public GameFacades {
   void TellConsoleTheWorlds();
   void EnterRunMode();
   void ApplySoundSwitch();
-  void ApplyHapticsSwitch();
 };

@@ -5,7 +5,7 @@
 #include "engine/device/url_opener.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/framework/haptics/haptics.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/screens/screen_buttons.h"
 
 void OptionsOverlay::Describe(engine::TypeBuilder<OptionsOverlay>& t) {
@@ -42,7 +42,7 @@ void OptionsOverlay::Show() {
 
 void OptionsOverlay::OnHapticToggled(bool isOn) {
   if (SaveGameManager* save = SaveGameManager::Instance()) save->SetHapticsOn(isOn);
-  Haptics::Of(GetRuntime()).SetActive(isOn);
+  HapticManager::SetIsActive(isOn);
 }
 
 void OptionsOverlay::OnSoundToggled(bool isOn) {

@@ -4,8 +4,8 @@
 
 #include "game/app/config/remote_config.h"
 #include "game/app/save/save_game_manager.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/services/game_services.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/screens/screen_buttons.h"
 
 void UpgradeButton::Describe(engine::TypeBuilder<UpgradeButton>& t) {
@@ -96,7 +96,7 @@ void UpgradeButton::OnButtonClicked() {
 }
 
 void UpgradeButton::Buy(bool paidWithCash) {
-  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
   if (SaveGameManager* save = SaveGameManager::Instance()) save->BuyUpgrade(upgradeType, paidWithCash);
   UpdateVisuals();
   if (upgradeBought) upgradeBought->SetAndInvoke(-1);

@@ -1,7 +1,7 @@
 #include "game/track/checkpoints/checkpoint.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/framework/haptics/haptics.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/run/segments/segment_goal.h"
 
 void Checkpoint::Describe(engine::TypeBuilder<Checkpoint>& t) { t.Field<&Checkpoint::triggerSfx>("triggerSfx"); }
@@ -14,5 +14,5 @@ void Checkpoint::Awake() {
 void Checkpoint::OnPassed() {
   if (triggerSfx) triggerSfx->Play();
   if (animator_) animator_->SetTrigger("check");
-  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/scene_object.h"
-#include "game/framework/haptics/haptics.h"
+#include "game/presentation/haptics/haptic_manager.h"
 
 void CrashCheckpoint::Describe(engine::TypeBuilder<CrashCheckpoint>& t) {
   t.Field<&CrashCheckpoint::triggerSfx>("triggerSfx");
@@ -11,5 +11,5 @@ void CrashCheckpoint::Describe(engine::TypeBuilder<CrashCheckpoint>& t) {
 void CrashCheckpoint::Triggered() {
   if (triggerSfx) triggerSfx->Play();
   if (engine::Animator* animator = Owner().GetComponent<engine::Animator>()) animator->SetTrigger("crash");
-  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "game/app/save/save_game_manager.h"
+#include "game/presentation/haptics/haptic_manager.h"
 
 void Key::Start() {
   const SaveGameManager* save = SaveGameManager::Instance();
@@ -12,5 +13,5 @@ void Key::OnPickUp(PlayerBase& /*player*/) {
   PlayPickupSfx();
   if (SaveGameManager* save = SaveGameManager::Instance()) save->ChestRoomKeyCollected();
   GetRuntime().Destroy(Owner());
-  PlayHaptic(HapticType::LIGHT);
+  HapticManager::PlayHaptic(HapticManager::HapticType::LIGHT);
 }

@@ -14,9 +14,9 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/variables.h"
 #include "game/framework/camera_shake/simple_camera_shake_manager.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/meta/items/character_skin.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/run/players/character_models.h"
 #include "game/track/goal/level_win.h"
 #include "game/track/goal/win_vehicle_base.h"
@@ -117,7 +117,7 @@ void PlayerLevelWin::Arrive() {
   if (PelkoBase::SimpleCameraShakeManager* shakes = PelkoBase::SimpleCameraShakeManager::Instance()) {
     shakes->Shake(LANDING_SHAKE);
   }
-  Haptics::Of(GetRuntime()).Play(HapticType::HEAVY);
+  HapticManager::PlayHaptic(HapticManager::HapticType::HEAVY);
   if (SaveGameManager* save = SaveGameManager::Instance()) save->OnReachedIsland();
   if (vehicle) vehicle->ReachedIsland();
   RunEvents::Of(GetRuntime()).islandReached.Invoke();
@@ -170,5 +170,5 @@ void PlayerLevelWin::OnTriggerEnter(engine::Collider& other) {
   const int value = pickup->value;
   pickup->OnPickUp(*this);
   if (earnings) earnings->SetAndInvoke(earnings->Value() + static_cast<float>(value));
-  Haptics::Of(GetRuntime()).Play(HapticType::LIGHT);
+  HapticManager::PlayHaptic(HapticManager::HapticType::LIGHT);
 }

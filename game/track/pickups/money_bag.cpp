@@ -10,7 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/layers.h"
-#include "game/framework/haptics/haptics.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/run/players/player_base.h"
 
 namespace {
@@ -80,7 +80,7 @@ void MoneyBag::OnTriggerEnter(engine::Collider& other) {
   body->AddForce(direction * FORCE, engine::ForceMode::VelocityChange);
   lastKickTime = now;
   activated = true;
-  Haptics::Of(runtime).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
   if (animator) animator->SetTrigger(ROLL);
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tweens.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/utils/random_helper.h"
+#include "game/presentation/haptics/haptic_manager.h"
 
 void Multiplier::Describe(engine::TypeBuilder<Multiplier>& t) {
   t.Field<&Multiplier::col>("col");
@@ -60,7 +60,7 @@ void Multiplier::OnTriggerEnter(engine::Collider& /*other*/) {
   }
   Owner().SetActive(false);
   if (multipliersCollected) multipliersCollected->SetAndInvoke(count + 1);
-  Haptics::Of(runtime).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
 }
 
 void Multiplier::OnCountChanged(int count) {

@@ -2,15 +2,14 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/presentation/haptics/haptic_manager.h"
 
 void Pickup::PlayPickupSfx() const {
   if (pickupSfx) pickupSfx->Play();
 }
 
-void Pickup::PlayHaptic(HapticType type) const { Haptics::Of(GetRuntime()).Play(type); }
-
 void Pickup::CollectAndVanish() {
   PlayPickupSfx();
   GetRuntime().Destroy(Owner());
-  PlayHaptic(Value() < 2 ? HapticType::LIGHT : HapticType::MEDIUM);
+  HapticManager::PlayHaptic(Value() < 2 ? HapticManager::HapticType::LIGHT : HapticManager::HapticType::MEDIUM);
 }

@@ -8,7 +8,6 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/presentation/audio_sfx.h"
 
 class PlayerBase;
@@ -31,7 +30,6 @@ class Pickup : public engine::Component {
  protected:
   /// Plays pickupSfx when set.
   void PlayPickupSfx() const;
-  void PlayHaptic(HapticType type) const;
   /// The pickup's sound, its object destroyed, a light haptic below a value of 2, a medium one from 2.
   void CollectAndVanish();
 };

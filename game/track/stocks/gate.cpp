@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/services/game_services.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/track/stocks/segment_invest.h"
 #include "game/track/stocks/stock_manager.h"
 
@@ -43,6 +43,6 @@ std::shared_ptr<StockData> Gate::OnPassed(float x) {
   if (PelkoBase::PelkoAnalytics* analytics = GameServices::Of(GetRuntime()).Analytics()) {
     analytics->TrackDesignEvent(fmt::format("GatePicked:{0}:{1}", picked->company, levelNumber), 0.0f);
   }
-  Haptics::Of(GetRuntime()).Play(HapticType::MEDIUM);
+  HapticManager::PlayHaptic(HapticManager::HapticType::MEDIUM);
   return picked;
 }

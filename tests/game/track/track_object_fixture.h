@@ -19,6 +19,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/presentation/audio_sfx.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/support/shipped_content.h"
 
 namespace track_test {
@@ -66,6 +67,7 @@ class TrackObjectFixture : public ::testing::Test {
   void Run(double seconds) { runtime.RunFrames(static_cast<int>(std::lround(seconds / FRAME)), FRAME); }
 
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime};
 
  private:
   static std::filesystem::path ToneFile() {

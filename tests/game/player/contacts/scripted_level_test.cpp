@@ -21,12 +21,14 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/config/remote_config.h"
+#include "game/app/main/layers.h"
 #include "game/framework/utils/misc_math.h"
 #include "game/player/autoplay/steering_finger.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
 #include "game/player/player_jumps.h"
 #include "game/player/player_steering.h"
+#include "game/presentation/haptics/haptic_manager.h"
 #include "game/run/levels/level_base.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
@@ -106,12 +108,14 @@ class PathBot final : public engine::app::Bot {
   SteeringFinger finger_;
 };
 
-/// A track object laid on a segment of the level: `along` units down the segment, `x` to its side.
+/// A track object laid on a segment of the level: `along` units down the segment, `x` to its side; an
+/// instance of the template `instance`, or `object` written in place when it is set.
 struct Laid {
   std::string instance;
   std::string segment;
   float along;
   float x;
+  nlohmann::json object = nullptr;
 };
 
 /// A copy of the game's content whose first level is the shipped one with its track objects swapped for `laid`
@@ -130,7 +134,9 @@ class ScriptedContent {
       if (IsInvestSegment(segment)) DressTheGate(segment, kept);
       for (const Laid& object : laid) {
         if (object.segment != segment["name"]) continue;
-        kept.push_back({{"instance", object.instance}, {"transform", {{"position", {object.x, 0.0f, object.along}}}}});
+        nlohmann::json child = object.object.is_null() ? nlohmann::json{{"instance", object.instance}} : object.object;
+        child["transform"] = {{"position", {object.x, 0.0f, object.along}}};
+        kept.push_back(child);
       }
       segment["children"] = kept;
     }
@@ -347,6 +353,51 @@ TEST_F(ScriptedLevel, EveryTrackObjectPaysWhatTheContactRowsSayAndTheRideEndsOnT
       glm::distance(driver->Celebrant()->GetTransform().Position(), island->playerSpawn->GetTransform().Position()),
       0.0f, 1e-3f)
       << "on the island";
+}
+
+/// A patch of red floor across the track, `length` units long.
+nlohmann::json RedFloor(float length) {
+  return {{"name", "RedFloor"},
+          {"layer", Layers::RedFloor},
+          {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {6.0f, 0.1f, length}}}}}}}};
+}
+
+// What the runner feels on its way: a light haptic on each loss to a red floor, a medium one on an obstacle's
+// and an enemy's hit, and the investment's outcome twice (medium for a gain, light otherwise).
+TEST_F(ScriptedLevel, TheRunnerFeelsTheRedFloorTheHitsAndTheInvestment) {
+  Play({
+      {"", "Start", 6.0f, 0.0f, RedFloor(2.0f)},
+      {"Track/Obstacles/SlotMachine", "Straight", 10.0f, 0.0f},
+      {"Track/Obstacles/Enemy", "Invest", 8.0f, 0.0f},
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Steer({});
+  using HapticType = HapticManager::HapticType;
+  std::size_t seen = 0;
+  const auto feltSinceLastLook = [&] {
+    const std::vector<HapticType> played = haptics.Played();
+    const std::vector<HapticType> since(played.begin() + static_cast<std::ptrdiff_t>(seen), played.end());
+    seen = played.size();
+    return since;
+  };
+
+  const float before = Money();
+  ASSERT_TRUE(RunTo("Start", 9.0f));
+  const int redFloorLosses = static_cast<int>(before - Money());
+  EXPECT_GT(redFloorLosses, 0) << "the red floor takes money";
+  EXPECT_EQ(feltSinceLastLook(), std::vector<HapticType>(redFloorLosses, HapticType::LIGHT)) << "the red floor";
+
+  ASSERT_TRUE(RunTo("Straight", 13.0f));
+  EXPECT_EQ(feltSinceLastLook(), std::vector<HapticType>{HapticType::MEDIUM}) << "the slot machine";
+
+  ASSERT_TRUE(RunTo("Invest", 12.0f));
+  EXPECT_EQ(feltSinceLastLook(), std::vector<HapticType>{HapticType::MEDIUM}) << "the enemy";
+
+  ASSERT_TRUE(RunUntil([&] { return player->stockCompleted->Value().stock != nullptr; })) << "the board draws";
+  const HapticType outcome = player->stockCompleted->Value().result > 0.0f ? HapticType::MEDIUM : HapticType::LIGHT;
+  EXPECT_EQ(feltSinceLastLook(), (std::vector<HapticType>{HapticType::MEDIUM, outcome})) << "the gate, the outcome";
+  RunSeconds(0.2f);
+  EXPECT_EQ(feltSinceLastLook(), std::vector<HapticType>{outcome}) << "and again a moment later";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/game_types.h"
 #include "game/run/mode/level_mode.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/support/shipped_content.h"
 #include "tests/support/temp_dir.h"
 
@@ -70,6 +71,7 @@ class MainSceneTest : public testing::Test {
 
   test_support::TempDir data;
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime, game_test::RecordingHaptics::Manager::InScene};
 };
 
 }  // namespace run_mode_test

@@ -22,7 +22,8 @@ TEST_F(MainSceneWiring, TheVibrateButtonBuzzesTheDeviceOnce) {
   ASSERT_NE(button, nullptr);
   ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
   button->GetComponent<engine::Button>()->Click();
-  EXPECT_EQ(engine::Vibration::Of(runtime).Count(), 1);
+  ASSERT_EQ(haptics.Pulses().size(), 1u);
+  EXPECT_EQ(haptics.Pulses()[0].kind, engine::VibrationKind::Buzz);
 }
 
 TEST_F(MainSceneWiring, MainHoldsTheCharacterTextureSwapper) {

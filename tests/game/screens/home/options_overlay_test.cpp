@@ -11,11 +11,13 @@
 #include "engine/audio/audio.h"
 #include "engine/device/privacy_consent.h"
 #include "engine/device/url_opener.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/ui/ui_manager.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/screens/home/home_fixture.h"
 
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 class Options : public home_test::HomeTest {
  protected:
@@ -34,7 +36,7 @@ TEST_F(Options, TheSwitchesShowTheSavedOptions) {
   EXPECT_FALSE(options.hapticToggle->IsOn());
   EXPECT_TRUE(options.soundToggle->IsOn());
   EXPECT_TRUE(options.soundToggle->Owner().ActiveSelf());
-  EXPECT_FALSE(Haptics::Of(runtime).IsActive());  // the saved option reached the switch at start
+  EXPECT_FALSE(HapticManager::IsActive());  // the manager read the saved option when it was made
 }
 
 TEST_F(Options, TheSoundSwitchHidesWithoutSounds) {
@@ -46,12 +48,12 @@ TEST_F(Options, TheVibrationSwitchStopsHaptics) {
   OptionsOverlay& options = Open();
   options.hapticToggle->Click();
   EXPECT_FALSE(Save().HapticsOn());
-  Haptics::Of(runtime).Play(HapticType::MEDIUM);
-  EXPECT_TRUE(Haptics::Of(runtime).Played().empty());
+  HapticManager::PlayHaptic(HapticType::MEDIUM);
+  EXPECT_TRUE(haptics.Played().empty());
   options.hapticToggle->Click();
   EXPECT_TRUE(Save().HapticsOn());
-  Haptics::Of(runtime).Play(HapticType::MEDIUM);
-  EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{HapticType::MEDIUM});
+  HapticManager::PlayHaptic(HapticType::MEDIUM);
+  EXPECT_EQ(haptics.Played(), std::vector<HapticType>{HapticType::MEDIUM});
 }
 
 TEST_F(Options, SoundOffMutesAndStopsTheMusicAndOnRestartsIt) {

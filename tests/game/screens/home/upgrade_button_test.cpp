@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/haptics/haptics.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/screens/home/home_fixture.h"
 #include "tests/support/case_names.h"
 
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 using State = UpgradeButton::ButtonState;
 
@@ -82,7 +84,7 @@ TEST_F(UpgradeButtons, BuyingWithCashPaysTheShownPrice) {
   button.button->Click();
   EXPECT_EQ(Save().Cash(), 5);
   EXPECT_EQ(Save().GetUpgradesBought(UpgradeType::START_MONEY), 1);
-  EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{HapticType::MEDIUM});
+  EXPECT_EQ(haptics.Played(), std::vector<HapticType>{HapticType::MEDIUM});
   EXPECT_EQ(button.level->text, "2");
   EXPECT_EQ(button.price->text, std::to_string(Save().GetUpgradePrice(UpgradeType::START_MONEY)));
 }

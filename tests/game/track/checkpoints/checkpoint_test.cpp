@@ -6,14 +6,16 @@
 #include <ostream>
 #include <vector>
 
-#include "game/framework/haptics/haptics.h"
 #include "game/run/segments/segment.h"
 #include "game/run/segments/segment_goal.h"
 #include "game/track/checkpoints/crash_checkpoint.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/track_object_fixture.h"
 #include "tests/support/case_names.h"
 
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 using track_test::TrackObjectFixture;
 
@@ -73,7 +75,7 @@ TEST_P(CheckpointPass, PlaysItsSoundTriggerAndHaptic) {
   c.pass(object);
   EXPECT_TRUE(Playing(sound));
   EXPECT_TRUE(animator.GetBool(c.trigger));
-  EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{HapticType::MEDIUM});
+  EXPECT_EQ(haptics.Played(), std::vector<HapticType>{HapticType::MEDIUM});
 }
 
 INSTANTIATE_TEST_SUITE_P(

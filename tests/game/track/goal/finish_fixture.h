@@ -25,6 +25,7 @@
 #include "game/track/goal/player_level_win.h"
 #include "game/track/island/island.h"
 #include "game/track/pickups/money_pickup.h"
+#include "tests/game/recording_haptics.h"
 
 namespace finish_test {
 
@@ -120,6 +121,7 @@ class FinishTrack : public ::testing::Test {
   void RunSeconds(double seconds) { runtime.RunFrames(static_cast<int>(seconds / STEP + 0.5), STEP); }
 
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime};
   engine::SceneObject& templates = Holder();
   engine::SceneObject& track = runtime.CreateObject("FinishTrack");
   std::shared_ptr<Variables> variables = std::make_shared<Variables>();

@@ -11,14 +11,16 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/app/main/layers.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/track/goal/win_vehicle_rocket.h"
 #include "game/track/pickups/money_pickup.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/goal/finish_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 using finish_test::FinishTrack;
 
@@ -87,8 +89,8 @@ TEST_F(FinishRide, FromActivateTheVehicleBoardsStartsMovesOffAndArrivesOnceOnThe
   EXPECT_FALSE(followingAtGameDone) << "the follower stops before the game is done";
   EXPECT_FALSE(driver->InputAllowed());
   EXPECT_EQ(arrived, 1);
-  ASSERT_FALSE(Haptics::Of(runtime).Played().empty());
-  EXPECT_EQ(Haptics::Of(runtime).Played().back(), HapticType::HEAVY);
+  ASSERT_FALSE(haptics.Played().empty());
+  EXPECT_EQ(haptics.Played().back(), HapticType::HEAVY);
 
   // The character stands on the island's spawn: the island centre is 7 past the end at z 20.
   ASSERT_NE(driver->Celebrant(), nullptr);
@@ -193,13 +195,13 @@ TEST_P(FinishBills, ABillOnTheMoneyLayerAddsItsValueWithALightHaptic) {
   bill.AddComponent<MoneyPickup>().value = 5;
   const engine::Ref<engine::SceneObject> billLeft(bill);
   engine::BoxCollider& collider = bill.AddComponent<engine::BoxCollider>();
-  const std::size_t hapticsBefore = Haptics::Of(runtime).Played().size();
+  const std::size_t hapticsBefore = haptics.Played().size();
 
   driver->OnTriggerEnter(collider);
 
   EXPECT_EQ(earnings->Value(), c.taken ? 15.0f : 10.0f);
   EXPECT_EQ(static_cast<bool>(billLeft), !c.taken);  // a taken bill is destroyed
-  const std::vector<HapticType>& played = Haptics::Of(runtime).Played();
+  const std::vector<HapticType>& played = haptics.Played();
   ASSERT_EQ(played.size(), hapticsBefore + (c.taken ? 2 : 0));  // the bill's own, then the ride's
   if (c.taken) {
     EXPECT_EQ(played.back(), HapticType::LIGHT);

@@ -15,7 +15,7 @@
 #include "engine/splines/spline_computer.h"
 #include "engine/splines/spline_follower.h"
 #include "game/app/main/layers.h"
-#include "game/framework/haptics/haptics.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace pickups_test {
@@ -107,9 +107,10 @@ class Bags : public ::testing::Test {
     return found;
   }
 
-  std::size_t HapticCount() { return Haptics::Of(runtime).Played().size(); }
+  std::size_t HapticCount() { return haptics.Played().size(); }
 
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime};
   std::shared_ptr<Variables> variables = std::make_shared<Variables>();
   engine::SceneObject* track = nullptr;
 };

@@ -8,11 +8,13 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/runtime.h"
-#include "game/framework/haptics/haptics.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace pickups_test {
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 // Tokens on a track holder, sharing the count and the game state; each has three
 // looks and a trigger box, and bursts with a "Burst" template.
@@ -54,6 +56,7 @@ class Tokens : public ::testing::Test {
   }
 
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime};
   std::shared_ptr<PelkoBase::IntValue> count = std::make_shared<PelkoBase::IntValue>();
   std::shared_ptr<GameStateValue> state = std::make_shared<GameStateValue>();
   engine::SceneObject* track = nullptr;
@@ -123,7 +126,7 @@ TEST_F(Tokens, EachTokenTakenCountsOneBurstsAndTheOthersShowTheNewCount) {
   EXPECT_EQ(LooksOn(third), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(LooksOn(first), firstLooks) << "a token taken keeps its looks as they were";
   EXPECT_EQ(Bursts(), 2);
-  EXPECT_EQ(Haptics::Of(runtime).Played(), (std::vector<HapticType>{HapticType::MEDIUM, HapticType::MEDIUM}));
+  EXPECT_EQ(haptics.Played(), (std::vector<HapticType>{HapticType::MEDIUM, HapticType::MEDIUM}));
 
   count->SetAndInvoke(9);
   EXPECT_EQ(LooksOn(third), (std::vector<bool>{false, false, true})) << "counts past the looks keep the last";

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "game/app/config/remote_config.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/track/collectibles/key.h"
 #include "game/track/pickups/pickup_rv.h"
 #include "tests/game/app/save/save_fixture.h"
 #include "tests/game/hand_answered_ads.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace pickups_test {
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 // A saved game on level `level`, the remote settings of a development run and
 // an ads facade; the pile or key is made by the test.
@@ -163,13 +165,14 @@ TEST_F(SavedRun, AKeyStaysOnlyWhereTheSavedGameCanTakeKeys) {
 
 TEST_F(SavedRun, ATakenKeyCountsOnceAndGoesWithALightHaptic) {
   OnLevel(4);
+  const game_test::RecordingHaptics haptics(*runtime);
   Key& key = runtime->CreateObject("Key").AddComponent<Key>();
   runtime->RunFrames(1, FRAME);
   const engine::Ref<Key> alive(&key);
   key.OnPickUp(*player);
   EXPECT_FALSE(alive);
   EXPECT_EQ(manager->ChestRoomKeys(), 1);
-  EXPECT_EQ(Haptics::Of(*runtime).Played(), std::vector<HapticType>{HapticType::LIGHT});
+  EXPECT_EQ(haptics.Played(), std::vector<HapticType>{HapticType::LIGHT});
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "engine/scene/runtime.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/track/pickups/money_pickup.h"
 #include "game/track/pickups/negative_pickup.h"
 #include "game/track/pickups/pickup_other.h"
+#include "tests/game/recording_haptics.h"
 #include "tests/game/track/pickups/pickup_fixture.h"
 
 namespace pickups_test {
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 // A money bill with three looks ("Look0".."Look2", each at its own local pose)
 // following a collectible index.
@@ -122,6 +124,7 @@ TEST(PickupTaken, ThePickupVanishesWithALightHapticBelowAValueOfTwo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.value));
     engine::Runtime runtime;
+    const game_test::RecordingHaptics haptics(runtime);
     RecordingPlayer& player = runtime.CreateObject("Runner").AddComponent<RecordingPlayer>();
     engine::SceneObject& object = runtime.CreateObject("Pickup");
     Pickup* pickup = nullptr;
@@ -132,7 +135,7 @@ TEST(PickupTaken, ThePickupVanishesWithALightHapticBelowAValueOfTwo) {
     const engine::Ref<engine::SceneObject> alive(&object);
     pickup->OnPickUp(player);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{c.haptic});
+    EXPECT_EQ(haptics.Played(), std::vector<HapticType>{c.haptic});
     EXPECT_TRUE(player.given.empty()) << "the runner, not the pickup, applies the money";
   }
 }

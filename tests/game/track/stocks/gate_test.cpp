@@ -13,14 +13,16 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/config/remote_config.h"
-#include "game/framework/haptics/haptics.h"
 #include "game/framework/services/game_services.h"
 #include "game/track/stocks/gate_part.h"
 #include "game/track/stocks/segment_invest.h"
 #include "game/track/stocks/stock_manager.h"
 #include "tests/game/recording_analytics.h"
+#include "tests/game/recording_haptics.h"
 
 namespace {
+
+using HapticType = HapticManager::HapticType;
 
 class Facades final : public engine::Component, public GameFacades {
  public:
@@ -97,6 +99,7 @@ class GateTest : public ::testing::Test {
   }
 
   engine::Runtime runtime;
+  game_test::RecordingHaptics haptics{runtime};
   game_test::RecordingAnalytics* analytics = nullptr;
   std::shared_ptr<RemoteConfig> remote = std::make_shared<RemoteConfig>();
   std::shared_ptr<StockManager> catalogue = std::make_shared<StockManager>();
@@ -201,7 +204,7 @@ TEST_F(GateTest, PassingPicksTheSideOfTheOffsetReportsItAndSwitchesTheGateOff) {
     gate->Owner().SetActive(true);
     segment->SetStocks(solar, media, ChoiceType::Stock);
     analytics->calls.clear();
-    const std::size_t haptics = Haptics::Of(runtime).Played().size();
+    const std::size_t hapticsBefore = haptics.Played().size();
 
     const std::shared_ptr<StockData> picked = gate->OnPassed(c.offset);
     ASSERT_TRUE(picked);
@@ -209,8 +212,8 @@ TEST_F(GateTest, PassingPicksTheSideOfTheOffsetReportsItAndSwitchesTheGateOff) {
     EXPECT_FALSE(gate->Owner().ActiveSelf());
     EXPECT_EQ(analytics->calls, std::vector<std::string>{std::string("design GatePicked:") + c.company + ":7"});
     EXPECT_EQ(analytics->designValues.back(), 0.0f);
-    ASSERT_EQ(Haptics::Of(runtime).Played().size(), haptics + 1);
-    EXPECT_EQ(Haptics::Of(runtime).Played().back(), HapticType::MEDIUM);
+    ASSERT_EQ(haptics.Played().size(), hapticsBefore + 1);
+    EXPECT_EQ(haptics.Played().back(), HapticType::MEDIUM);
   }
 }
 
@@ -222,7 +225,7 @@ TEST_F(GateTest, AGateOutsideAnInvestmentSegmentStillPicksAndReports) {
   EXPECT_EQ(alone.OnPassed(0.5f), media);
   EXPECT_FALSE(loose.ActiveSelf());
   EXPECT_EQ(analytics->calls, std::vector<std::string>{"design GatePicked:Media:3"});
-  EXPECT_EQ(Haptics::Of(runtime).Played(), std::vector<HapticType>{HapticType::MEDIUM});
+  EXPECT_EQ(haptics.Played(), std::vector<HapticType>{HapticType::MEDIUM});
 }
 
 TEST_F(GateTest, AGateNeverDealtASideOnlySwitchesOff) {
@@ -230,7 +233,7 @@ TEST_F(GateTest, AGateNeverDealtASideOnlySwitchesOff) {
   EXPECT_EQ(gate->OnPassed(1.0f), nullptr);
   EXPECT_FALSE(gate->Owner().ActiveSelf());
   EXPECT_TRUE(analytics->calls.empty());
-  EXPECT_TRUE(Haptics::Of(runtime).Played().empty());
+  EXPECT_TRUE(haptics.Played().empty());
 }
 
 TEST_F(GateTest, TheSegmentDressesItsGateWhenDealtAndAgainFromThePairMapOnItsFirstFrame) {
