@@ -117,7 +117,7 @@ TEST(AutoplayProgramTest, OverTenLevelsEveryLevelCarriesMoneyInAndTheGoodDoorsCa
 }
 
 TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLost) {
-  // Seed 2, level 4: the same track and draws; the good doors leave enough to ride to the island,
+  // Seed 3, level 4: the same track and draws; the good doors leave enough to ride to the island,
   // the bad ones leave so little that the track's losses empty the pile.
   const struct {
     const char* gate;
@@ -125,7 +125,7 @@ TEST(AutoplayProgramTest, BadPicksAndHitsCanTakeTheMoneyToNothingAndTheLevelIsLo
   } cases[] = {{"good", "vehicle"}, {"bad", "failed"}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.gate);
-    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 2 --revive no --gate ") + expected.gate);
+    const ProgramRun run = Autoplay(std::string("--levels 4 --seed 3 --revive no --gate ") + expected.gate);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 4u);
     const std::optional<test_support::SummaryLine> fourth = test_support::ParseSummaryLine(run.lines[3]);

@@ -179,7 +179,7 @@ class ScriptedContent {
   /// Pickups, obstacles, enemies, checkpoints and jumps, copied from their templates or written in place.
   static bool IsTrackObject(const nlohmann::json& child) {
     const std::string instance = child.value("instance", "");
-    if (instance.rfind("Track/Stocks/Gate", 0) == 0) return false;
+    if (instance.rfind("Track/Stocks/Gate", 0) == 0 || instance == "Track/Finish/Goal") return false;
     if (instance.rfind("Track/", 0) == 0) return true;
     for (const nlohmann::json& component : child.value("components", nlohmann::json::array())) {
       const std::string type = component.value("type", "");
