@@ -1,7 +1,8 @@
 #pragma once
 // AnimationOffsetter: on its first frame, replays the state the animator on
 // its object is in on layer 0 from a random point (a normalised time drawn
-// uniformly from [0, 1] by the runtime's generator), so that copies of one
+// uniformly from [0, 1] by PresentationRandom, never by the global generator
+// that gameplay draws from), so that copies of one
 // template do not move in step. Nothing without an animator.
 //
 // It looks after the frame's animation step (LateUpdate), when the layer has

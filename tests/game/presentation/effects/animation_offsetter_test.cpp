@@ -1,5 +1,5 @@
 // AnimationOffsetter: copies of one animated template start their state at
-// different points, drawn from the runtime's generator.
+// different points, drawn from the presentation's own generator.
 
 #include "game/presentation/effects/animation_offsetter.h"
 
@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/presentation/effects/presentation_random.h"
 
 namespace {
 
@@ -26,10 +27,13 @@ std::shared_ptr<engine::AnimatorController> SpinController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   engine::AnimatorLayer layer;
   layer.name = "Base";
-  engine::AnimatorState spin;
-  spin.name = "Spin";
-  spin.clip = clip;
-  layer.states.push_back(spin);
+  layer.defaultState = "Idle";
+  for (const char* name : {"Idle", "Spin"}) {
+    engine::AnimatorState state;
+    state.name = name;
+    state.clip = clip;
+    layer.states.push_back(state);
+  }
   controller->layers.push_back(layer);
   return controller;
 }
@@ -44,17 +48,19 @@ float Apart(float a, float b) {
 
 class AnimationOffsetterTest : public ::testing::Test {
  protected:
-  // Copies of a spinning prop, each with its offsetter; their normalised times once the first
-  // frame's replay has been applied (at the animators' next step).
+  // Copies of a prop that start spinning (not their default state), each with its offsetter;
+  // their normalised times once the first frame's replay has been applied (at the animators'
+  // next step).
   std::vector<float> ReplayedTimes(std::uint64_t seed, int copies) {
     engine::Runtime runtime;
-    runtime.GetRandom().Seed(seed);
+    PresentationRandom::Of(runtime).Generator().Seed(seed);
     const auto controller = SpinController();
     std::vector<engine::Animator*> animators;
     for (int i = 0; i < copies; ++i) {
       engine::SceneObject& prop = runtime.CreateObject("Prop");
       engine::Animator& animator = prop.AddComponent<engine::Animator>();
       animator.SetController(controller);
+      animator.Play("Spin");
       prop.AddComponent<AnimationOffsetter>();
       animators.push_back(&animator);
     }
@@ -63,7 +69,7 @@ class AnimationOffsetterTest : public ::testing::Test {
     std::vector<float> times;
     for (const engine::Animator* animator : animators) {
       const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-      EXPECT_TRUE(state.IsName("Spin"));  // the state it was in, only moved on
+      EXPECT_TRUE(state.IsName("Spin"));  // the state it was in, not the default one
       times.push_back(state.normalizedTime);
     }
     return times;
@@ -72,7 +78,7 @@ class AnimationOffsetterTest : public ::testing::Test {
   float frameSeconds = 0.0f;
 };
 
-TEST_F(AnimationOffsetterTest, EachCopyStartsAtTheGeneratorsNextDraw) {
+TEST_F(AnimationOffsetterTest, EachCopyStartsAtThePresentationGeneratorsNextDraw) {
   constexpr std::uint64_t SEED = 77;
   const std::vector<float> times = ReplayedTimes(SEED, 4);
   engine::Random expected(SEED);
@@ -92,6 +98,19 @@ TEST_F(AnimationOffsetterTest, CopiesAreOutOfStepAndASeedReplaysThem) {
     for (std::size_t j = i + 1; j < first.size(); ++j) EXPECT_GT(Apart(first[i], first[j]), 1e-3f) << i << ", " << j;
   }
   EXPECT_NE(first, other);
+}
+
+TEST_F(AnimationOffsetterTest, GameplaysGeneratorGivesTheSameDrawsWithOrWithoutOffsets) {
+  // A look must not change a run: the global generator is not drawn from.
+  constexpr std::uint64_t SEED = 9;
+  engine::Runtime runtime;
+  runtime.GetRandom().Seed(SEED);
+  engine::SceneObject& prop = runtime.CreateObject("Prop");
+  prop.AddComponent<engine::Animator>().SetController(SpinController());
+  prop.AddComponent<AnimationOffsetter>();
+  runtime.RunFrames(2);
+  engine::Random untouched(SEED);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(runtime.GetRandom().NextBits(), untouched.NextBits());
 }
 
 TEST_F(AnimationOffsetterTest, AnObjectWithoutAnAnimatorIsLeftAlone) {
