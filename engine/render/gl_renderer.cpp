@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_shaders.h"
+#include "engine/render/outlinable.h"
 
 namespace engine {
 
@@ -55,8 +56,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 bool GlRenderer::Init() {
   surface_ = std::make_unique<GlProgram>("surface", gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment);
   sky_ = std::make_unique<GlProgram>("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
+  outline_ = std::make_unique<GlProgram>("outline", gl_shaders::kOutlineVertex, gl_shaders::kOutlineFragment);
   overlay_ = std::make_unique<GlProgram>("overlay", gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
-  if (!surface_->Valid() || !sky_->Valid() || !overlay_->Valid()) return false;
+  if (!surface_->Valid() || !sky_->Valid() || !outline_->Valid() || !overlay_->Valid()) return false;
   GlProgram& surface = *surface_;
   surfaceUniforms_ = {surface.Find("uViewProjection"), surface.Find("uCameraPosition"), surface.Find("uAmbient"),
                       surface.Find("uLightDirection"), surface.Find("uLightColor"),     surface.Find("uFog"),
@@ -66,6 +68,17 @@ bool GlRenderer::Init() {
                       surface.Find("uRimPower"),       surface.Find("uGlowColor"),      surface.Find("uIlluminate")};
   skyUniforms_ = {sky_->Find("uInverseViewProjection"), sky_->Find("uTop"), sky_->Find("uHorizon"),
                   sky_->Find("uGround"), sky_->Find("uExponent")};
+  GlProgram& outline = *outline_;
+  outlineUniforms_ = {outline.Find("uViewProjection"),
+                      outline.Find("uCentre"),
+                      outline.Find("uViewportSize"),
+                      outline.Find("uWidth"),
+                      outline.Find("uColor"),
+                      outline.Find("uCameraPosition"),
+                      outline.Find("uFog"),
+                      outline.Find("uFogColor"),
+                      outline.Find("uFogStart"),
+                      outline.Find("uFogEnd")};
   overlayUniforms_ = {overlay_->Find("uScreenSize"), overlay_->Find("uTexture")};
   cache_ = std::make_unique<GlResourceCache>();
   sceneTarget_ = std::make_unique<GlRenderTarget>(true);
@@ -165,20 +178,24 @@ void GlRenderer::DrawBackground(const SceneFrame& frame) {
 void GlRenderer::PrepareStreams(const RenderQueue& queue) {
   instances_.clear();
   drawIndices_.clear();
-  for (const auto* list : {&queue.Opaque(), &queue.Transparent()}) {
-    for (const DrawItem& item : *list) {
+  const auto addInstance = [this](const Mat4& model) {
+    const Mat3 normalMatrix = glm::inverseTranspose(Mat3(model));
+    instances_.push_back({model, {normalMatrix[0], normalMatrix[1], normalMatrix[2]}});
+  };
+  // Instances in drawing order: opaque items, outline bands, transparent items.
+  const auto addItems = [&](const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
       if (item.mesh) {
-        for (std::uint32_t i = 0; i < item.instanceCount; ++i) {
-          const Mat4 model = item.InstanceModel(i);
-          const Mat3 normalMatrix = glm::inverseTranspose(Mat3(model));
-          instances_.push_back({model, {normalMatrix[0], normalMatrix[1], normalMatrix[2]}});
-        }
+        for (std::uint32_t i = 0; i < item.instanceCount; ++i) addInstance(item.InstanceModel(i));
       } else {
         const auto first = queue.Indices().begin() + item.firstIndex;
         drawIndices_.insert(drawIndices_.end(), first, first + item.indexCount);
       }
     }
-  }
+  };
+  addItems(queue.Opaque());
+  for (const OutlineItem& outline : queue.Outlines()) addInstance(outline.model);
+  addItems(queue.Transparent());
   if (!instances_.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
@@ -264,6 +281,47 @@ void GlRenderer::DrawList(const std::vector<DrawItem>& items) {
   }
 }
 
+void GlRenderer::DrawOutlines(const SceneFrame& frame) {
+  const std::vector<OutlineItem>& items = frame.queue->Outlines();
+  if (items.empty()) return;
+  const OutlineUniforms& u = outlineUniforms_;
+  outline_->Use();
+  outline_->Set(u.viewProjection, frame.projection * frame.view);
+  outline_->Set(u.viewportSize, Vec2(frame.size));
+  outline_->Set(u.cameraPosition, frame.cameraPosition);
+  outline_->Set(u.fog, frame.fogEnabled ? 1 : 0);
+  outline_->Set(u.fogColor, Vec3(frame.fogColor));
+  outline_->Set(u.fogStart, frame.fogStart);
+  outline_->Set(u.fogEnd, frame.fogEnd);
+  // Back faces only: the object's own front hides the band but for its rim.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  const float pixelsPerReference = static_cast<float>(frame.size.y) / Outlinable::REFERENCE_HEIGHT;
+  for (std::size_t i = 0; i < items.size();) {
+    const OutlineItem& item = items[i];
+    std::size_t end = i + 1;
+    while (end < items.size() && items[end].mesh == item.mesh && items[end].width == item.width &&
+           items[end].color == item.color) {
+      ++end;
+    }
+    const auto count = static_cast<GLsizei>(end - i);
+    outline_->Set(u.centre, item.mesh->LocalBounds().Center());
+    outline_->Set(u.width, item.width * pixelsPerReference);
+    outline_->Set(u.color, item.color);
+    const GlMesh& mesh = cache_->Mesh(*item.mesh);
+    glBindVertexArray(mesh.vertexArray);
+    PointInstances(nextInstance_);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    nextInstance_ += static_cast<std::size_t>(count);
+    current_.instances += count;
+    current_.triangles += mesh.indexCount / 3 * count;
+    ++current_.drawCalls;
+    i = end;
+  }
+  glCullFace(GL_BACK);
+  surface_->Use();
+}
+
 void GlRenderer::DrawScene(const SceneFrame& frame) {
   const bool scaled = frame.size != outputSize_;
   if (scaled && !sceneTarget_->Resize(frame.size)) return;
@@ -297,6 +355,7 @@ void GlRenderer::DrawScene(const SceneFrame& frame) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawList(queue.Opaque());
+    DrawOutlines(frame);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

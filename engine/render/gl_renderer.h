@@ -4,10 +4,10 @@
 // instances with them (each instance's transform is written into the frame's
 // instance stream, so the batch costs no mesh upload); generated geometry
 // that shares material and texture and is adjacent in the sorted order is
-// drawn as one call. At render scale 1 the scene and the overlay are drawn
-// straight into the output (the window's framebuffer), with no copy; at any
-// other scale the scene is drawn into an off-screen target and scaled over
-// the output. Uniforms are set through slots found once at start.
+// drawn as one call; outline bands (Outlinable) come between the opaque and
+// the transparent items, one instanced call per mesh, colour and width. At render scale 1 the scene and the overlay are
+// drawn straight into the output (the window's framebuffer), with no copy; at any other scale the scene is drawn into
+// an off-screen target and scaled over the output. Uniforms are set through slots found once at start.
 
 #include <chrono>
 #include <memory>
@@ -46,6 +46,10 @@ class GlRenderer final : public Renderer {
   struct SkyUniforms {
     GlProgram::Uniform inverseViewProjection, top, horizon, ground, exponent;
   };
+  struct OutlineUniforms {
+    GlProgram::Uniform viewProjection, centre, viewportSize, width, color, cameraPosition, fog, fogColor, fogStart,
+        fogEnd;
+  };
   struct OverlayUniforms {
     GlProgram::Uniform screenSize, texture;
   };
@@ -56,17 +60,20 @@ class GlRenderer final : public Renderer {
   void DrawBackground(const SceneFrame& frame);
   void PrepareStreams(const RenderQueue& queue);
   void DrawList(const std::vector<DrawItem>& items);
+  void DrawOutlines(const SceneFrame& frame);
   void UseMaterial(const Material& material, const Texture* texture, bool twoSided);
   void PointInstances(std::size_t first);
 
   std::unique_ptr<GlProgram> surface_;
   std::unique_ptr<GlProgram> sky_;
+  std::unique_ptr<GlProgram> outline_;
   std::unique_ptr<GlProgram> overlay_;
   std::unique_ptr<GlResourceCache> cache_;
   std::unique_ptr<GlRenderTarget> sceneTarget_;
   std::unique_ptr<GlRenderTarget> offscreenTarget_;  // the output of FrameOutput::Offscreen frames
   SurfaceUniforms surfaceUniforms_{};
   SkyUniforms skyUniforms_{};
+  OutlineUniforms outlineUniforms_{};
   OverlayUniforms overlayUniforms_{};
   GLuint emptyArray_ = 0;
   GLuint generatedArray_ = 0, generatedVertices_ = 0, generatedIndices_ = 0;

@@ -83,6 +83,62 @@ void main() {
 }
 )";
 
+// The outline band: the mesh's back faces pushed out on screen, each vertex
+// away from the mesh's centre (its direction taken through the normal matrix,
+// so a long part's sides move out rather than its ends). The push is uWidth
+// pixels along the screen direction, stretched towards a square's corner so
+// that box corners keep a full band on both edges.
+inline constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
+uniform mat4 uViewProjection;
+uniform vec3 uCentre;
+uniform vec2 uViewportSize;
+uniform float uWidth;
+out vec3 vWorldPosition;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vec4 clip = uViewProjection * world;
+  vec4 clipDirection = uViewProjection * vec4(mat3(aNormal0, aNormal1, aNormal2) * (aPosition - uCentre), 0.0);
+  // How the projected point moves along the direction, in pixels (up to a positive factor).
+  vec2 screen = (clipDirection.xy * clip.w - clip.xy * clipDirection.w) * uViewportSize;
+  float span = length(screen);
+  if (span > 1e-12 && clip.w > 0.0) {
+    vec2 push = clamp(screen / span * 3.0, -1.0, 1.0) * uWidth;
+    clip.xy += push * 2.0 / uViewportSize * clip.w;
+  }
+  gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 outColor;
+void main() {
+  vec3 rgb = uColor.rgb;
+  if (uFog != 0) {
+    float distance = length(uCameraPosition - vWorldPosition);
+    float visibility = uFogEnd > uFogStart ? clamp((uFogEnd - distance) / (uFogEnd - uFogStart), 0.0, 1.0)
+                                           : (distance < uFogStart ? 1.0 : 0.0);
+    rgb = mix(uFogColor, rgb, visibility);
+  }
+  outColor = vec4(rgb, 1.0);
+}
+)";
+
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {

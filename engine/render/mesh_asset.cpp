@@ -12,7 +12,8 @@ EnumInfo EnumNames<MeshPrimitive>::Make() {
            {"Capsule", 4},
            {"Cone", 5},
            {"Plane", 6},
-           {"Quad", 7}}};
+           {"Quad", 7},
+           {"Streams", 8}}};
 }
 
 void MeshAsset::Describe(TypeBuilder<MeshAsset>& t) {
@@ -23,6 +24,8 @@ void MeshAsset::Describe(TypeBuilder<MeshAsset>& t) {
   t.Field<&MeshAsset::cornerRadius>("cornerRadius").Range(0, 1e5);
   t.Field<&MeshAsset::segments>("segments").Range(1, 256);
   t.Field<&MeshAsset::rings>("rings").Range(1, 256);
+  t.Field<&MeshAsset::positions>("positions");
+  t.Field<&MeshAsset::indices>("indices");
 }
 
 std::shared_ptr<MeshAsset> MeshAsset::FromMesh(std::shared_ptr<Mesh> mesh) {
@@ -64,6 +67,15 @@ const std::shared_ptr<Mesh>& MeshAsset::GetMesh() const {
     case MeshPrimitive::Quad:
       mesh_ = Primitives::Quad({size.x, size.y});
       break;
+    case MeshPrimitive::Streams: {
+      // A negative index cannot be valid: it becomes one past every vertex, which Validate names.
+      std::vector<std::uint32_t> triangles;
+      triangles.reserve(indices.size());
+      for (int index : indices)
+        triangles.push_back(static_cast<std::uint32_t>(index < 0 ? static_cast<int>(positions.size()) : index));
+      mesh_ = Mesh::FromStreams(positions, {}, {}, {}, std::move(triangles));
+      break;
+    }
   }
   if (!mesh_) mesh_ = Primitives::Box(size);  // an out-of-range kind read from content
   return mesh_;

@@ -3,6 +3,7 @@
 // parameters, or holding a mesh made in code (FromMesh). Renderers share it.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-enum class MeshPrimitive { Box, RoundedBox, Sphere, Cylinder, Capsule, Cone, Plane, Quad };
+enum class MeshPrimitive { Box, RoundedBox, Sphere, Cylinder, Capsule, Cone, Plane, Quad, Streams };
 
 template <>
 struct EnumNames<MeshPrimitive> {
@@ -28,7 +29,10 @@ class MeshAsset final : public Asset {
   // Which parameters each primitive reads:
   //   Box: size;  RoundedBox: size, cornerRadius, segments;  Sphere: radius, segments, rings;
   //   Cylinder, Cone: radius, height, segments;  Capsule: radius, height, segments, rings;
-  //   Plane: size x and z, segments;  Quad: size x and y.
+  //   Plane: size x and z, segments;  Quad: size x and y;
+  //   Streams: positions and indices (three per triangle) as authored, normals
+  //   from the faces (vertices shared by faces are smooth); invalid streams
+  //   are logged and drawn as a box.
   MeshPrimitive primitive = MeshPrimitive::Box;
   Vec3 size{1.0f};
   float radius = 0.5f;
@@ -36,6 +40,8 @@ class MeshAsset final : public Asset {
   float cornerRadius = 0.1f;
   int segments = 24;
   int rings = 12;
+  std::vector<Vec3> positions;
+  std::vector<int> indices;
 
   /// The mesh: the one set in code, else built from the parameters on first
   /// use (and again after Rebuild). Never null.

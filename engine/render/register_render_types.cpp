@@ -8,6 +8,7 @@
 #include "engine/render/mesh_asset.h"
 #include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outlinable.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_level_settings.h"
 #include "engine/render/render_settings.h"
@@ -28,6 +29,7 @@ void RegisterRenderTypes() {
   registry.Add<SpriteRenderer>();
   registry.Add<ParticleSystem>();
   registry.Add<ContactShadow>();
+  registry.Add<Outlinable>();
   registry.Add<TextMesh>();
   registry.Add<LineRenderer>();
   registry.Add<SceneEnvironment>();

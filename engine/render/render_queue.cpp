@@ -44,6 +44,7 @@ const Material& RenderQueue::DefaultOpaqueMaterial() {
 void RenderQueue::Clear() {
   opaque_.clear();
   transparent_.clear();
+  outlines_.clear();
   vertices_.clear();
   indices_.clear();
   rebases_.clear();
@@ -122,6 +123,14 @@ void RenderQueue::AddMeshInstances(const Mesh& mesh, const Material& material, c
   Push(item);
 }
 
+void RenderQueue::AddOutline(const Mesh& mesh, const Mat4& model, Color color, float width) {
+  if (!(width > 0.0f) || !Drawable(mesh)) return;
+  const Bounds& bounds = mesh.LocalBounds();
+  const Vec3 centre = Vec3(model * Vec4(bounds.Center(), 1.0f));
+  if (!Visible(centre, HalfDiagonal(bounds) * MaxScale(model))) return;
+  outlines_.push_back({&mesh, model, color, width});
+}
+
 GeometryWriter RenderQueue::AddGeometry(const Material& material, const Texture* texture, std::uint32_t vertexCount,
                                         std::uint32_t indexCount, Vec3 centre, int sortingOrder, bool twoSided) {
   DrawItem item;
@@ -163,6 +172,10 @@ void RenderQueue::Sort() {
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
     return std::tie(a.material, a.texture, a.mesh, a.twoSided, a.sequence) <
            std::tie(b.material, b.texture, b.mesh, b.twoSided, b.sequence);
+  });
+  std::stable_sort(outlines_.begin(), outlines_.end(), [](const OutlineItem& a, const OutlineItem& b) {
+    return std::tie(a.mesh, a.width, a.color.r, a.color.g, a.color.b, a.color.a) <
+           std::tie(b.mesh, b.width, b.color.r, b.color.g, b.color.b, b.color.a);
   });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;

@@ -8,7 +8,8 @@
 // A mesh item is one instance (its model) or a batch of them (model times each
 // of its instance transforms, see AddMeshInstances).
 // Generated geometry (sprites, particles, text, lines) is written in world
-// space into the queue's own vertex stream.
+// space into the queue's own vertex stream. Outlines are a list of their own,
+// drawn after the opaque items, grouped by mesh, colour and width.
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,14 @@ struct DrawItem {
   Mat4 InstanceModel(std::uint32_t i) const { return instances ? model * instances[i] : model; }
 };
 
+/// A mesh drawn as a band around its silhouette (see Outlinable).
+struct OutlineItem {
+  const Mesh* mesh = nullptr;
+  Mat4 model{1.0f};
+  Color color{0.0f};
+  float width = 0.0f;  // pixels of a REFERENCE_HEIGHT-high image
+};
+
 /// Where a caller writes generated geometry; indices are relative to the first vertex.
 struct GeometryWriter {
   RenderVertex* vertices = nullptr;
@@ -88,11 +97,16 @@ class RenderQueue {
   GeometryWriter AddGeometry(const Material& material, const Texture* texture, std::uint32_t vertexCount,
                              std::uint32_t indexCount, Vec3 centre, int sortingOrder = 0, bool twoSided = true);
 
-  /// Sorts both lists (see the file comment). Call once after adding.
+  /// Queues a band around the mesh's silhouette unless the mesh is empty,
+  /// invalid or outside the view, or the width is not positive.
+  void AddOutline(const Mesh& mesh, const Mat4& model, Color color, float width);
+
+  /// Sorts the lists (see the file comment). Call once after adding.
   void Sort();
 
   const std::vector<DrawItem>& Opaque() const { return opaque_; }
   const std::vector<DrawItem>& Transparent() const { return transparent_; }
+  const std::vector<OutlineItem>& Outlines() const { return outlines_; }
   const std::vector<RenderVertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
 
@@ -117,6 +131,7 @@ class RenderQueue {
   std::array<Vec4, 6> frustum_{};  // the view's side, near and far planes, normalised, inside positive
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
+  std::vector<OutlineItem> outlines_;
   std::vector<RenderVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Rebase> rebases_;

@@ -12,6 +12,7 @@ only skin, hair and eyes. The figure faces +z with its feet at y = 0.
 """
 
 import content_json
+import fx_content
 
 RES = "Characters"
 
@@ -289,7 +290,7 @@ def character(name, female):
             "hats": {"ref": "hats"},
             "variables": {"asset": "Tuning/Variables"},
             "UPPER_BODY_LAYER": 1}},
-    ], "children": [hips, sparks, {"name": "Outfits", "children": outfits}]}
+    ] + fx_content.outlined(), "children": [hips, sparks, {"name": "Outfits", "children": outfits}]}
     return {"template": root}
 
 
@@ -480,6 +481,7 @@ def state_tables(animator_controller):
 
 
 def main():
+    fx_content.write_assets()
     for name, fields in MESHES.items():
         write("Meshes/" + name, {"asset": "MeshAsset", "fields": fields})
     for name, fields in MATERIALS.items():

@@ -25,6 +25,7 @@ import copy
 import math
 
 import content_json
+import fx_content
 import make_characters as rig
 
 RES = "Track/Obstacles"
@@ -313,7 +314,8 @@ def figure(name, female, tier, prefix):
     for obj in walk(root):
         obj.pop("id", None)
     root["id"] = prefix + name
-    root["components"] = [{"type": "Animator", "fields": {"controller": asset("GoldDiggerController")}}]
+    root["components"] = [{"type": "Animator", "fields": {"controller": asset("GoldDiggerController")}},
+                          fx_content.offset_animation()] + fx_content.outlined()
     return root
 
 
@@ -342,6 +344,7 @@ def slot_machine(prefix, position, heading=180.0):
         shape("Bulb" + str(i), "Sphere", "Bulb", [(i - 2) * 0.38, 0, 0.1], [0.16, 0.16, 0.16]) for i in range(5)])
     return node("SlotMachine", position, rotation=[0, heading, 0], components=[
         {"type": "Animator", "id": prefix + "animator", "fields": {"controller": asset("SlotMachineController")}},
+        fx_content.offset_animation(),
         {"type": "ObstacleSlotMachine", "fields": {
             "possibleValues": SLOT_VALUES, "collider": ref(prefix + "trigger"), "animator": ref(prefix + "animator"),
             "triggerSfx": sound("slot_spin"), "winSfx": sound("stock_win"), "loseSfx": sound("stock_lose")}},

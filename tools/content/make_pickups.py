@@ -18,6 +18,7 @@ the track (|x| up to 2.2) unless a docstring says otherwise.
 
 import collectible_looks
 from content_json import asset, prefixed, write
+import fluffy_money
 
 # Physics layers (game/app/main/layers.h).
 LAYER_DEFAULT_NOT_PLAYER = 9
@@ -32,6 +33,7 @@ LAYER_PLAYER = 6
 ROOT = "Track/Pickups/"
 MESH = "Worlds/Meshes/"  # unit primitives
 BILL_MESH = "Pile/Meshes/Bill"
+FLUFFY_PARTS = ("Bill", "Band")  # the bill parts that take the soft mesh
 
 # The pickups' own materials; the collectible looks' (Gold, Danger, Dark, Grey, ...) are written beside them.
 MATERIALS = {
@@ -89,8 +91,10 @@ def part(name, mesh, mat, position, scale, rotation=None):
 
 
 def bill_part(name, mat, position, scale, rotation=None):
-    """A box in one of the pile's bill materials, so bills on the track match the pile."""
-    return shape(name, BILL_MESH, asset("Pile/Materials/" + mat), position, scale, rotation)
+    """A box in one of the pile's bill materials, so bills on the track match the pile
+    (soft ones too while money is fluffy)."""
+    part = shape(name, BILL_MESH, asset("Pile/Materials/" + mat), position, scale, rotation)
+    return fluffy_money.fluffed(part) if mat in FLUFFY_PARTS else part
 
 
 def spinning(name, children, speed=120):
@@ -121,10 +125,11 @@ LOOKS = (("Positive", collectible_looks.positive_looks, 120), ("Negative", colle
 
 
 def look(name, parts, speed):
-    """A collectible look as a spinning model."""
-    return spinning(name, [shape(mesh + str(i), MESH + mesh, asset(collectible_looks.material_path(mat)), position,
-                                 scale, rotation) for i, (mesh, mat, position, scale, rotation) in enumerate(parts)],
-                    speed)
+    """A collectible look as a spinning model; the banknote's bill and band go soft while money is fluffy."""
+    def look_part(i, mesh, mat, position, scale, rotation):
+        part = shape(mesh + str(i), MESH + mesh, asset(collectible_looks.material_path(mat)), position, scale, rotation)
+        return fluffy_money.fluffed(part) if name == "Bill" and mat in FLUFFY_PARTS else part
+    return spinning(name, [look_part(i, *p) for i, p in enumerate(parts)], speed)
 
 
 def look_refs(kind, looks):

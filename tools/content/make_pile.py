@@ -10,6 +10,8 @@ sound_variants.py for the second variant's):
 """
 
 from content_json import asset, write
+import fluffy_money
+import make_pickups
 import sound_variants
 
 # Every named sound the runner, its pile and its behaviours play, with the
@@ -42,6 +44,7 @@ def materials():
     write("Pile/Materials/Loss", {"asset": "Material", "fields": {"color": LOSS, "shading": "Unlit",
                                                                   "blend": "Transparent"}})
     write("Pile/Meshes/Bill", {"asset": "MeshAsset", "fields": {"primitive": "Box", "size": [1, 1, 1]}})
+    fluffy_money.write_mesh()
 
 
 # One bill before the pile's moneyScale, its long side along the runner's back
@@ -65,9 +68,9 @@ def bill_part(name, placement, material, ident=None):
 def bill():
     write("Pile/Money", {"template": {"name": "Money", "components": [
         {"type": "MoneyPlayer", "fields": {"meshRenderer": {"ref": "body"}}}], "children": [
-        bill_part("Body", BILL_BODY, "Pile/Materials/Bill", ident="body"),
+        fluffy_money.fluffed(bill_part("Body", BILL_BODY, "Pile/Materials/Bill", ident="body")),
         bill_part("Core", BILL_CORE, "Pile/Materials/BillCore"),
-        bill_part("Band", BILL_BAND, "Pile/Materials/Band")]}})
+        fluffy_money.fluffed(bill_part("Band", BILL_BAND, "Pile/Materials/Band"))]}})
 
 
 def pile():
@@ -82,7 +85,8 @@ def pile():
         "moneySize": [0.66, 0.13, 0.94], "layerSize": {"x": 1, "y": 1}, "moneyScale": 0.5,
         "preallocatedBills": 64, "maxBillCount": 600}}], "children": [
         {"name": "PileMesh", "id": "pileMesh", "components": [
-            {"type": "MeshBatch", "fields": {"material": asset("Pile/Materials/Bill")}}]},
+            {"type": "MeshBatch", "fields": {"material": asset("Pile/Materials/Bill")}},
+            fluffy_money.replacer()]},
         # A faint blob under the pile where it overhangs the runner's back; none off the track.
         {"name": "Shadow", "components": [{"type": "ContactShadow", "fields": {
             "ground": "SplineFloor", "size": [0.4, 0.55], "opacity": 0.25, "fadeHeight": 4.0}}]}]}})

@@ -10,7 +10,9 @@ void BlinkFx::Describe(engine::TypeBuilder<BlinkFx>& t) {
   t.Field<&BlinkFx::duration>("duration").Range(0, 60);
 }
 
-void BlinkFx::Awake() {
+void BlinkFx::Awake() { CollectRenderers(); }
+
+void BlinkFx::CollectRenderers() {
   std::vector<engine::MeshRenderer*> found;
   Owner().GetComponentsInChildren(found, true);
   renderers.assign(found.begin(), found.end());
@@ -30,11 +32,11 @@ void BlinkFx::TriggerWithLoops(int count) {
 void BlinkFx::Trigger() {
   totalDuration = looping ? duration * static_cast<float>(loops) : duration;
   currentLoop = 0;
-  if (stdMaterials.empty()) stdMaterials.resize(renderers.size());
+  // A blink started during a blink keeps the renderers and materials saved first.
   if (!active) {
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-      if (renderers[i]) stdMaterials[i] = renderers[i]->material;
-    }
+    CollectRenderers();
+    stdMaterials.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) stdMaterials[i] = renderers[i]->material;
   }
   SetBlinkMat();
   startTime = static_cast<float>(GetRuntime().GetClock().Time());

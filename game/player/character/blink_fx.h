@@ -5,6 +5,11 @@
 //
 // A zero (or negative) duration cannot make periods: a looping blink with it
 // blinks once for no time and restores the materials at the next frame.
+//
+// The renderers below the component (inactive ones included) are collected at
+// creation and again whenever a blink starts from idle, so a model swapped in
+// under the component blinks too; a renderer destroyed during a blink is
+// skipped when the materials come back.
 
 #include <memory>
 #include <vector>
@@ -38,6 +43,8 @@ class BlinkFx final : public engine::Component {
   void Update() override;
 
  private:
+  void CollectRenderers();
+
   std::vector<engine::Ref<engine::MeshRenderer>> renderers;
   std::vector<std::shared_ptr<engine::Material>> stdMaterials;
   float startTime = 0.0f;

@@ -372,7 +372,8 @@ void MoneyPile::GrowParts(int parts) {
     CombinedPart part;
     part.partObject = &object;
     part.batch = object.GetComponent<engine::MeshBatch>();
-    part.batch->mesh = billMesh;
+    // A batch given a mesh of its own (the soft money variant) keeps it.
+    if (!part.batch->mesh) part.batch->mesh = billMesh;
     part.batch->Reserve(static_cast<std::size_t>(pilePartBufferSize));
     combinedMoniesParts.push_back(std::move(part));
   }

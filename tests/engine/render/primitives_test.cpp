@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_asset.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -133,6 +134,24 @@ TEST(RenderMeshTest, StreamsWithoutNormalsGetFaceNormals) {
   const auto mesh = Mesh::FromStreams({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, {}, {}, {0, 1, 2});
   ASSERT_TRUE(mesh);
   for (const Vec3& normal : mesh->normals) EXPECT_NEAR(normal.z, 1.0f, 1e-6f);
+}
+
+TEST(RenderMeshAssetTest, AuthoredStreamsAreTheMeshAndBrokenOnesABox) {
+  engine::MeshAsset asset;
+  asset.primitive = engine::MeshPrimitive::Streams;
+  asset.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  asset.indices = {0, 1, 2, 2, 1, 3};
+  asset.Rebuild();
+  EXPECT_EQ(asset.GetMesh()->positions, asset.positions);
+  EXPECT_EQ(asset.GetMesh()->indices.size(), 6u);
+  ASSERT_EQ(asset.GetMesh()->normals.size(), 4u);
+  for (const int broken : {4, -1}) {
+    SCOPED_TRACE(broken);
+    asset.indices = {0, 1, broken};
+    asset.Rebuild();
+    test_support::ExpectErrorLog("past the last vertex");
+    EXPECT_EQ(asset.GetMesh()->positions.size(), P::Box(Vec3(1.0f))->positions.size());
+  }
 }
 
 TEST(RenderMeshTest, CombiningKeepsFacesOutwardUnderAMirroringTransform) {

@@ -187,11 +187,17 @@ TEST_P(CharacterContentTest, RagdollIsOffUntilADeathAndARevive) {
 TEST_P(CharacterContentTest, TheReviveBlinkLastsAboutTheInvincibility) {
   ASSERT_TRUE(character);
   runtime.RunFrames(1);
+  const BlinkFx& blink = *character->invincibleBlink;
+  std::vector<std::shared_ptr<engine::Material>> own;
+  for (const auto& renderer : blink.Renderers()) own.push_back(renderer->material);
+  ASSERT_FALSE(own.empty());
   character->TriggerInvincibilityBlink();
-  EXPECT_TRUE(character->invincibleBlink->IsBlinking());
+  EXPECT_TRUE(blink.IsBlinking());
+  for (const auto& renderer : blink.Renderers()) EXPECT_EQ(renderer->material, blink.material);
   runtime.RunFrames(150);  // the authored invincibility is 2 s
-  EXPECT_FALSE(character->invincibleBlink->IsBlinking());
-  EXPECT_FALSE(character->invincibleBlink->ShowsBlinkMaterial());
+  EXPECT_FALSE(blink.IsBlinking());
+  EXPECT_FALSE(blink.ShowsBlinkMaterial());
+  for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(blink.Renderers()[i]->material, own[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCharacters, CharacterContentTest, ::testing::Values("Male", "Female"),

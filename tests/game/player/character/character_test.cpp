@@ -196,6 +196,58 @@ TEST_F(BlinkTest, ABlinkRetriggeredMidwayStillRestoresTheMaterialsSavedFirst) {
   EXPECT_TRUE(Restored());
 }
 
+TEST_F(BlinkTest, APlainTriggerAfterALoopingBlinkLoopsAgainWithTheSameCount) {
+  blink->duration = 0.25f;
+  blink->TriggerWithLoops(3);
+  runtime.RunFrames(50);
+  ASSERT_FALSE(blink->IsBlinking());
+  blink->Trigger();
+  // Sampled in the middle of each quarter second: blink, normal, blink, then over.
+  const std::pair<int, bool> frames[] = {{7, true}, {15, false}, {15, true}};
+  for (const auto& [count, blinking] : frames) {
+    runtime.RunFrames(count);
+    EXPECT_EQ(Blinking(), blinking) << runtime.GetClock().Time();
+  }
+  runtime.RunFrames(15);
+  EXPECT_FALSE(blink->IsBlinking());
+  EXPECT_TRUE(Restored());
+}
+
+TEST_F(BlinkTest, TheBlinkRunsOnScaledGameTime) {
+  runtime.GetClock().SetTimeScale(0.5f);
+  blink->Trigger(0.2f);
+  runtime.RunFrames(20);  // a third of a second, a sixth of game time
+  EXPECT_TRUE(Blinking());
+  runtime.RunFrames(10);
+  EXPECT_TRUE(Restored());
+}
+
+TEST_F(BlinkTest, AModelSwappedInUnderTheBlinkBlinksAndGetsItsOwnMaterialsBack) {
+  engine::SceneObject& body = blink->Owner();
+  for (const auto& renderer : blink->Renderers()) runtime.Destroy(renderer->Owner());
+  runtime.RunFrames(1);
+  own.clear();
+  engine::SceneObject& model = runtime.CreateChild(body, "NewModel");
+  for (int i = 0; i < 3; ++i) {
+    auto& renderer = runtime.CreateChild(model, "Part").AddComponent<engine::MeshRenderer>();
+    renderer.material = std::make_shared<engine::Material>();
+    own.push_back(renderer.material);
+  }
+  blink->Trigger(0.2f);
+  ASSERT_EQ(blink->Renderers().size(), 3u);
+  EXPECT_TRUE(Blinking());
+  runtime.RunFrames(15);
+  EXPECT_TRUE(Restored());
+}
+
+TEST_F(BlinkTest, ARendererDestroyedDuringABlinkLeavesTheOthersToBeRestored) {
+  blink->Trigger(0.2f);
+  runtime.Destroy(blink->Renderers()[0]->Owner());
+  runtime.RunFrames(15);
+  EXPECT_FALSE(blink->IsBlinking());
+  EXPECT_EQ(blink->Renderers()[1]->material, own[1]);
+}
+
 TEST_F(BlinkTest, AZeroLengthLoopingBlinkEndsAtOnceAndRestores) {
   blink->duration = 0.0f;
   blink->TriggerWithLoops(4);
