@@ -1,6 +1,7 @@
 """The chest room: nine treasure chests in a 3 x 3 grid under the best prize,
 three key icons, the spent-keys message with its more-keys video, the next
-button and the full-screen panel of a won item.
+button and the full-screen panel of a won item. Everything a finger presses
+stays above the bottom banner's 175 units.
 
 Look: a deep purple room; the chests stand on lighter tiles and bob gently;
 an opened chest shows its gems and amount on its tile, with a burst of
@@ -17,8 +18,9 @@ ROOM = [0.09, 0.05, 0.20, 1]
 TILE = [0.22, 0.15, 0.40, 1]
 GEM_TINT = [1, 1, 1, 1]
 KEY_TINT = [1.0, 0.82, 0.5, 1]
-CHEST_COLUMNS = (-330, 0, 330)
-CHEST_ROWS = (260, -50, -360)
+CHEST_COLUMNS = (-280, 0, 280)
+CHEST_ROWS = (365, 95, -175)
+TILE_SIZE = 260
 GEM_AMOUNTS = [50, 60, 75, 80, 100, 120, 150, 200]  # one per chest but the best prize's
 GEM_BASE = 100
 PLACEMENTS = (("MoreKeysFirst", "ChestRoomMoreKeys"), ("MoreKeysSecond", "ChestRoomMoreKeysAgain"))
@@ -46,15 +48,15 @@ def _animator(controller, ident):
 
 def chest(index, pos):
     n = str(index)
-    reward = node("Reward", [centred((280, 280)), _animator("BestPrizeReveal", "best" + n)], [
-        node("Rays", [centred((300, 300)), _image("Rays", [1, 0.85, 0.3, 0.55])]),
-        node("Icon", [centred((150, 150), (0, 40)), _image("Gem", GEM_TINT, "rewardIcon" + n)]),
-        node("Icon 3D", [centred((150, 150), (0, 40))], ident="icon3d" + n, active=False),
-        label("Amount", "", 64, WHITE, (260, 80), ident="amount" + n, pos=(0, -92)),
-        label("Amount 3D", "", 64, WHITE, (260, 80), ident="amount3d" + n, pos=(0, -92), active=False),
+    reward = node("Reward", [centred((TILE_SIZE, TILE_SIZE)), _animator("BestPrizeReveal", "best" + n)], [
+        node("Rays", [centred((280, 280)), _image("Rays", [1, 0.85, 0.3, 0.55])]),
+        node("Icon", [centred((140, 140), (0, 34)), _image("Gem", GEM_TINT, "rewardIcon" + n)]),
+        node("Icon 3D", [centred((140, 140), (0, 34))], ident="icon3d" + n, active=False),
+        label("Amount", "", 64, WHITE, (260, 80), ident="amount" + n, pos=(0, -82)),
+        label("Amount 3D", "", 64, WHITE, (260, 80), ident="amount3d" + n, pos=(0, -82), active=False),
     ], ident="reward" + n, active=False)
     return node("Chest " + n, [
-        centred((290, 290), pos),
+        centred((TILE_SIZE, TILE_SIZE), pos),
         {"type": "CanvasGroup", "id": "group" + n},
         _animator("ChestIdle", "idle" + n),
         {"type": "RoomChest", "fields": {
@@ -65,11 +67,11 @@ def chest(index, pos):
             "amountText3D": {"ref": "amount3d" + n}, "rewardIcon3DRoot": {"ref": "icon3d" + n},
             "openEffect": {"ref": "open" + n}, "gemsEffect": {"ref": "gems" + n}, "skinEffect": {"ref": "skin" + n}}},
     ], [
-        node("Tile", [centred((290, 290)), dict(shape(TILE, raycast=True, rounded=True), id="tile" + n),
+        node("Tile", [centred((TILE_SIZE, TILE_SIZE)), dict(shape(TILE, raycast=True, rounded=True), id="tile" + n),
                       {"type": "Button", "id": "button" + n, "fields": {
                           "targetGraphic": {"ref": "tile" + n}, "pressedColor": [0.8, 0.8, 0.8, 1],
                           "disabledColor": [1, 1, 1, 1]}}]),
-        node("Chest Icon", [centred((250, 250), (0, 6)), _image("Chest", WHITE, "chestIcon" + n)]),
+        node("Chest Icon", [centred((226, 226), (0, 6)), _image("Chest", WHITE, "chestIcon" + n)]),
         reward,
         _burst("Open Effect", "open" + n, "Sparkle", [1, 0.9, 0.45, 1], 18, 230, 46),
         _burst("Gems Effect", "gems" + n, "Gem", WHITE, 10, 200, 56),
@@ -78,16 +80,16 @@ def chest(index, pos):
 
 
 def best_prize():
-    return node("Best Prize", [centred((640, 300), (0, 570)), shape(GOLD, rounded=True)], [
-        node("Inner", [centred((620, 280)), shape(CARD[:3] + [1], rounded=True)]),
-        node("Rays", [centred((360, 360), (-150, -10)), _image("Rays", [1, 0.85, 0.3, 0.7])]),
-        node("Title Plate", [centred((330, 76), (0, 150)), shape(GOLD, rounded=True)], [
+    return node("Best Prize", [centred((640, 250), (0, 645)), shape(GOLD, rounded=True)], [
+        node("Inner", [centred((620, 230)), shape(CARD[:3] + [1], rounded=True)]),
+        node("Rays", [centred((320, 320), (-150, -10)), _image("Rays", [1, 0.85, 0.3, 0.7])]),
+        node("Title Plate", [centred((330, 72), (0, 125)), shape(GOLD, rounded=True)], [
             label("Title", "BEST PRIZE", 46, DARK_TEXT, (320, 70))]),
-        node("Icon", [centred((190, 190), (-150, -10)), _image("Gem", GEM_TINT, "bestPrizeIcon")]),
-        node("Icon 3D", [centred((190, 190), (-150, -10))], ident="bestPrizeIcon3d", active=False),
+        node("Icon", [centred((170, 170), (-150, -10)), _image("Gem", GEM_TINT, "bestPrizeIcon")]),
+        node("Icon 3D", [centred((170, 170), (-150, -10))], ident="bestPrizeIcon3d", active=False),
         label("Amount", "", 96, GOLD, (330, 120), ident="bestPrizeAmount", pos=(110, -10)),
         label("Amount 3D", "", 96, GOLD, (330, 120), ident="bestPrizeAmount3d", pos=(110, -10), active=False),
-        label("Bottom Label", "", 40, SOFT, (600, 60), ident="bestPrizeBottomLabel", pos=(0, -112), active=False),
+        label("Bottom Label", "", 40, SOFT, (600, 60), ident="bestPrizeBottomLabel", pos=(0, -92), active=False),
     ])
 
 
@@ -97,7 +99,7 @@ def keys():
         icons.append(node("Key " + str(i + 1), [centred((120, 120), (x, 0)), _image("Key", KEY_TINT, "keyImage" + str(i)),
                                                 {"type": "ChestRoomKey", "id": "key" + str(i),
                                                  "fields": {"image": {"ref": "keyImage" + str(i)}}}]))
-    return node("Keys", [centred((460, 150), (0, -590)), shape(CARD, rounded=True)], icons, ident="keysCounter")
+    return node("Keys", [centred((460, 150), (0, -395)), shape(CARD, rounded=True)], icons, ident="keysCounter")
 
 
 def more_keys():
@@ -105,11 +107,11 @@ def more_keys():
     face = block["children"][0]
     face["components"].append({"type": "RewardedVideoButton", "id": "moreKeysButton", "fields": {
         "button": {"ref": "moreKeysFace"}}})
-    return node("More Keys Group", [centred((660, 170), (0, -740))], [block], ident="moreKeysGroup")
+    return node("More Keys Group", [centred((660, 170), (0, -540))], [block], ident="moreKeysGroup")
 
 
 def full_screen_prize():
-    collect = button("Collect", "AWESOME!", GREEN, (0, -620), "collectButton", width=560)
+    collect = button("Collect", "AWESOME!", GREEN, (0, -600), "collectButton", width=560)
     collect["children"][0]["components"][2]["fields"]["onClick"] = {"calls": [
         {"target": {"ref": "room"}, "method": "HideBestPrizeFullScreen"}]}
     return node("Best Prize Full Screen", [stretch(), shape([0.04, 0.02, 0.10, 1], raycast=True)], [
@@ -141,14 +143,14 @@ def room():
         "gemBestPrizeAmountMultiplier": 10, "defaultGemRewardAmounts": GEM_AMOUNTS,
     }
     children = [
-        label("Title", "TREASURE CHESTS", 92, GOLD, (1000, 130), pos=(0, 820)),
+        label("Title", "TREASURE CHESTS", 88, GOLD, (1000, 110), pos=(0, 865)),
         best_prize(),
         node("Chests", [stretch()], chests),
         keys(),
-        node("No More Keys", [centred((620, 110), (0, -590)), shape(CARD, rounded=True)], [
+        node("No More Keys", [centred((620, 110), (0, -395)), shape(CARD, rounded=True)], [
             label("Label", "NO MORE KEYS", 60, WHITE, (600, 100))], ident="noMoreKeys", active=False),
         more_keys(),
-        whole_button(button("Next", "NEXT", GOLD, (0, -880), "nextButton", width=560)),
+        whole_button(button("Next", "NEXT", GOLD, (0, -700), "nextButton", width=560)),
         full_screen_prize(),
     ]
     return {"template": {"name": "ChestRoom", "components": [

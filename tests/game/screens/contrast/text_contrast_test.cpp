@@ -5,7 +5,6 @@
 // run), in its states: the game-over panel's two views, the end-of-level panel
 // at moments of its flow.
 
-#include "tests/game/screens/chest_room/scripted_chest_random.h"
 #include "tests/game/screens/contrast/text_contrast.h"
 
 #include <fmt/format.h>
@@ -26,9 +25,9 @@
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/meta_data.h"
 #include "game/player/player.h"
 #include "game/screens/chest_room/chest_room.h"
-#include "game/meta/items/meta_data.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
@@ -50,6 +49,7 @@
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
+#include "tests/game/screens/chest_room/scripted_chest_random.h"
 #include "tests/support/gl_window/shared_gl_window.h"
 
 namespace {
@@ -294,8 +294,7 @@ const ScreenCase SCREENS[] = {
     {"InvestOverlay", "InvestOverlay", [](ScreenContrast& f) { return f.Overlay<InvestOverlay>(); }},
     {"ChestRoomReveal", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::Reveal); }},
     {"ChestRoomOpened", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::Opened); }},
-    {"ChestRoomItemWon", "ChestRoom",
-     [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::ItemWon); }},
+    {"ChestRoomItemWon", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::ItemWon); }},
     {"TutorialOverlay", "TutorialOverlay", [](ScreenContrast& f) { return f.Overlay<TutorialOverlay>(); }},
     {"AirplaneOverlay", "AirplaneOverlay", [](ScreenContrast& f) { return f.Overlay<AirplaneOverlay>(); }},
     {"CoinCounterPanel", "CoinCounterPanel", [](ScreenContrast& f) { return f.Overlay<CoinCounterPanel>(); }},

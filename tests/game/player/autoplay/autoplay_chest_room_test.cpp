@@ -1,0 +1,60 @@
+// The chest room end to end: a save holding three keys plays a level with
+// the bot, the end of the level opens the chest room, the bot opens a chest
+// per key and leaves, and the file keeps the prizes and the spent keys.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/app/save/save_game_manager.h"
+#include "tests/support/autoplay_output.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr const char* NOW = "2026-03-14T10:00:00+01:00";
+constexpr long long START_CASH = 1000;
+// The smallest money a shipped chest holds.
+constexpr long long SMALLEST_CHEST = 50;
+
+nlohmann::json SavedRecord(const std::filesystem::path& data) {
+  const nlohmann::json file =
+      nlohmann::json::parse(test_support::ReadWholeFile(data / SaveGameManager::FILE_NAME), nullptr, false);
+  return file.is_object() ? file.value("SaveData100", nlohmann::json::object()) : nlohmann::json::object();
+}
+
+TEST(AutoplayChestRoomTest, ThreeKeysOpenTheChestRoomAndItsPrizesAreBanked) {
+  const test_support::TempDir data;
+  // Level 4 of an earlier launch, holding three keys (no more are picked up while three are held).
+  std::ofstream(data / SaveGameManager::FILE_NAME)
+      << nlohmann::json{{"SaveData100",
+                         {{"level", 4}, {"cash", START_CASH}, {"networth", START_CASH}, {"chestRoomKeys", 3}}}}
+             .dump();
+  const test_support::ProgramRun run = test_support::RunMoneyrun(
+      fmt::format("--headless --autoplay --now {} --content {} --levels 1 --seed 3 --spend no", NOW,
+                  MONEYRUN_CONTENT_DIR),
+      {.dataDir = data.Path()});
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::istringstream out(run.out);
+  std::string line;
+  std::getline(out, line);
+  const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
+  ASSERT_TRUE(summary) << line;
+  ASSERT_TRUE(summary->outcome == "goal" || summary->outcome == "vehicle") << line;
+
+  const nlohmann::json record = SavedRecord(data.Path());
+  EXPECT_EQ(record.value("chestRoomKeys", -1), 0);
+  // Three chests paid on top of the level's earnings (or one of them was an item).
+  const long long prizes = record.value("cash", 0LL) - START_CASH - summary->banked;
+  const bool itemWon = record.value("items", nlohmann::json::array()).size() > 0;
+  EXPECT_GE(prizes, (itemWon ? 2 : 3) * SMALLEST_CHEST) << line;
+}
+
+}  // namespace
