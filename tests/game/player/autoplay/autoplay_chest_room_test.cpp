@@ -30,31 +30,44 @@ nlohmann::json SavedRecord(const std::filesystem::path& data) {
   return file.is_object() ? file.value("SaveData100", nlohmann::json::object()) : nlohmann::json::object();
 }
 
-TEST(AutoplayChestRoomTest, ThreeKeysOpenTheChestRoomAndItsPrizesAreBanked) {
+struct Played {
+  test_support::SummaryLine summary;
+  nlohmann::json record;  // the saved game afterwards
+};
+
+/// Level 4 of an earlier launch holding `keys` keys, played by the bot with the same seed.
+std::optional<Played> PlayLevelFour(int keys) {
   const test_support::TempDir data;
-  // Level 4 of an earlier launch, holding three keys (no more are picked up while three are held).
   std::ofstream(data / SaveGameManager::FILE_NAME)
       << nlohmann::json{{"SaveData100",
-                         {{"level", 4}, {"cash", START_CASH}, {"networth", START_CASH}, {"chestRoomKeys", 3}}}}
+                         {{"level", 4}, {"cash", START_CASH}, {"networth", START_CASH}, {"chestRoomKeys", keys}}}}
              .dump();
   const test_support::ProgramRun run = test_support::RunMoneyrun(
       fmt::format("--headless --autoplay --now {} --content {} --levels 1 --seed 3 --spend no", NOW,
                   MONEYRUN_CONTENT_DIR),
       {.dataDir = data.Path()});
-  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.out;
   std::istringstream out(run.out);
   std::string line;
   std::getline(out, line);
   const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
-  ASSERT_TRUE(summary) << line;
-  ASSERT_TRUE(summary->outcome == "goal" || summary->outcome == "vehicle") << line;
+  EXPECT_TRUE(summary) << line;
+  if (!summary) return std::nullopt;
+  EXPECT_TRUE(summary->outcome == "goal" || summary->outcome == "vehicle") << line;
+  return Played{*summary, SavedRecord(data.Path())};
+}
 
-  const nlohmann::json record = SavedRecord(data.Path());
-  EXPECT_EQ(record.value("chestRoomKeys", -1), 0);
-  // Three chests paid on top of the level's earnings (or one of them was an item).
-  const long long prizes = record.value("cash", 0LL) - START_CASH - summary->banked;
-  const bool itemWon = record.value("items", nlohmann::json::array()).size() > 0;
-  EXPECT_GE(prizes, (itemWon ? 2 : 3) * SMALLEST_CHEST) << line;
+// Three keys held from the start: no more are picked up, and the level plays as it does without
+// keys up to its end, so the difference in what it banked is what the chests paid.
+TEST(AutoplayChestRoomTest, ThreeKeysOpenTheChestRoomAndItsPrizesAreBanked) {
+  const std::optional<Played> without = PlayLevelFour(0);
+  const std::optional<Played> with = PlayLevelFour(3);
+  ASSERT_TRUE(without && with);
+  EXPECT_EQ(with->record.value("chestRoomKeys", -1), 0);
+  EXPECT_EQ(with->record.value("cash", 0LL), START_CASH + with->summary.banked);
+  const bool itemWon = with->record.value("items", nlohmann::json::array()).size() >
+                       without->record.value("items", nlohmann::json::array()).size();
+  EXPECT_GE(with->summary.banked - without->summary.banked, (itemWon ? 2 : 3) * SMALLEST_CHEST);
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ class RunModeScene {
     AddScreen<DowngradeOverlay>(*elements, "DowngradeOverlay");
     AddScreen<TutorialOverlay>(*elements, "TutorialOverlay");
     AddScreen<ChestRoom>(*elements, "ChestRoom");
+    // One chest, for the best prize alone: the least a room's content may hold.
+    runtime.CreateChild(elements->panels.back()->Owner(), "Chest").AddComponent<RoomChest>();
 
     engine::SceneObject& root = runtime.CreateObject("UI");
     root.SetActive(false);
