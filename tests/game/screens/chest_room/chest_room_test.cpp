@@ -282,6 +282,21 @@ TEST_F(ChestRoomTest, NextShowsOnceEveryChestIsOpenWhateverKeysAreLeft) {
   }
 }
 
+// Each key icon eases its picture's blue channel to 0.5 while held and to 0 once spent.
+TEST_F(ChestRoomTest, KeyIconsFollowTheKeysHeld) {
+  Build(4);
+  ShowRoom();
+  Click(1);
+  RunSeconds(ChestRoomKey::COLOR_TWEEN + 0.1f);
+  const std::vector<bool> owned = {true, true, false};
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    const ChestRoomKey& key = *room->keys[i];
+    EXPECT_EQ(key.IsOwned(), owned[i]) << "key " << i;
+    EXPECT_FLOAT_EQ(key.image->color.b, owned[i] ? ChestRoomKey::OWNED_BLUE : 0.0f) << "key " << i;
+    EXPECT_FLOAT_EQ(key.image->color.a, owned[i] ? 1.0f : ChestRoomKey::SPENT_ALPHA) << "key " << i;
+  }
+}
+
 TEST_F(ChestRoomTest, AmountsThatDoNotMatchTheChestsAreAContentError) {
   test_support::ExpectErrorLog("3 chests need 2 defaultGemRewardAmounts, the content has 1");
   Build(3, {10});
