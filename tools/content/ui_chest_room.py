@@ -34,11 +34,12 @@ def _image(sprite, color=WHITE, ident=None):
 
 
 def _burst(name, ident, sprite, color, count, reach, size, looping=False):
-    """A burst of pictures flying out from the chest's middle."""
+    """A burst of pictures flying out from the middle; a chest's bursts wait hidden until it opens,
+    a looping one plays whenever its panel shows."""
     return node(name, [centred((10, 10)), {"type": "UiParticleSystem", "id": ident, "fields": {
         "sprite": {"asset": ART + sprite}, "color": color, "raycastTarget": False, "particleSize": [size, size],
         "duration": 0.25, "looping": looping, "playOnAwake": True, "emissionRate": count / 0.25,
-        "maxParticles": count, "scatterRadius": reach, "flightSeconds": 0.7}}], active=False)
+        "maxParticles": count, "scatterRadius": reach, "flightSeconds": 0.7}}], active=looping)
 
 
 def _animator(controller, ident):
