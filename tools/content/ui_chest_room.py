@@ -83,13 +83,13 @@ def chest(index, pos):
 def best_prize():
     return node("Best Prize", [centred((640, 250), (0, 645)), shape(GOLD, rounded=True)], [
         node("Inner", [centred((620, 230)), shape(CARD[:3] + [1], rounded=True)]),
-        node("Rays", [centred((320, 320), (-150, -10)), _image("Rays", [1, 0.85, 0.3, 0.7])]),
+        node("Rays", [centred((300, 300), (0, 22)), _image("Rays", [1, 0.85, 0.3, 0.7])]),
         node("Title Plate", [centred((330, 72), (0, 125)), shape(GOLD, rounded=True)], [
             label("Title", "BEST PRIZE", 46, DARK_TEXT, (320, 70))]),
-        node("Icon", [centred((170, 170), (-150, -10)), _image("Gem", GEM_TINT, "bestPrizeIcon")]),
-        node("Icon 3D", [centred((170, 170), (-150, -10))], ident="bestPrizeIcon3d", active=False),
-        label("Amount", "", 96, GOLD, (330, 120), ident="bestPrizeAmount", pos=(110, -10)),
-        label("Amount 3D", "", 96, GOLD, (330, 120), ident="bestPrizeAmount3d", pos=(110, -10), active=False),
+        node("Icon", [centred((150, 150), (0, 18)), _image("Gem", GEM_TINT, "bestPrizeIcon")]),
+        node("Icon 3D", [centred((150, 150), (0, 18))], ident="bestPrizeIcon3d", active=False),
+        label("Amount", "", 60, GOLD, (400, 70), ident="bestPrizeAmount", pos=(0, -72)),
+        label("Amount 3D", "", 60, GOLD, (400, 70), ident="bestPrizeAmount3d", pos=(0, -72), active=False),
         label("Bottom Label", "", 40, SOFT, (600, 60), ident="bestPrizeBottomLabel", pos=(0, -92), active=False),
     ])
 
