@@ -1,6 +1,7 @@
 #include "game/screens/screen_types.h"
 
 #include "engine/scene/reflection.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/collectibles/collectible_button.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/collectibles/game_done_collectibles.h"
@@ -28,7 +29,6 @@
 #include "game/screens/home/upgrade_button.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
-#include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/coin_counter.h"
 #include "game/screens/hud/coin_counter_panel.h"
 #include "game/screens/hud/crash_overlay.h"
@@ -70,7 +70,6 @@ void RegisterScreenTypes() {
   registry.Add<Game::UI::UIVisibilityListener>();
   registry.Add<CoinCounter>();
   registry.Add<CoinCounterPanel>();
-  registry.Add<ChestRoom>();
   registry.Add<GameDonePanel>();
   registry.Add<GameDoneIncome>();
   registry.Add<GameDoneNetWorth>();
@@ -100,4 +99,9 @@ void RegisterScreenTypes() {
   registry.Add<CollectibleButton>();
   registry.Add<CollectibleOverlay>();
   registry.Add<GameDoneCollectibles>();
+
+  // The chest room.
+  registry.Add<ChestRoom>();
+  registry.Add<RoomChest>();
+  registry.Add<ChestRoomKey>();
 }

@@ -3,6 +3,7 @@
 collection the UI manager creates them from (UI/UiElements.json). Each group
 of screens has its own module (ui_*.py); their blocks are in ui_widgets.py."""
 
+import ui_chest_room
 import ui_collectibles
 import ui_end_flow
 import ui_game_over
@@ -14,8 +15,8 @@ import ui_rewards
 import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_rewards, ui_tutorial, ui_collectibles,
-           ui_island)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_rewards, ui_chest_room, ui_tutorial,
+           ui_collectibles, ui_island)
 
 
 def screens():

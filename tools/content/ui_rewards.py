@@ -1,6 +1,6 @@
-"""The template of the city builder's reward panel shown on entry to the run mode, and the chest room."""
+"""The template of the city builder's reward panel shown on entry to the run mode."""
 
-from ui_widgets import GOLD, GREEN, SHADE, SOFT, WHITE, button, card, panel, text
+from ui_widgets import GREEN, SHADE, SOFT, WHITE, button, card, panel, text
 
 
 def reward_panel(type_name, title, line, label):
@@ -14,7 +14,3 @@ def reward_panel(type_name, title, line, label):
 def screens():
     yield "CityBuilderRewardPanel", reward_panel("CityBuilderRewardPanel", "CITY INCOME",
                                                  "Your buildings paid out.", "COLLECT")
-    yield "ChestRoom", panel("ChestRoom", {}, [card(560, [
-        text("Title", "CHEST ROOM", 88, GOLD, (0, 150)),
-        text("Line", "Open chests with the keys you found on the track.", 46, SOFT, (0, -20), box=(820, 160)),
-    ])], backdrop=SHADE)

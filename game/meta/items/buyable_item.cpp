@@ -19,6 +19,8 @@ void BuyableItem::OnLoaded() {
   reward.use3DIcon = true;
   reward.icon3d = icon;
   reward.icon3dScaleFactor = iconScaleFactor;
+  reward.icon = iconSprite;  // the flat picture, for screens that draw no 3D model
+  reward.color = engine::Color(1.0f);
   reward.customReward = std::make_shared<BuyableItemRoomChestCustomReward>(*this);
   chestReward = std::move(reward);
 }

@@ -9,11 +9,28 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/reflection.h"
 #include "engine/scene/scene_object.h"
 #include "game/meta/items/room_chest_custom_reward_base.h"
 #include "game/meta/kit/unlockable_asset.h"
 
 struct ChestRewardData {
+  // The custom reward is made in code (an item's prize), so content names every field but it.
+  static void Describe(engine::TypeBuilder<ChestRewardData>& t) {
+    t.Field<&ChestRewardData::isBestPrize>("isBestPrize");
+    t.Field<&ChestRewardData::isCurrency>("isCurrency");
+    t.Field<&ChestRewardData::isAsset>("isAsset");
+    t.Field<&ChestRewardData::isCustom>("isCustom");
+    t.Field<&ChestRewardData::use3DIcon>("use3DIcon");
+    t.Field<&ChestRewardData::icon>("icon");
+    t.Field<&ChestRewardData::color>("color");
+    t.Field<&ChestRewardData::iconMaterial>("iconMaterial");
+    t.Field<&ChestRewardData::icon3d>("icon3d");
+    t.Field<&ChestRewardData::icon3dScaleFactor>("icon3dScaleFactor");
+    t.Field<&ChestRewardData::amount>("amount");
+    t.Field<&ChestRewardData::unlockable>("unlockable");
+  }
+
   bool isBestPrize = false;
   bool isCurrency = false;  // game money: amount is paid
   bool isAsset = false;     // an unlockable asset of the kit (unlockable)

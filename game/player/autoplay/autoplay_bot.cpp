@@ -152,6 +152,8 @@ void AutoplayBot::CloseRecord(const char* outcome) {
   const std::string& ended = records_.back().outcome;
   awaitingFlowEnd_ = ended == "goal" || ended == "vehicle";
   itemsAtEnd_ = OwnedItems();
+  const SaveGameManager* save = SaveGameManager::Instance();
+  networthAtEnd_ = save ? save->Networth() : 0;
   if (!awaitingFlowEnd_) SettleRecord();
 }
 
@@ -172,7 +174,7 @@ void AutoplayBot::WatchEndFlow(double now) {
   }
   GameDonePanel* panel = nullptr;
   const bool banked = ui_->TryGetCurrentPanel(panel) && panel->Banked();
-  if (banked) records_.back().banked = panel->Earnings();
+  if (banked) RecordBanked(*panel);
   // The panel is created once and kept: one connection hears every level's end.
   if (panel && !endFlowOver_.Connected())
     endFlowOver_ = panel->OnNextClicked.Connect(engine::Listener<>::Bind(this, &AutoplayBot::OnEndFlowOver));
@@ -192,8 +194,15 @@ void AutoplayBot::WatchEndFlow(double now) {
 void AutoplayBot::OnEndFlowOver() {
   if (!awaitingFlowEnd_) return;
   GameDonePanel* panel = nullptr;
-  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) records_.back().banked = panel->Earnings();
+  if (ui_ && ui_->TryGetCurrentPanel(panel) && panel->Banked()) RecordBanked(*panel);
   SettleRecord();
+}
+
+// The earnings, and the chest room's money before them: what the end of the level added to the
+// saved net worth (and so to the cash).
+void AutoplayBot::RecordBanked(const GameDonePanel& panel) {
+  const SaveGameManager* save = SaveGameManager::Instance();
+  records_.back().banked = save ? save->Networth() - networthAtEnd_ : panel.Earnings();
 }
 
 int AutoplayBot::OwnedItems() {

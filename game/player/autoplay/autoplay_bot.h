@@ -32,6 +32,7 @@
 #include "game/player/autoplay/steering_finger.h"
 #include "game/player/autoplay/track_reader.h"
 
+class GameDonePanel;
 class Player;
 class PlayerLevelWin;
 class SegmentInvest;
@@ -89,6 +90,7 @@ class AutoplayBot final : public engine::app::Bot {
   void CloseRecord(const char* outcome);
   /// The last record is final: its end-of-level flow is over.
   void SettleRecord();
+  void RecordBanked(const GameDonePanel& panel);
   /// Takes the earnings of the level awaiting its flow's end once the end-of-level panel banked them; a
   /// level whose end does not lead to the next level within MAX_LEVEL_SECONDS of its start is an error.
   void WatchEndFlow(double now);
@@ -132,8 +134,9 @@ class AutoplayBot final : public engine::app::Bot {
   double idleSince_ = 0.0;
   GameState lastState_ = GameState::Start;
   bool recordOpen_ = false;
-  bool awaitingFlowEnd_ = false;  // the last record ended at the goal; its end-of-level flow is not over yet
-  int itemsAtEnd_ = 0;            // OwnedItems() when the last record's level ended
+  bool awaitingFlowEnd_ = false;    // the last record ended at the goal; its end-of-level flow is not over yet
+  int itemsAtEnd_ = 0;              // OwnedItems() when the last record's level ended
+  std::int64_t networthAtEnd_ = 0;  // the saved net worth when the level ended
   bool goalMoneyTaken_ = false;
   bool tapping_ = false;
   engine::Vec2 tapAt_{0.0f};

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/player/autoplay/collectible_player.h"
 #include "game/player/autoplay/pressable.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/end_flow/multipliers/game_done_bonus_level_rv.h"
@@ -33,7 +34,7 @@ engine::Button* FirstPressableUnder(const engine::SceneObject& root, const engin
 }  // namespace
 
 EndFlowPlayer::EndFlowPlayer(const AutoplaySettings& settings)
-    : videos_(settings.videos), itemOffer_(settings), gifts_(settings), random_(settings.seed) {}
+    : videos_(settings.videos), itemOffer_(settings), gifts_(settings), chestRoom_(settings), random_(settings.seed) {}
 
 void EndFlowPlayer::Reset() {
   chosen_ = nullptr;
@@ -45,6 +46,7 @@ void EndFlowPlayer::Reset() {
 
 engine::Button* EndFlowPlayer::Choose(GameDonePanel& panel, std::int64_t frame) {
   chosen_ = nullptr;
+  if (const ChestRoom* room = ChestRoomPlayer::Shown()) return Chosen(chestRoom_.Choose(*room), Choice::Other);
   if (GameDoneExtraMultiplier* extra = ShownIn<GameDoneExtraMultiplier>(panel)) return OnExtraMultiplier(*extra, frame);
   if (GameDoneBonusMultiplier* bonus = ShownIn<GameDoneBonusMultiplier>(panel)) return OnBonusMultiplier(*bonus, frame);
   if (GameDoneBonusLevelRv* offer = ShownIn<GameDoneBonusLevelRv>(panel)) return OnBonusLevelOffer(*offer, frame);

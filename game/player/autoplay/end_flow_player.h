@@ -2,7 +2,8 @@
 // EndFlowPlayer: what the bot taps on the end-of-level panel, whose flow goes
 // on by itself. With videos accepted it plays the multiplier game shown (its
 // claim or spin button) and takes the bonus-level offer; without, it answers
-// "NO THANKS" to both. The item offer it answers through its ItemOfferPlayer.
+// "NO THANKS" to both. The item offer it answers through its ItemOfferPlayer,
+// the chest room the end flow opens through its ChestRoomPlayer.
 // On a bonus level it stops the needle of the tap-timing
 // multiplier. The game buttons and the needle are tapped a seeded number of
 // frames after they became pressable, so the tap-time zone and the bonus path
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/utils/seeded_random.h"
 #include "game/player/autoplay/autoplay_settings.h"
+#include "game/player/autoplay/chest_room_player.h"
 #include "game/player/autoplay/gift_player.h"
 #include "game/player/autoplay/item_offer_player.h"
 
@@ -57,6 +59,7 @@ class EndFlowPlayer {
   bool videos_;
   ItemOfferPlayer itemOffer_;
   GiftPlayer gifts_;
+  ChestRoomPlayer chestRoom_;
   PelkoBase::SeededRandom random_;
   engine::Ref<engine::Button> chosen_;
   Choice chosenKind_ = Choice::Other;

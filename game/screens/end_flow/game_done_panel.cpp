@@ -11,6 +11,7 @@
 #include "game/framework/services/game_services.h"
 #include "game/framework/ui/set_active.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/meta_data.h"
 #include "game/screens/end_flow/end_flow_math.h"
 #include "game/screens/home/world_overlay.h"
 
@@ -131,7 +132,18 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     if (extraMultiplier) extraMultiplier->Hide();
     co_await engine::WaitForSeconds(AFTER_EXTRA_MULTIPLIER);
   }
-  // The chest room follows here once it has chests to open.
+  // The chest room, with three keys held: the player leaves it through its next button.
+  ChestRoom* room = nullptr;
+  const PelkoBase::UiManager* overlays = PelkoBase::UiManager::Instance();
+  if (save && overlays && overlays->TryGetOverlay(room) && room->CanBeOpened()) {
+    SetActive(income, false);
+    room->SetBestReward(ChestRoomBestReward(*save));
+    room->Show();
+    chestRoom = room;
+    co_await engine::WaitWhile([this] { return chestRoom && chestRoom->Owner().ActiveSelf(); });
+    if (cash && save) cash->SetValue(save->Cash());
+    SetActive(income, true);
+  }
 
   // Banking.
   if (!save) co_return;
@@ -226,6 +238,14 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
 void GameDonePanel::ApplyFactor(int factor) {
   earnings = EndFlowMath::MultiplyEarnings(earnings, factor);
   if (income) income->SetValueAfterMultiply(earnings);
+}
+
+std::optional<ChestRewardData> GameDonePanel::ChestRoomBestReward(SaveGameManager& save) const {
+  if (RemoteConfig::Of(GetRuntime()).UseCityBuilder() || !save.metaData) return std::nullopt;
+  std::shared_ptr<BuyableItem> item = save.metaData->GetCheapestLockedNotBuyableItem(save);
+  if (!item) item = save.metaData->GetCheapestLockedBuyableItem(save);
+  if (!item) return std::nullopt;
+  return item->ChestReward();
 }
 
 bool GameDonePanel::BonusLevelOfferDue() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/anim/animator.h"
 #include "engine/core/event.h"
@@ -18,9 +19,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/app/main/game_values.h"
+#include "game/app/save/save_game_manager.h"
 #include "game/framework/core/value_assets.h"
 #include "game/framework/ui/base_panel.h"
 #include "game/presentation/audio_sfx.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/collectibles/game_done_collectibles.h"
 #include "game/screens/end_flow/counters/game_done_income.h"
 #include "game/screens/end_flow/counters/game_done_net_worth.h"
@@ -81,6 +84,9 @@ class GameDonePanel final : public PelkoBase::BasePanel {
   engine::Routine StartEndFlowCo(bool playerReachedGoal);
   void ApplyFactor(int factor);
   bool BonusLevelOfferDue() const;
+  /// None with the city builder; else the cheapest locked item the cash does not cover, or
+  /// the cheapest it covers, as its chest prize.
+  std::optional<ChestRewardData> ChestRoomBestReward(SaveGameManager& save) const;
 
   void MultiplierCollected(int amount);
   void OnWealtUpdated(float carried);
@@ -92,6 +98,7 @@ class GameDonePanel final : public PelkoBase::BasePanel {
 
   int earnings = 0;
   bool banked = false;
+  engine::Ref<ChestRoom> chestRoom;  // the room the flow waits on
   engine::ScopedConnection onTokens_;
   engine::ScopedConnection onWealth_;
 };

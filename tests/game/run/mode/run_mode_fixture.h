@@ -21,6 +21,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/presentation/music/music_manager.h"
 #include "game/run/mode/level_mode.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -29,7 +30,6 @@
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
-#include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
@@ -158,6 +158,8 @@ class RunModeScene {
     AddScreen<DowngradeOverlay>(*elements, "DowngradeOverlay");
     AddScreen<TutorialOverlay>(*elements, "TutorialOverlay");
     AddScreen<ChestRoom>(*elements, "ChestRoom");
+    // One chest, for the best prize alone: the least a room's content may hold.
+    runtime.CreateChild(elements->panels.back()->Owner(), "Chest").AddComponent<RoomChest>();
 
     engine::SceneObject& root = runtime.CreateObject("UI");
     root.SetActive(false);

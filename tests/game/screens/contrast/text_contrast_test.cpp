@@ -25,7 +25,9 @@
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/meta_data.h"
 #include "game/player/player.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
@@ -35,7 +37,6 @@
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/home/world_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
-#include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/coin_counter_panel.h"
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/executive_overlay.h"
@@ -48,6 +49,7 @@
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/game/run/mode/run_mode_fixture.h"
+#include "tests/game/screens/chest_room/scripted_chest_random.h"
 #include "tests/support/gl_window/shared_gl_window.h"
 
 namespace {
@@ -108,6 +110,39 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     T* overlay = Ui().ShowOverlay<T>();
     if (overlay) overlay->SetTitle("INVESTOR", &mode->Player()->GetTransform());
     return Settled(overlay);
+  }
+
+  /// The chest room with three keys: mid-reveal, with two chests opened, or with an item won
+  /// (its full-screen panel answered, so the room's own texts are measured).
+  enum class ChestStage { Reveal, Opened, ItemWon };
+  PelkoBase::BasePanel* Chests(ChestStage stage) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    ChestRoom* room = nullptr;
+    if (!save || !Ui().TryGetOverlay(room)) return nullptr;
+    room->SetRandom(chestDraws);
+    room->playerKeys->SetAndInvoke(ChestRoom::KEYS_TO_OPEN);
+    auto item = save->metaData->GetCheapestLockedNotBuyableItem(*save);
+    if (!item) item = save->metaData->GetCheapestLockedBuyableItem(*save);
+    if (stage == ChestStage::ItemWon && item) room->SetBestReward(item->ChestReward());
+    room->Show();
+    if (stage == ChestStage::Reveal) {
+      RunSeconds(0.45f);
+      return room;
+    }
+    RunSeconds(1.3f);
+    const std::vector<int> clicked = stage == ChestStage::Opened ? std::vector<int>{1, 4} : std::vector<int>{0};
+    chestDraws.values = {stage == ChestStage::ItemWon ? 0.0f : 1.0f};
+    for (int index : clicked) {
+      room->Chests()[static_cast<std::size_t>(index)]->button->Click();
+      RunSeconds(0.2f);
+    }
+    if (stage == ChestStage::ItemWon) {
+      std::vector<engine::Button*> buttons;
+      room->bestPrizeFullScreenPanel->GetComponentsInChildren(buttons);
+      if (buttons.empty() || !room->bestPrizeFullScreenPanel->ActiveSelf()) return nullptr;
+      buttons.front()->Click();
+    }
+    return Settled(room);
   }
 
   template <class T>
@@ -241,6 +276,7 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
   engine::RenderSystem* render = nullptr;
   LevelMode* mode = nullptr;
   run_mode_test::HeldAds* ads = nullptr;
+  chest_room_test::ScriptedChestRandom chestDraws;  // shuffles nothing: chest 0 holds the prize
 };
 
 const ScreenCase SCREENS[] = {
@@ -256,7 +292,9 @@ const ScreenCase SCREENS[] = {
     {"UpgradeOverlay", "UpgradeOverlay", [](ScreenContrast& f) { return f.Title<UpgradeOverlay>(); }},
     {"DowngradeOverlay", "DowngradeOverlay", [](ScreenContrast& f) { return f.Title<DowngradeOverlay>(); }},
     {"InvestOverlay", "InvestOverlay", [](ScreenContrast& f) { return f.Overlay<InvestOverlay>(); }},
-    {"ChestRoom", "ChestRoom", [](ScreenContrast& f) { return f.Overlay<ChestRoom>(); }},
+    {"ChestRoomReveal", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::Reveal); }},
+    {"ChestRoomOpened", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::Opened); }},
+    {"ChestRoomItemWon", "ChestRoom", [](ScreenContrast& f) { return f.Chests(ScreenContrast::ChestStage::ItemWon); }},
     {"TutorialOverlay", "TutorialOverlay", [](ScreenContrast& f) { return f.Overlay<TutorialOverlay>(); }},
     {"AirplaneOverlay", "AirplaneOverlay", [](ScreenContrast& f) { return f.Overlay<AirplaneOverlay>(); }},
     {"CoinCounterPanel", "CoinCounterPanel", [](ScreenContrast& f) { return f.Overlay<CoinCounterPanel>(); }},

@@ -15,6 +15,7 @@
 #include "game/app/main/main.h"
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/items/meta_data.h"
 #include "game/run/levels/level_base.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/home/world_overlay.h"
@@ -406,5 +407,67 @@ TEST_P(EndFlowCityBuilder, ForcesFiveTokensFromTheSecondLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Flow, EndFlowCityBuilder,
                          testing::Values(CityBuilderCase{1, 0}, CityBuilderCase{2, 5}, CityBuilderCase{7, 5}));
+
+// ---- The chest room with three keys ------------------------------------------------------------
+
+struct ChestRoomCase {
+  const char* name;
+  bool cityBuilder;
+  bool itemPrize;  // the cheapest item the cash does not cover is the best prize
+};
+
+class EndFlowChestRoom : public EndFlowTimeline, public testing::WithParamInterface<ChestRoomCase> {};
+
+// Three keys open the room after the multiplier, over the hidden earnings; the flow waits until the
+// room closes, then banks and ends.
+TEST_P(EndFlowChestRoom, ThreeKeysOpenTheRoomWithItsBestPrizeAndTheFlowWaitsForIt) {
+  const ChestRoomCase& c = GetParam();
+  nlohmann::json remote = nlohmann::json::object();
+  if (c.cityBuilder) remote["B_USE_CITY_BUILDER"] = true;
+  GameDonePanel& flow = Begin({.remote = remote});
+  save->chestRoomKeys->Set(ChestRoom::KEYS_TO_OPEN);
+  ChestRoom* room = nullptr;
+  ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(room));
+  bool sawRoom = false, earningsHidden = false;
+  Play(4.0f, [&] {
+    if (sawRoom || !room->IsVisible()) return;
+    sawRoom = true;
+    earningsHidden = !flow.income->Owner().ActiveSelf();
+    EXPECT_FALSE(flow.Banked());
+  });
+  ASSERT_TRUE(sawRoom) << c.name;
+  EXPECT_TRUE(earningsHidden) << c.name;
+  EXPECT_TRUE(run.nextAt.empty()) << c.name << ": the flow went on under the room";
+  ASSERT_EQ(room->BestReward().has_value(), c.itemPrize) << c.name;
+  if (c.itemPrize) {
+    const auto item = save->metaData->GetCheapestLockedNotBuyableItem(*save);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(room->BestReward()->customReward, item->ChestReward().customReward) << c.name;
+  }
+  room->Hide();  // the room's next button
+  Play(12.0f);
+  EXPECT_TRUE(flow.Banked()) << c.name;
+  EXPECT_EQ(run.nextAt.size(), 1u) << c.name;
+  save->chestRoomKeys->Set(0);  // the value asset lives for the process
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, EndFlowChestRoom,
+                         testing::Values(ChestRoomCase{"ItemPrize", false, true},
+                                         ChestRoomCase{"CityBuilderMoneyPrize", true, false}),
+                         [](const testing::TestParamInfo<ChestRoomCase>& chest) {
+                           return std::string(chest.param.name);
+                         });
+
+TEST_F(EndFlowTimeline, WithoutThreeKeysTheChestRoomIsSkipped) {
+  Begin({});
+  save->chestRoomKeys->Set(2);
+  ChestRoom* room = nullptr;
+  ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(room));
+  bool sawRoom = false;
+  Play(12.0f, [&] { sawRoom |= room->IsVisible(); });
+  EXPECT_FALSE(sawRoom);
+  EXPECT_EQ(run.nextAt.size(), 1u);
+  save->chestRoomKeys->Set(0);
+}
 
 }  // namespace

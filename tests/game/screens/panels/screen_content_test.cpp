@@ -11,6 +11,7 @@
 
 #include "game/framework/core/value_assets.h"
 #include "game/presentation/audio_sfx.h"
+#include "game/screens/chest_room/chest_room.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -18,7 +19,6 @@
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/rate_overlay.h"
 #include "game/screens/hud/authored_overlays.h"
-#include "game/screens/hud/chest_room.h"
 #include "game/screens/hud/coin_counter_panel.h"
 #include "game/screens/hud/crash_overlay.h"
 #include "game/screens/hud/executive_overlay.h"
