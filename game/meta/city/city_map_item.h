@@ -1,0 +1,39 @@
+#pragma once
+// CityMapItem: the component on each 3D building of the city: its data
+// (CityMapItemData, described from the fields below at creation) and the world
+// point its floating label stands at.
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scene_object.h"
+#include "game/meta/city/city_map_item_data.h"
+
+namespace PelkoBase::Meta {
+
+class CityMapItem final : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<CityMapItem>& t);
+
+  void Awake() override;
+
+  CityMapItemData& Data() { return data; }
+  const CityMapItemData& Data() const { return data; }
+  /// Where its label stands: infoPosition's world position, or its own position raised by
+  /// infoHeight without one.
+  engine::Vec3 UIInfoPosition() const;
+
+  std::string buildingId;
+  std::string buildingName;
+  int maxUpgradeLevel = 3;
+  engine::Ref<engine::SceneObject> infoPosition;
+  float infoHeight = 4.0f;
+
+ private:
+  CityMapItemData data;
+};
+
+}  // namespace PelkoBase::Meta
