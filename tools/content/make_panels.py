@@ -3,6 +3,7 @@
 collection the UI manager creates them from (UI/UiElements.json). Each group
 of screens has its own module (ui_*.py); their blocks are in ui_widgets.py."""
 
+import ui_city
 import ui_collectibles
 import ui_end_flow
 import ui_game_over
@@ -15,7 +16,7 @@ import ui_tutorial
 from content_json import write
 
 MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_rewards, ui_tutorial, ui_collectibles,
-           ui_island)
+           ui_island, ui_city)
 
 
 def screens():

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/framework/ui/set_active.h"
-#include "game/screens/city/claim_time_text.h"
 #include "game/screens/screen_buttons.h"
 
 namespace PelkoBase::Meta {
@@ -18,9 +17,9 @@ void UIClaimGauge::Describe(engine::TypeBuilder<UIClaimGauge>& t) {
 
 void UIClaimGauge::Awake() { BindButton(claimButton, this, &UIClaimGauge::OnClaimClicked); }
 
-void UIClaimGauge::SetTimeLeft(std::chrono::milliseconds timeLeft, int claimDuration) {
-  const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(std::max(timeLeft, std::chrono::milliseconds{0}));
-  const bool claimable = wholeSeconds.count() == 0;
+void UIClaimGauge::SetTimeLeft(TimeSpan timeLeft, int claimDuration) {
+  // Every part counts, the days too: a span of a whole day is not "ready to claim".
+  const bool claimable = TimeFormatter::Split(timeLeft).IsZero();
   SetActive(claimButton, claimable);
   SetActive(claimDisabled, !claimable);
   if (gauge) {
@@ -28,7 +27,7 @@ void UIClaimGauge::SetTimeLeft(std::chrono::milliseconds timeLeft, int claimDura
     const double fill = claimDuration > 0 ? 1.0 - left / claimDuration : 1.0;
     gauge->fillAmount = static_cast<float>(std::clamp(fill, 0.0, 1.0));
   }
-  if (remainingTime) remainingTime->text = claimable ? timeOverText : ClaimTimeText(wholeSeconds);
+  if (remainingTime) remainingTime->text = claimable ? timeOverText : TimeFormatter{}.Format(timeLeft);
 }
 
 }  // namespace PelkoBase::Meta

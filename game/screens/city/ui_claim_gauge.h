@@ -3,10 +3,10 @@
 // shows the claim button once nothing is left (less than a second counts as
 // nothing), the disabled plate before; the gauge fills as the period runs out,
 // never below empty nor past full; the text reads timeOverText when claimable,
-// else the time left in whole hours, minutes and seconds ("2h 5s"), a day
-// counting as 24 hours ("26h"). A click on the claim button raises Claimed.
+// else the time left as the kit's TimeFormatter writes it ("2h 5s"), whole
+// days counted into the hours ("26h"). A click on the claim button raises
+// Claimed.
 
-#include <chrono>
 #include <string>
 
 #include "engine/core/event.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/meta/city/time_formatter.h"
 
 namespace PelkoBase::Meta {
 
@@ -26,7 +27,7 @@ class UIClaimGauge final : public engine::Component {
 
   void Awake() override;
   /// claimDuration in seconds; a duration of 0 or less shows the gauge full.
-  void SetTimeLeft(std::chrono::milliseconds timeLeft, int claimDuration);
+  void SetTimeLeft(TimeSpan timeLeft, int claimDuration);
 
   engine::Ref<engine::Button> claimButton;
   engine::Ref<engine::SceneObject> claimDisabled;  // shown while not claimable

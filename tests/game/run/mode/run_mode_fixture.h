@@ -35,8 +35,8 @@
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
 
@@ -147,7 +147,7 @@ class RunModeScene {
     AddScreen<GameOverPanel>(*elements, "GameOverPanel");
     AddScreen<IdleEarningsPanel>(*elements, "IdleEarningsPanel");
     AddScreen<DailyPanel>(*elements, "DailyPanel");
-    AddScreen<CityBuilderRewardPanel>(*elements, "CityBuilderRewardPanel");
+    AddScreen<PelkoBase::Meta::CityBuilderRewardPanel>(*elements, "CityBuilderRewardPanel");
     AddScreen<RateOverlay>(*elements, "RateOverlay");
     AddScreen<OptionsOverlay>(*elements, "OptionsOverlay");
     AddScreen<WorldOverlay>(*elements, "WorldOverlay");

@@ -42,8 +42,8 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/island/meta_overlay.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
@@ -286,8 +286,8 @@ const ScreenCase SCREENS[] = {
     {"DailyPanelItem", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(false); }},
     {"DailyPanelMoney", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(true); }},
     {"GameDonePanelGift", "GameDonePanel", [](ScreenContrast& f) { return f.EndOfLevelGift(); }},
-    {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
-     [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
+    {"CityBuilderRewardPanel", "PelkoBase::Meta::CityBuilderRewardPanel",
+     [](ScreenContrast& f) { return f.Panel<PelkoBase::Meta::CityBuilderRewardPanel>(); }},
     {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},
     {"UITutorialMessageOnTop", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(false); }},
 };

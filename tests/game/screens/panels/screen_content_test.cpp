@@ -25,8 +25,8 @@
 #include "game/screens/hud/executive_overlay.h"
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/log_capture.h"
@@ -49,7 +49,6 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   const std::vector<std::string> expected = {
       "AirplaneOverlay",
       "ChestRoom",
-      "CityBuilderRewardPanel",
       "CoinCounterPanel",
       "CollectibleOverlay",
       "CrashOverlay",
@@ -64,6 +63,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "InvestOverlay",
       "MainPanel",
       "OptionsOverlay",
+      "PelkoBase::Meta::CityBuilderRewardPanel",
       "RateOverlay",
       "TutorialOverlay",
       "UI::Meta::MetaOverlay", "UpgradeOverlay",
@@ -81,7 +81,7 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowPanel<GameOverPanel>();
   ui.ShowPanel<IdleEarningsPanel>();
   ui.ShowPanel<DailyPanel>();
-  ui.ShowPanel<CityBuilderRewardPanel>();
+  ui.ShowPanel<PelkoBase::Meta::CityBuilderRewardPanel>();
   ui.ShowOverlay<RateOverlay>();
   ui.ShowOverlay<OptionsOverlay>();
   ui.ShowOverlay<ChestRoom>();
