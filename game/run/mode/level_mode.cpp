@@ -21,6 +21,9 @@
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/meta/items/shown_island.h"
+#include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/city_builder_tutorial.h"
+#include "game/screens/city/shown_city.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
@@ -96,6 +99,7 @@ void LevelMode::Describe(engine::TypeBuilder<LevelMode>& t) {
   t.Field<&LevelMode::currentLevelType>("currentLevelType");
   t.Field<&LevelMode::goToBonusLevel>("goToBonusLevel");
   t.Field<&LevelMode::music>("music");
+  t.Field<&LevelMode::cityBuilderTutorial>("cityBuilderTutorial");
 }
 
 LevelMode* LevelMode::Current() {
@@ -167,6 +171,8 @@ void LevelMode::OnEnter() {
     ui->CacheOverlay<ChestRoom>();
   }
 
+  // Before the first level: its home panel takes the city at its creation.
+  ShowCityToScreens();
   StartLevel(LevelType::Normal, false);
 
   const SaveGameManager* save = Save();
@@ -178,6 +184,7 @@ void LevelMode::OnEnter() {
 void LevelMode::OnExit() {
   GameMode::OnExit();
   ShownIsland::Of(GetRuntime()).Clear();
+  PelkoBase::Meta::ShownCity::Of(GetRuntime()).Clear();
   isLoading = false;
   valueConnections.clear();
   runConnections.clear();
@@ -221,7 +228,16 @@ engine::Routine LevelMode::OnEnterRoutine() {
       co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
     }
   }
-  // The city-builder income comes with the city builder; until then nothing is claimable.
+  if (ui && cityMapGain && cityMapGain->CanClaim()) {
+    PelkoBase::Meta::CityBuilderRewardPanel* reward = ui->ShowPanel<PelkoBase::Meta::CityBuilderRewardPanel>();
+    const engine::Ref<PelkoBase::BasePanel> shown(reward);
+    // The claim starts the timer's next period.
+    const engine::ScopedConnection claimed =
+        reward ? reward->onRewardClaimed.Connect(
+                     engine::Listener<>::Bind(cityMapGain.Get(), &PelkoBase::Meta::CityMapGain::OnClaimed))
+               : engine::ScopedConnection();
+    co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
+  }
   isReady = true;
 }
 

@@ -47,6 +47,9 @@ class Variables;
 namespace PelkoBase {
 class PelkoAnalytics;
 }  // namespace PelkoBase
+namespace PelkoBase::Tutorials {
+class CityBuilderTutorial;
+}  // namespace PelkoBase::Tutorials
 
 class LevelMode final : public PelkoBase::GameMode {
  public:
@@ -130,6 +133,8 @@ class LevelMode final : public PelkoBase::GameMode {
   std::shared_ptr<LevelTypeValue> currentLevelType;
   std::shared_ptr<PelkoBase::BoolValue> goToBonusLevel;
   std::shared_ptr<AudioSfx> music;
+  /// Started at every level load.
+  engine::Ref<PelkoBase::Tutorials::CityBuilderTutorial> cityBuilderTutorial;
   /// Raised at the end of every level load.
   engine::Event<> onLevelLoaded;
 
@@ -164,6 +169,8 @@ class LevelMode final : public PelkoBase::GameMode {
   T* ShowPanel();
 
   void ListenToRun();
+  /// Hands the city to the screens (ShownCity) and starts the city tutorial on every level load.
+  void ShowCityToScreens();
   void OnStockPicked(StockPick pick);
   void OnStockCompleted(StockResult result);
 
