@@ -1,9 +1,13 @@
-// The city tutorial in the game's main scene: when it starts, what it rings,
-// what the runner does meanwhile, and how it ends.
+// The city screens in the game's main scene: the home panel's city button and
+// its dot, and the city tutorial: when it starts, what it rings, what the
+// runner does meanwhile, and how it ends.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/device/preferences.h"
 #include "engine/sdk/remote_config_client.h"
@@ -13,6 +17,8 @@
 #include "game/meta/city/ui_city_map.h"
 #include "game/screens/city/city_builder_tutorial.h"
 #include "game/screens/city/shown_city.h"
+#include "game/screens/city/ui_open_city_builder_button.h"
+#include "game/screens/home/world_overlay.h"
 #include "game/screens/home/main_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/player/player.h"
@@ -97,6 +103,58 @@ class CityTutorial : public run_mode_test::MainSceneTest {
     return mode.gameState->Value();
   }
 };
+
+TEST_F(CityTutorial, TheCityButtonOpensTheCityWithTheHomeListsAndTheWorldStripHiddenUntilItCloses) {
+  LevelMode& mode = EnterCity(6, 0, true, true);
+  MainPanel& home = *Current<MainPanel>();
+  ASSERT_TRUE(home.cityBuilderButton->ActiveSelf());
+  CityButton().Click();
+  runtime.Frame(DT);
+  EXPECT_TRUE(City().IsOpen());
+  EXPECT_EQ(mode.gameState->Value(), GameState::CityBuilder);
+  EXPECT_FALSE(home.cityBuilderButton->ActiveSelf());
+  for (const engine::Ref<engine::SceneObject>& hidden : home.hideOnCityBuilder) EXPECT_FALSE(hidden->ActiveSelf());
+  WorldOverlay* strip = nullptr;
+  ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(strip));
+  EXPECT_FALSE(strip->IsVisible());
+
+  City().Close();
+  runtime.Frame(DT);
+  EXPECT_EQ(mode.gameState->Value(), GameState::Start);
+  EXPECT_TRUE(home.cityBuilderButton->ActiveSelf());
+  for (const engine::Ref<engine::SceneObject>& shown : home.hideOnCityBuilder) EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_TRUE(strip->IsVisible());
+}
+
+// The dot: a locked building the cash covers, or a built one whose next upgrade it covers, and it follows
+// every change of the cash.
+TEST_F(CityTutorial, TheCityButtonsDotShowsWhileTheCashCoversAnUnlockOrAnUpgrade) {
+  LevelMode& mode = EnterCity(6, 0, true, true);
+  MainPanel& home = *Current<MainPanel>();
+  const auto* button = home.cityBuilderButton->GetComponentInChildren<PelkoBase::Meta::UIOpenCityBuilderButton>();
+  ASSERT_NE(button, nullptr);
+  auto dot = [button] { return button->newContentDot->ActiveSelf(); };
+  SaveGameManager& save = *SaveGameManager::Instance();
+  const std::vector<engine::Ref<PelkoBase::Meta::CityMapItem>>& buildings = mode.CityMap()->Items();
+  ASSERT_FALSE(buildings.empty());
+  int cheapestUnlock = std::numeric_limits<int>::max();
+  for (const auto& building : buildings) cheapestUnlock = std::min(cheapestUnlock, building->Data().UnlockPrice());
+  EXPECT_FALSE(dot());
+  save.SetCash(cheapestUnlock - 1);
+  EXPECT_FALSE(dot());
+  save.SetCash(cheapestUnlock);
+  EXPECT_TRUE(dot());
+
+  // Every building built: only an upgrade can light it now.
+  save.SetCash(RICH);
+  for (const auto& building : buildings) ASSERT_TRUE(building->Data().Unlock());
+  int cheapestUpgrade = std::numeric_limits<int>::max();
+  for (const auto& building : buildings) cheapestUpgrade = std::min(cheapestUpgrade, building->Data().UpgradePrice());
+  save.SetCash(cheapestUpgrade - 1);
+  EXPECT_FALSE(dot());
+  save.SetCash(cheapestUpgrade);
+  EXPECT_TRUE(dot());
+}
 
 struct StartCase {
   const char* name;
