@@ -17,6 +17,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/app/tuning/tuning_types.h"
 #include "game/framework/core/framework_types.h"
+#include "game/meta/city/city_types.h"
 #include "game/meta/island/island_item_types.h"
 #include "game/meta/items/item_types.h"
 #include "game/meta/kit/kit_types.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes() {
   RegisterMetaKitTypes();
   RegisterItemTypes();
   RegisterIslandItemTypes();
+  RegisterCityTypes();
 #if MONEYRUN_DEV_TOOLS
   RegisterDebugTypes();
 #endif

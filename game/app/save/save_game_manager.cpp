@@ -42,16 +42,23 @@ void SaveGameManager::OnAwake() {
   const SaveData100 defaults = SaveData100::New(Now());
   std::optional<SaveData100> stored;
   UnlockRecord unlocks;
+  PelkoBase::Meta::CityMapRecord city;
   file->Open([&](const nlohmann::json& document) -> std::string {
     stored.reset();
     unlocks = {};
-    if (const auto kit = document.find(META_KIT_TAG); kit != document.end()) {
+    city = {};
+    const auto read = [&document](const char* key, auto& record) -> std::string {
+      const auto it = document.find(key);
+      if (it == document.end()) return {};
       try {
-        kit->get_to(unlocks);
+        it->get_to(record);
       } catch (const nlohmann::json::exception& e) {
-        return fmt::format("\"{}\" cannot be read: {}", META_KIT_TAG, e.what());
+        return fmt::format("\"{}\" cannot be read: {}", key, e.what());
       }
-    }
+      return {};
+    };
+    if (std::string why = read(META_KIT_TAG, unlocks); !why.empty()) return why;
+    if (std::string why = read(CITY_MAP_TAG, city); !why.empty()) return why;
     const auto it = document.find(saveData100Tag);
     if (it == document.end()) return {};
     std::string why;
@@ -60,6 +67,7 @@ void SaveGameManager::OnAwake() {
   });
   saveData = stored.value_or(defaults);
   gallery.Load(std::move(unlocks));
+  cityRecord = std::move(city);
 
   SetCash(saveData.cash);
   currentLevel = saveData.level;
@@ -134,6 +142,7 @@ bool SaveGameManager::SaveAndSync() {
 
   file->Store(saveData100Tag, saveData);
   file->Store(META_KIT_TAG, gallery.Record());
+  file->Store(CITY_MAP_TAG, cityRecord);
   const engine::WriteResult written = file->Sync();
   if (written.Ok()) return true;
   engine::Log::Error("[SaveGameManager]: the game could not be saved ({}); {} keeps the last saved game", written.error,
@@ -145,6 +154,7 @@ bool SaveGameManager::ClearSave() {
   saveData = SaveData100::New(Now());
   inventory.LoadFromSave(*metaData, {});
   gallery.Load({});
+  cityRecord = {};
   chestRoomKeys->SetAndInvoke(saveData.chestRoomKeys);
   currentNegativeCollectible->SetAndInvoke(saveData.negCollectible);
   currentPositveCollectible->SetAndInvoke(saveData.posCollectible);
@@ -236,6 +246,8 @@ std::shared_ptr<CharacterSkin> SaveGameManager::SelectedSkin(const std::shared_p
 }
 
 int SaveGameManager::GetCurrentHatIndex() const { return rules.hats ? gallery.SelectionIndex(*rules.hats) : 0; }
+
+int SaveGameManager::CityBuilderEconomy() const { return RemoteConfig::Of(GetRuntime()).CityBuilderEconomy(); }
 
 float SaveGameManager::RemoteItemPriceMultiplier() const {
   return RemoteConfig::Of(GetRuntime()).ItemPriceMultiplier();

@@ -12,12 +12,12 @@
 // The file is written by SaveAndSync: on the first run, when the application
 // pauses or quits, when a level ends (completed or failed), after an idle-earnings
 // claim, after every item purchase or unlock (the manager is the catalogue's ItemLedger),
-// after every change of the skin gallery, after every collectible unlock, and by
-// ClearSave. Other changes stay in memory until then. The gallery's unlock record is kept under its own key, "MetaKit"
-// (game/meta/kit/unlock_record.h); a save without it loads with an empty
-// record. A failed write (full disk, read-only folder) logs one error line and
-// returns false; the file on disk, its backup and the record in memory are
-// kept, and the game carries on.
+// after every change of the skin gallery, after every collectible unlock, after every
+// city purchase (the manager is the city's CityLedger), and by ClearSave. Other changes
+// stay in memory until then. The gallery's unlock record is kept under its own key, "MetaKit"
+// (game/meta/kit/unlock_record.h), the city under "CityMap" (game/meta/city/city_map_record.h);
+// a save without either loads with an empty record. A failed write (full disk, read-only folder) logs one error line
+// and returns false; the file on disk, its backup and the record in memory are kept, and the game carries on.
 //
 // A stored record that does not read cleanly (not an object, a field of the
 // wrong type) makes the whole file corrupt: it is set aside and the backup is
@@ -40,17 +40,23 @@
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/core/singleton.h"
 #include "game/framework/core/value_assets.h"
+#include "game/meta/city/city_ledger.h"
+#include "game/meta/city/city_map_record.h"
 #include "game/meta/items/character_skin.h"
 #include "game/meta/items/item_ledger.h"
 #include "game/meta/items/meta_data.h"
 #include "game/meta/items/player_inventory.h"
 #include "game/meta/kit/skin_gallery.h"
 
-class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, public ItemLedger {
+class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>,
+                              public ItemLedger,
+                              public PelkoBase::Meta::CityLedger {
  public:
   static constexpr const char* FILE_NAME = "savegame.json";
   /// The key of the kit's unlock record in the file.
   static constexpr const char* META_KIT_TAG = "MetaKit";
+  /// The key of the city's record in the file.
+  static constexpr const char* CITY_MAP_TAG = "CityMap";
   /// Idle earnings are claimable only once this long after the last claim.
   static constexpr std::chrono::minutes IDLE_CLAIM_DELAY{30};
 
@@ -81,6 +87,10 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
   /// The skin gallery over the saved unlock record.
   SkinGallery& Gallery() { return gallery; }
   const SkinGallery& Gallery() const { return gallery; }
+  /// The saved city (its buildings' unlock and upgrade state).
+  PelkoBase::Meta::CityMapRecord& CityRecord() override { return cityRecord; }
+  /// The remote city economy (1 is the first price table).
+  int CityBuilderEconomy() const override;
   int WinVehicleIndex() const { return saveData.winVehicleIndex; }
   bool SoundOn() const { return saveData.soundOn; }
   void SetSoundOn(bool on) { saveData.soundOn = on; }
@@ -204,6 +214,7 @@ class SaveGameManager final : public PelkoBase::Singleton<SaveGameManager>, publ
 
   PlayerInventory inventory;
   SkinGallery gallery;
+  PelkoBase::Meta::CityMapRecord cityRecord;
   SaveData100 saveData;
   std::unique_ptr<engine::KeyedSaveFile> file;
   int currentLevel = 1;

@@ -18,10 +18,9 @@ class CityMapItem final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<CityMapItem>& t);
 
-  void Awake() override;
-
-  CityMapItemData& Data() { return data; }
-  const CityMapItemData& Data() const { return data; }
+  /// Described from the fields below on first use (the map may bind before this awakes).
+  CityMapItemData& Data();
+  const CityMapItemData& Data() const;
   /// Where its label stands: infoPosition's world position, or its own position raised by
   /// infoHeight without one.
   engine::Vec3 UIInfoPosition() const;
@@ -33,7 +32,8 @@ class CityMapItem final : public engine::Component {
   float infoHeight = 4.0f;
 
  private:
-  CityMapItemData data;
+  mutable CityMapItemData data;
+  mutable bool described = false;
 };
 
 }  // namespace PelkoBase::Meta

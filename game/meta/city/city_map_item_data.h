@@ -48,6 +48,9 @@ class CityMapItemData {
   /// changing nothing, unless IsEnoughCurrencyForUpgrade.
   bool Upgrade();
 
+  /// The ledger it is attached to; none while detached.
+  const CityLedger* Ledger() const { return ledger; }
+
   engine::Event<>& OnItemUnlocked() { return itemUnlocked; }
   engine::Event<int>& OnUpgraded() { return upgraded; }
 

@@ -12,9 +12,9 @@ struct CustomUpgradePriceData {
     t.Field<&CustomUpgradePriceData::value>("value").Range(0, 2147483647);
   }
 
-  int index = 0;   // the building's index in the city
-  int level = 0;   // the upgrade level; -1 stands for the unlock
-  int value = 0;   // the price
+  int index = 0;  // the building's index in the city
+  int level = 0;  // the upgrade level; -1 stands for the unlock
+  int value = 0;  // the price
 };
 
 }  // namespace PelkoBase::Meta

@@ -16,7 +16,7 @@ using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 struct TimeParts {
   std::int64_t hours = 0;  // total hours
   int minutes = 0;
-  int seconds = 0;         // whole seconds; a fraction is dropped
+  int seconds = 0;  // whole seconds; a fraction is dropped
 
   bool IsZero() const { return hours == 0 && minutes == 0 && seconds == 0; }
 };

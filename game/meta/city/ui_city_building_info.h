@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/scoped_connection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/rect_transform.h"

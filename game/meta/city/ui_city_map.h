@@ -8,7 +8,7 @@
 // creation, inactive ones too); a purchase on any card raises
 // AnyBuildingBought. While the city is shown the run mode calls
 // UpdateItemsScreenPosition after the cameras moved, which places every card
-// under its building.
+// (a child of cardContainer, its anchors together) at its building's foot.
 
 #include <vector>
 

@@ -20,6 +20,9 @@
 #include "game/app/tuning/variables.h"
 #include "game/framework/run_events/run_events.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/city/city_map.h"
+#include "game/meta/city/city_map_gain.h"
+#include "game/meta/city/ui_city_map.h"
 #include "game/meta/items/shown_island.h"
 #include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/city/city_builder_tutorial.h"
@@ -89,6 +92,7 @@ const LevelVars* LevelTuning() {
 void LevelMode::Describe(engine::TypeBuilder<LevelMode>& t) {
   t.Field<&LevelMode::uiCityMap>("uiCityMap");
   t.Field<&LevelMode::cityMap>("cityMap");
+  t.Field<&LevelMode::cityMapGain>("cityMapGain");
   t.Field<&LevelMode::touchInput>("touchInput");
   t.Field<&LevelMode::gameState>("gameState");
   t.Field<&LevelMode::levelGenerator>("levelGenerator");
@@ -147,6 +151,7 @@ void LevelMode::OnEnter() {
 
   ListenToRun();
   valueConnections.clear();
+  ListenToCity();
   if (gameState) {
     valueConnections.push_back(
         gameState->Connect(GameStateValue::ValueListener::Bind(this, &LevelMode::OnGameStateUpdated)));
@@ -187,8 +192,18 @@ void LevelMode::OnExit() {
   PelkoBase::Meta::ShownCity::Of(GetRuntime()).Clear();
   isLoading = false;
   valueConnections.clear();
+  if (cityMap) cityMap->Unbind();
   runConnections.clear();
   runAds.reset();
+}
+
+void LevelMode::ListenToCity() {
+  if (SaveGameManager* save = Save(); save && cityMap) cityMap->Bind(*save);
+  if (!uiCityMap) return;
+  valueConnections.push_back(
+      uiCityMap->Opened().Connect(engine::Listener<>::Bind(this, &LevelMode::OnCityBuilderShow)));
+  valueConnections.push_back(
+      uiCityMap->Closed().Connect(engine::Listener<>::Bind(this, &LevelMode::OnCityBuilderHide)));
 }
 
 void LevelMode::ListenToRun() {

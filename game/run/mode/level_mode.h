@@ -47,6 +47,11 @@ class Variables;
 namespace PelkoBase {
 class PelkoAnalytics;
 }  // namespace PelkoBase
+namespace PelkoBase::Meta {
+class CityMap;
+class CityMapGain;
+class UiCityMap;
+}  // namespace PelkoBase::Meta
 namespace PelkoBase::Tutorials {
 class CityBuilderTutorial;
 }  // namespace PelkoBase::Tutorials
@@ -62,7 +67,7 @@ class LevelMode final : public PelkoBase::GameMode {
   void OnEnter() override;
   /// The base exit, then the value and run-event listeners added on entry removed.
   void OnExit() override;
-  /// Moves the camera targets after the frame's updates.
+  /// Moves the camera targets after the frame's updates, then, while the city is shown, its cards.
   void LateUpdate() override;
 
   // Level loads.
@@ -111,8 +116,10 @@ class LevelMode final : public PelkoBase::GameMode {
   /// The current runner; none with no level.
   ::Player* Player() const;
   ::CameraSystem* CameraSystem() const;
-  engine::SceneObject* UiCityMap() const { return uiCityMap.Get(); }
-  engine::SceneObject* CityMap() const { return cityMap.Get(); }
+  /// The city view, the city and its claim timer; none when the scene has no city.
+  PelkoBase::Meta::UiCityMap* UiCityMap() const { return uiCityMap.Get(); }
+  PelkoBase::Meta::CityMap* CityMap() const { return cityMap.Get(); }
+  PelkoBase::Meta::CityMapGain* CityMapGain() const { return cityMapGain.Get(); }
   bool IsReady() const { return isReady; }
   /// Normal without a level-type asset.
   LevelType CurrentLevelType() const;
@@ -121,8 +128,9 @@ class LevelMode final : public PelkoBase::GameMode {
   int ReviveCount() const { return reviveCount; }
 
   // Authored.
-  engine::Ref<engine::SceneObject> uiCityMap;
-  engine::Ref<engine::SceneObject> cityMap;
+  engine::Ref<PelkoBase::Meta::UiCityMap> uiCityMap;
+  engine::Ref<PelkoBase::Meta::CityMap> cityMap;
+  engine::Ref<PelkoBase::Meta::CityMapGain> cityMapGain;
   engine::Ref<engine::TouchInput> touchInput;
   std::shared_ptr<GameStateValue> gameState;
   std::shared_ptr<::LevelGenerator> levelGenerator;
@@ -169,6 +177,8 @@ class LevelMode final : public PelkoBase::GameMode {
   T* ShowPanel();
 
   void ListenToRun();
+  /// The city on the saved game, and the city view's opening and closing on the run view.
+  void ListenToCity();
   /// Hands the city to the screens (ShownCity) and starts the city tutorial on every level load.
   void ShowCityToScreens();
   void OnStockPicked(StockPick pick);

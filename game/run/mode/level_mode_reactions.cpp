@@ -13,6 +13,7 @@
 #include "game/app/save/save_game_manager.h"
 #include "game/framework/ads/pelko_analytics.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/meta/city/ui_city_map.h"
 #include "game/player/player.h"
 #include "game/presentation/music/music_manager.h"
 #include "game/run/cameras/camera_system.h"
@@ -202,6 +203,7 @@ void LevelMode::OnStockCompleted(StockResult /*result*/) {
 
 void LevelMode::LateUpdate() {
   if (::CameraSystem* cams = cameraSystem.Get()) cams->UpdateTargets(player.Get(), level.Get());
+  if (uiCityMap && gameState && gameState->Value() == GameState::CityBuilder) uiCityMap->UpdateItemsScreenPosition();
 }
 
 // ---- City-builder and shop views ---------------------------------------------------
