@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/tutorials/tutorial_manager.h"
 #include "game/meta/city/city_map.h"
+#include "game/meta/city/city_map_gain.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/meta/city/ui_city_map.h"
 #include "game/screens/city/city_builder_tutorial.h"
 #include "game/screens/city/shown_city.h"
@@ -32,6 +36,7 @@ using PelkoBase::Tutorials::CityBuilderTutorial;
 using PelkoBase::Tutorials::TutorialManager;
 
 constexpr long long RICH = 100'000'000;  // covers any building of the shipped city
+constexpr const char* FIRST_BUILDING = "city.lemonade";  // the shipped city's first building
 
 class CityTutorial : public run_mode_test::MainSceneTest {
  protected:
@@ -154,6 +159,34 @@ TEST_F(CityTutorial, TheCityButtonsDotShowsWhileTheCashCoversAnUnlockOrAnUpgrade
   EXPECT_FALSE(dot());
   save.SetCash(cheapestUpgrade);
   EXPECT_TRUE(dot());
+}
+
+// The run mode's entry offers the city's income once its period has run out, after the idle earnings.
+TEST_F(CityTutorial, ADueIncomeIsOfferedAtEntryAndItsClaimPaysItAndStartsTheNextPeriod) {
+  engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_CITY_BUILDER", true}});
+  Prefs().SetInt(CityBuilderTutorial::FINISHED_KEY, 1);
+  Prefs().SetString(PelkoBase::Meta::CityMapGain::NEXT_CLAIM_TICKS_KEY, "0");  // long due
+  std::ofstream(data / SaveGameManager::FILE_NAME)
+      << nlohmann::json{{"SaveData100", {{"level", 6}, {"cash", 1000}}},
+                        {SaveGameManager::CITY_MAP_TAG, {{"buildings", {{FIRST_BUILDING, 0}}}}}}
+             .dump();
+  LevelMode& mode = Enter(6);
+  auto* reward = Current<PelkoBase::Meta::CityBuilderRewardPanel>();
+  ASSERT_NE(reward, nullptr);
+  runtime.Frame(DT);
+  EXPECT_FALSE(mode.IsReady()) << "the entry waits for the claim";
+  const int gain = mode.CityMap()->TotalGain();
+  ASSERT_GT(gain, 0);
+
+  reward->getButton->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(SaveGameManager::Instance()->Cash(), 1000 + gain);
+  EXPECT_FALSE(mode.CityMapGain()->CanClaim());
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(mode.CityMapGain()->TimeLeft()).count(),
+            mode.CityMapGain()->ClaimDuration())
+      << "a whole new period";
+  EXPECT_NE(Current<MainPanel>(), nullptr);
+  runtime.Frame(DT);
+  EXPECT_TRUE(mode.IsReady());
 }
 
 struct StartCase {
