@@ -38,9 +38,9 @@ T* SingletonIn(engine::Runtime& runtime) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  std::string line = fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}, items {}", bonus ? "bonus " : "",
-                                 level, outcome, static_cast<long long>(std::nearbyint(money)), banked, gates,
-                                 island ? "island" : "no island", items);
+  std::string line =
+      fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}, items {}", bonus ? "bonus " : "", level, outcome,
+                  static_cast<long long>(std::nearbyint(money)), banked, gates, island ? "island" : "no island", items);
   if (city) {
     line += fmt::format(", claimed {}, spent {}, unlocked {}, upgraded {}", city->claimed, city->spent, city->unlocked,
                         city->upgraded);

@@ -90,8 +90,7 @@ void CityPlayer::Watch(PelkoBase::Meta::UiCityMap& city) {
   SaveGameManager* save = SaveGameManager::Instance();
   if (save && save->cashCurrency) {
     cash_ = save->Cash();
-    cashChanged_ =
-        save->cashCurrency->Connect(CashCurrency::ValueListener::Bind(this, &CityPlayer::OnCashChanged));
+    cashChanged_ = save->cashCurrency->Connect(CashCurrency::ValueListener::Bind(this, &CityPlayer::OnCashChanged));
   }
 }
 

@@ -24,9 +24,6 @@
 #include "game/meta/city/city_map_gain.h"
 #include "game/meta/city/ui_city_map.h"
 #include "game/meta/items/shown_island.h"
-#include "game/screens/city/city_builder_reward_panel.h"
-#include "game/screens/city/city_builder_tutorial.h"
-#include "game/screens/city/shown_city.h"
 #include "game/player/player.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/presentation/rendering/adaptive_render_scale.h"
@@ -39,6 +36,9 @@
 #include "game/run/segments/segment_goal.h"
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_data.h"
+#include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/city_builder_tutorial.h"
+#include "game/screens/city/shown_city.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -247,10 +247,9 @@ engine::Routine LevelMode::OnEnterRoutine() {
     PelkoBase::Meta::CityBuilderRewardPanel* reward = ui->ShowPanel<PelkoBase::Meta::CityBuilderRewardPanel>();
     const engine::Ref<PelkoBase::BasePanel> shown(reward);
     // The claim starts the timer's next period.
-    const engine::ScopedConnection claimed =
-        reward ? reward->onRewardClaimed.Connect(
-                     engine::Listener<>::Bind(cityMapGain.Get(), &PelkoBase::Meta::CityMapGain::OnClaimed))
-               : engine::ScopedConnection();
+    const engine::ScopedConnection claimed = reward ? reward->onRewardClaimed.Connect(engine::Listener<>::Bind(
+                                                          cityMapGain.Get(), &PelkoBase::Meta::CityMapGain::OnClaimed))
+                                                    : engine::ScopedConnection();
     co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
   }
   isReady = true;

@@ -8,7 +8,7 @@ void LevelMode::ShowCityToScreens() {
   PelkoBase::Meta::ShownCity::Of(GetRuntime())
       .Set(cityMap.Get(), uiCityMap.Get(), [mode = engine::Ref<LevelMode>(this)] { return mode && mode->IsReady(); });
   if (cityBuilderTutorial) {
-    valueConnections.push_back(onLevelLoaded.Connect(
-        engine::Listener<>::Bind(cityBuilderTutorial.Get(), &PelkoBase::Tutorials::CityBuilderTutorial::OnLevelLoaded)));
+    valueConnections.push_back(onLevelLoaded.Connect(engine::Listener<>::Bind(
+        cityBuilderTutorial.Get(), &PelkoBase::Tutorials::CityBuilderTutorial::OnLevelLoaded)));
   }
 }

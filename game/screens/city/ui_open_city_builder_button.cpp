@@ -25,8 +25,7 @@ void UIOpenCityBuilderButton::Awake() {
     }
   }
   if (cash) {
-    cashChanged =
-        cash->Connect(CashCurrency::ValueListener::Bind(this, &UIOpenCityBuilderButton::OnCashUpdated));
+    cashChanged = cash->Connect(CashCurrency::ValueListener::Bind(this, &UIOpenCityBuilderButton::OnCashUpdated));
   }
   CheckNewContent();
 }

@@ -83,9 +83,8 @@ TEST(AutoplayCityTest, TwentyLevelsBuildTheCityAndTheCashAddsUpWithTheClaims) {
   ASSERT_TRUE(saved) << why;
   EXPECT_EQ(saved->cash,
             start.cash + first.banked + second.banked + first.claimed + second.claimed - first.spent - second.spent);
-  const int buildings = static_cast<int>(file.value("CityMap", nlohmann::json::object())
-                                             .value("buildings", nlohmann::json::object())
-                                             .size());
+  const int buildings = static_cast<int>(
+      file.value("CityMap", nlohmann::json::object()).value("buildings", nlohmann::json::object()).size());
   EXPECT_EQ(buildings, first.unlocked + second.unlocked) << "every unlock is in the saved city";
 }
 

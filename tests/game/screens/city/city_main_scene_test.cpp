@@ -17,15 +17,15 @@
 #include "game/framework/tutorials/tutorial_manager.h"
 #include "game/meta/city/city_map.h"
 #include "game/meta/city/city_map_gain.h"
-#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/meta/city/ui_city_map.h"
+#include "game/player/player.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/city/city_builder_tutorial.h"
 #include "game/screens/city/shown_city.h"
 #include "game/screens/city/ui_open_city_builder_button.h"
-#include "game/screens/home/world_overlay.h"
 #include "game/screens/home/main_panel.h"
+#include "game/screens/home/world_overlay.h"
 #include "game/screens/tutorial/ui_tutorial.h"
-#include "game/player/player.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ using PelkoBase::Meta::UiCityMapItemCard;
 using PelkoBase::Tutorials::CityBuilderTutorial;
 using PelkoBase::Tutorials::TutorialManager;
 
-constexpr long long RICH = 100'000'000;  // covers any building of the shipped city
+constexpr long long RICH = 100'000'000;                  // covers any building of the shipped city
 constexpr const char* FIRST_BUILDING = "city.lemonade";  // the shipped city's first building
 
 class CityTutorial : public run_mode_test::MainSceneTest {
@@ -166,10 +166,10 @@ TEST_F(CityTutorial, ADueIncomeIsOfferedAtEntryAndItsClaimPaysItAndStartsTheNext
   engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_CITY_BUILDER", true}});
   Prefs().SetInt(CityBuilderTutorial::FINISHED_KEY, 1);
   Prefs().SetString(PelkoBase::Meta::CityMapGain::NEXT_CLAIM_TICKS_KEY, "0");  // long due
-  std::ofstream(data / SaveGameManager::FILE_NAME)
-      << nlohmann::json{{"SaveData100", {{"level", 6}, {"cash", 1000}}},
-                        {SaveGameManager::CITY_MAP_TAG, {{"buildings", {{FIRST_BUILDING, 0}}}}}}
-             .dump();
+  std::ofstream(data / SaveGameManager::FILE_NAME) << nlohmann::json{
+      {"SaveData100", {{"level", 6}, {"cash", 1000}}},
+      {SaveGameManager::CITY_MAP_TAG,
+       {{"buildings", {{FIRST_BUILDING, 0}}}}}}.dump();
   LevelMode& mode = Enter(6);
   auto* reward = Current<PelkoBase::Meta::CityBuilderRewardPanel>();
   ASSERT_NE(reward, nullptr);

@@ -59,18 +59,17 @@ TEST_P(ClaimGaugeCases, ShowsTheClaimOnlyWhenNothingIsLeftAndReadsTheTimeLeftInW
 
 INSTANTIATE_TEST_SUITE_P(
     Spans, ClaimGaugeCases,
-    testing::Values(
-        GaugeCase{"UnderASecondIsClaimable", std::chrono::duration_cast<TimeSpan>(400ms), 43200, true,
-                  "ready to claim", 1.0f - 0.4f / 43200.0f},
-        GaugeCase{"HoursAndSecondsWithoutTheZeroMinutes", TimeSpan(3h + 20s), 43200, false, "3h 20s",
-                  1.0f - 10820.0f / 43200.0f},
-        GaugeCase{"MinutesOnly", TimeSpan(5min), 600, false, "5min", 0.5f},
-        // A whole day has no hours, minutes or seconds left over: it is still a day to wait.
-        GaugeCase{"AWholeDayIsNotClaimable", TimeSpan(24h), 43200, false, "24h", 0.0f},
-        // More left than a period (the clock was set back): the day reads as hours, the gauge stays empty.
-        GaugeCase{"ADayAndMoreReadsAsHoursAndTheGaugeStaysEmpty", TimeSpan(26h + 1min), 43200, false, "26h 1min",
-                  0.0f},
-        GaugeCase{"NoPeriodShowsTheGaugeFull", TimeSpan(0s), 0, true, "ready to claim", 1.0f}),
+    testing::Values(GaugeCase{"UnderASecondIsClaimable", std::chrono::duration_cast<TimeSpan>(400ms), 43200, true,
+                              "ready to claim", 1.0f - 0.4f / 43200.0f},
+                    GaugeCase{"HoursAndSecondsWithoutTheZeroMinutes", TimeSpan(3h + 20s), 43200, false, "3h 20s",
+                              1.0f - 10820.0f / 43200.0f},
+                    GaugeCase{"MinutesOnly", TimeSpan(5min), 600, false, "5min", 0.5f},
+                    // A whole day has no hours, minutes or seconds left over: it is still a day to wait.
+                    GaugeCase{"AWholeDayIsNotClaimable", TimeSpan(24h), 43200, false, "24h", 0.0f},
+                    // More left than a period (the clock was set back): the day reads as hours, the gauge stays empty.
+                    GaugeCase{"ADayAndMoreReadsAsHoursAndTheGaugeStaysEmpty", TimeSpan(26h + 1min), 43200, false,
+                              "26h 1min", 0.0f},
+                    GaugeCase{"NoPeriodShowsTheGaugeFull", TimeSpan(0s), 0, true, "ready to claim", 1.0f}),
     [](const testing::TestParamInfo<GaugeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ClaimGauge, AClickOnTheClaimButtonRaisesClaimed) {
