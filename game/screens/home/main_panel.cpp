@@ -151,16 +151,21 @@ void MainPanel::OnCityBuilderClicked() {
   if (PelkoBase::Meta::UiCityMap* city = PelkoBase::Meta::ShownCity::Of(GetRuntime()).View()) city->Open();
 }
 
+// The city view draws its own cash and back button over the city: every part of the home panel goes
+// while it is open (hideOnCityBuilder with them), and comes back as it was.
 void MainPanel::OnShowCityBuilder() {
-  SetAllActive(hideOnCityBuilder, false);
-  SetActive(cityBuilderButton, false);
+  hiddenForCity.clear();
+  for (const std::unique_ptr<engine::SceneObject>& part : Owner().Children()) {
+    if (!part->ActiveSelf()) continue;
+    part->SetActive(false);
+    hiddenForCity.emplace_back(part.get());
+  }
   if (PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance()) ui->HideOverlay<WorldOverlay>();
 }
 
-// Back to what Show chose.
 void MainPanel::OnHideCityBuilder() {
-  SetAllActive(hideOnCityBuilder, visible);
-  RefreshCityBuilderButton();
+  SetAllActive(hiddenForCity, true);
+  hiddenForCity.clear();
   if (!currentLevelType || currentLevelType->Value() != LevelType::Bonus) ShowWorldStrip();
 }
 

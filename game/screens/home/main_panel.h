@@ -14,7 +14,8 @@
 // island overlay (UI::Meta::MetaOverlay) with hideOnOverlays and itself hidden. Closing
 // the options or the island overlay restores the lists as Show left them. The
 // city-builder button opens the run mode's city view (ShownCity); while the
-// view is open hideOnCityBuilder, the button and the world strip are hidden.
+// view is open the panel's parts (hideOnCityBuilder among them) and the world
+// strip are hidden, and they come back as they were when it closes.
 
 #include <memory>
 #include <vector>
@@ -75,5 +76,6 @@ class MainPanel final : public PelkoBase::BasePanel {
   engine::ScopedConnection islandSpawnedChanged;
   engine::ScopedConnection cityOpened;
   engine::ScopedConnection cityClosed;
+  std::vector<engine::Ref<engine::SceneObject>> hiddenForCity;  // the parts the open city view hid
   bool visible = false;  // the cash counter and the lists, as the last Show chose
 };

@@ -109,16 +109,19 @@ class CityTutorial : public run_mode_test::MainSceneTest {
   }
 };
 
-TEST_F(CityTutorial, TheCityButtonOpensTheCityWithTheHomeListsAndTheWorldStripHiddenUntilItCloses) {
+TEST_F(CityTutorial, TheCityButtonOpensTheCityWithTheHomePanelAndTheWorldStripHiddenUntilItCloses) {
   LevelMode& mode = EnterCity(6, 0, true, true);
   MainPanel& home = *Current<MainPanel>();
   ASSERT_TRUE(home.cityBuilderButton->ActiveSelf());
+  std::vector<engine::SceneObject*> shown;
+  for (const auto& part : home.Owner().Children()) {
+    if (part->ActiveSelf()) shown.push_back(part.get());
+  }
   CityButton().Click();
   runtime.Frame(DT);
   EXPECT_TRUE(City().IsOpen());
   EXPECT_EQ(mode.gameState->Value(), GameState::CityBuilder);
-  EXPECT_FALSE(home.cityBuilderButton->ActiveSelf());
-  for (const engine::Ref<engine::SceneObject>& hidden : home.hideOnCityBuilder) EXPECT_FALSE(hidden->ActiveSelf());
+  for (const auto& part : home.Owner().Children()) EXPECT_FALSE(part->ActiveSelf()) << part->Name();
   WorldOverlay* strip = nullptr;
   ASSERT_TRUE(PelkoBase::UiManager::Instance()->TryGetOverlay(strip));
   EXPECT_FALSE(strip->IsVisible());
@@ -126,8 +129,11 @@ TEST_F(CityTutorial, TheCityButtonOpensTheCityWithTheHomeListsAndTheWorldStripHi
   City().Close();
   runtime.Frame(DT);
   EXPECT_EQ(mode.gameState->Value(), GameState::Start);
-  EXPECT_TRUE(home.cityBuilderButton->ActiveSelf());
-  for (const engine::Ref<engine::SceneObject>& shown : home.hideOnCityBuilder) EXPECT_TRUE(shown->ActiveSelf());
+  std::vector<engine::SceneObject*> back;
+  for (const auto& part : home.Owner().Children()) {
+    if (part->ActiveSelf()) back.push_back(part.get());
+  }
+  EXPECT_EQ(back, shown) << "the home panel as it was";
   EXPECT_TRUE(strip->IsVisible());
 }
 
