@@ -33,8 +33,14 @@ void CityBuilding::OnDisable() {
 
 int CityBuilding::Gain() const { return item ? item->Data().Gain() : 0; }
 
+CityBuilding::Shown CityBuilding::State() const {
+  if (!item) return {};
+  return {item->Data().IsUnlocked(), item->Data().UpgradeLevel()};
+}
+
 void CityBuilding::Refresh() {
-  const bool unlocked = item && item->Data().IsUnlocked();
+  shown = State();
+  const bool unlocked = shown.unlocked;
   if (_stars) {
     _stars->Owner().SetActive(unlocked);
     if (unlocked) _stars->SetCount(item->Data().UpgradeLevel());
@@ -44,6 +50,7 @@ void CityBuilding::Refresh() {
 }
 
 void CityBuilding::LateUpdate() {
+  if (State() != shown) Refresh();
   if (!item || !info || !infoContainer || !uiCityMap) return;
   info->UpdateScreenPosition(uiCityMap->GetLocalPositionInRect(item->UIInfoPosition(), *infoContainer));
 }

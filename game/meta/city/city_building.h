@@ -41,7 +41,15 @@ class CityBuilding final : public engine::Component {
  private:
   void OnUpgraded(int) { Refresh(); }
 
+  struct Shown {
+    bool unlocked = false;
+    int level = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown State() const;
+
   engine::Ref<CityBuildingStars> _stars;
+  Shown shown;
   engine::ScopedConnection itemUnlocked;
   engine::ScopedConnection upgraded;
   engine::Event<> refreshed;

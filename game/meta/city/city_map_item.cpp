@@ -10,6 +10,17 @@ void CityMapItem::Describe(engine::TypeBuilder<CityMapItem>& t) {
   t.Field<&CityMapItem::maxUpgradeLevel>("maxUpgradeLevel").Range(0, 100);
   t.Field<&CityMapItem::infoPosition>("infoPosition");
   t.Field<&CityMapItem::infoHeight>("infoHeight");
+  t.Field<&CityMapItem::builtLook>("builtLook");
+  t.Field<&CityMapItem::lotLook>("lotLook");
+}
+
+void CityMapItem::LateUpdate() {
+  const bool unlocked = Data().IsUnlocked();
+  const auto show = [](const engine::Ref<engine::SceneObject>& look, bool shown) {
+    if (look && look->ActiveSelf() != shown) look->SetActive(shown);
+  };
+  show(builtLook, unlocked);
+  show(lotLook, !unlocked);
 }
 
 CityMapItemData& CityMapItem::Data() {

@@ -1,7 +1,8 @@
 #pragma once
 // CityMapItem: the component on each 3D building of the city: its data
-// (CityMapItemData, described from the fields below at creation) and the world
-// point its floating label stands at.
+// (CityMapItemData, described from the fields below) and the world point its
+// floating label stands at. While the building is locked its lot shows (a
+// building site) instead of the building itself, from the frame it changes.
 
 #include <string>
 
@@ -19,6 +20,8 @@ class CityMapItem final : public engine::Component {
   static void Describe(engine::TypeBuilder<CityMapItem>& t);
 
   /// Described from the fields below on first use (the map may bind before this awakes).
+  void LateUpdate() override;
+
   CityMapItemData& Data();
   const CityMapItemData& Data() const;
   /// Where its label stands: infoPosition's world position, or its own position raised by
@@ -30,6 +33,9 @@ class CityMapItem final : public engine::Component {
   int maxUpgradeLevel = 3;
   engine::Ref<engine::SceneObject> infoPosition;
   float infoHeight = 4.0f;
+  /// Shown while unlocked, and while locked; either may be none.
+  engine::Ref<engine::SceneObject> builtLook;
+  engine::Ref<engine::SceneObject> lotLook;
 
  private:
   mutable CityMapItemData data;

@@ -1,7 +1,5 @@
 #include "game/meta/city/ui_city_map_item_card.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/scene_object.h"
 #include "engine/ui/number_format.h"
 
@@ -36,9 +34,7 @@ void UiCityMapItemCard::Refresh() {
   const bool maxed = data.IsMaxLevel();
   if (nameText) nameText->SetText(data.Name());
   if (priceText) {
-    priceText->SetText(
-        maxed ? maxedText
-              : fmt::format("$ {}", engine::FormatGrouped(locked ? data.UnlockPrice() : data.UpgradePrice())));
+    priceText->SetText(maxed ? maxedText : engine::FormatGrouped(locked ? data.UnlockPrice() : data.UpgradePrice()));
   }
   if (unlockButton) {
     unlockButton->Owner().SetActive(locked);

@@ -1,6 +1,6 @@
 #pragma once
 // UiCityMapItemCard: a building's card in the city view: its name, the price
-// of what it can buy next and one button, BUILD while the building is locked
+// of what it can buy next (grouped digits, beside a coin) and one button, BUILD while the building is locked
 // and UPGRADE while it can rise a level; at the top level neither button shows
 // and the price reads the maxed text. A button is pressable only while the
 // cash covers the price. Refreshed every frame while active, so it follows the

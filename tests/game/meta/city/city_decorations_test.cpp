@@ -95,6 +95,21 @@ TEST_F(CityDecorations, ABuildingUnlockedInTheSaveIsDecoratedWhenItShows) {
   EXPECT_EQ(text->text, "2400");
 }
 
+TEST_F(CityDecorations, ACityBoundAfterItShowsIsDecoratedAtTheNextFrame) {
+  ledger.record.buildings = {{"cafe", 1}};
+  Decorate();
+  map->Unbind();
+  runtime.Frame(1.0 / 60.0);
+  EXPECT_FALSE(info->Owner().ActiveSelf());
+  const int before = refreshed;
+  map->Bind(ledger);
+  runtime.Frame(1.0 / 60.0);
+  EXPECT_EQ(refreshed, before + 1);
+  EXPECT_EQ(StarsShown(), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(info->Owner().ActiveSelf());
+  EXPECT_EQ(text->text, "1875");
+}
+
 TEST_F(CityDecorations, ADisabledBuildingStopsFollowingItsPurchases) {
   Decorate();
   building->SetEnabled(false);

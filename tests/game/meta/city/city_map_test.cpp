@@ -123,6 +123,25 @@ TEST_F(CityMapTest, AChangedEconomyShowsInTheTotalGainAtTheNextFrame) {
   EXPECT_EQ(totalGain->Value(), 3000);
 }
 
+TEST_F(CityMapTest, ALockedBuildingShowsItsLotUntilTheFrameItIsBought) {
+  Build({"cafe"});
+  engine::SceneObject& house = map->items[0]->Owner();
+  engine::SceneObject& built = runtime.CreateChild(house, "Built");
+  engine::SceneObject& lot = runtime.CreateChild(house, "Lot");
+  map->items[0]->builtLook = engine::Ref<engine::SceneObject>(&built);
+  map->items[0]->lotLook = engine::Ref<engine::SceneObject>(&lot);
+  root->SetActive(true);
+  map->Bind(ledger);
+  runtime.Frame(1.0 / 60.0);
+  EXPECT_FALSE(built.ActiveSelf());
+  EXPECT_TRUE(lot.ActiveSelf());
+  ledger.cash = 1000;
+  ASSERT_TRUE(Data(0).Unlock());
+  runtime.Frame(1.0 / 60.0);
+  EXPECT_TRUE(built.ActiveSelf());
+  EXPECT_FALSE(lot.ActiveSelf());
+}
+
 TEST(CityMapRecordJson, RoundTripsAndRefusesTheWrongShape) {
   const CityMapRecord record{{{"bank", 2}, {"future.building", 7}}};
   nlohmann::json json = record;

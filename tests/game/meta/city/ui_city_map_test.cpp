@@ -97,8 +97,8 @@ TEST_F(CityView, ACardOffersWhatItsBuildingCanBuyNext) {
     bool unlockShown, unlockPressable, upgradeShown, upgradePressable;
     const char* price;
   } steps[] = {
-      {999, true, false, false, false, "$ 1,000"},
-      {1000, true, true, false, false, "$ 1,000"},
+      {999, true, false, false, false, "1,000"},
+      {1000, true, true, false, false, "1,000"},
   };
   for (const auto& step : steps) {
     ledger.cash = step.cash;
@@ -115,7 +115,7 @@ TEST_F(CityView, ACardOffersWhatItsBuildingCanBuyNext) {
   EXPECT_FALSE(cafe.unlock->Owner().ActiveSelf());
   EXPECT_TRUE(cafe.upgrade->Owner().ActiveSelf());
   EXPECT_FALSE(cafe.upgrade->IsInteractable()) << "the cash is spent";
-  EXPECT_EQ(cafe.price->text, "$ 1,500");
+  EXPECT_EQ(cafe.price->text, "1,500");
 
   ledger.cash = 100000;
   for (int i = 0; i < 3; ++i) {
