@@ -115,18 +115,22 @@ engine::Routine CityBuilderTutorial::TutorialRoutine() {
     card->Owner().SetActive(false);
     hidden.emplace_back(&card->Owner());
   }
-  if (auto* rect = picked->GetComponent<engine::RectTransform>()) overlay->HighlightUI(*rect, 0.0f, 0.0f);
   overlay->ShowMessage(BUY_MESSAGE);
-  overlay->SetMessageAboveHighlight();
   // Closing the view before buying ends the lesson unfinished: the player is never left without touch.
   bought = false;
   viewClosed = false;
+  const engine::Ref<engine::RectTransform> cardRect(picked->GetComponent<engine::RectTransform>());
   {
     const engine::ScopedConnection boughtConnection =
         view->AnyBuildingBought().Connect(engine::Listener<>::Bind(this, &CityBuilderTutorial::OnBought));
     const engine::ScopedConnection closedConnection =
         view->Closed().Connect(engine::Listener<>::Bind(this, &CityBuilderTutorial::OnViewClosed));
-    co_await engine::WaitUntil([this] { return bought || viewClosed; });
+    // The ring follows the card: a view just opened still settles its cards under their buildings.
+    while (!bought && !viewClosed && overlay) {
+      if (cardRect) overlay->HighlightUI(*cardRect, 0.0f, 0.0f);
+      overlay->SetMessageAboveHighlight();
+      co_await engine::NextFrame();
+    }
   }
 
   if (overlay) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/device/preferences.h"
+#include "engine/input/fingers.h"
+#include "engine/render/camera.h"
 #include "engine/sdk/remote_config_client.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/tutorials/tutorial_manager.h"
@@ -40,6 +42,9 @@ constexpr const char* FIRST_BUILDING = "city.lemonade";  // the shipped city's f
 
 class CityTutorial : public run_mode_test::MainSceneTest {
  protected:
+  // The player's window, half the reference canvas: a point taken in canvas units instead of pixels lands wrong.
+  CityTutorial() { engine::Fingers::Of(runtime).SetScreenSize({540, 960}); }
+
   /// Enters the run mode at `level` with `cash`, the city builder on (or off) and the tutorial done (or not),
   /// and lets the entry settle.
   LevelMode& EnterCity(int level, long long cash, bool cityBuilder = true, bool finished = false) {
@@ -47,6 +52,7 @@ class CityTutorial : public run_mode_test::MainSceneTest {
     WriteSave({{"level", level}, {"cash", cash}});
     if (finished) Prefs().SetInt(CityBuilderTutorial::FINISHED_KEY, 1);
     LevelMode& mode = Enter(level);
+    if (engine::Camera* camera = engine::Camera::Active(runtime)) camera->SetPixelSize({540, 960});
     RunUntilLoaded(mode);
     Settle();
     return mode;
@@ -241,8 +247,9 @@ TEST_F(CityTutorial, OpeningTheCityRingsTheFirstAffordableBuildingsCardAloneAndB
   EXPECT_EQ(card.Item(), mode.CityMap()->Items().front().Get()) << "the first building in city order";
   EXPECT_TRUE(Ringed());
   EXPECT_EQ(Overlay().message->text, "Click to buy");
-  const engine::Vec2 centre = CentreOf(card);
-  EXPECT_NEAR(RingAt().x, centre.x, 1.0f);
+  const engine::Vec3 pivot = card.GetTransform().Position();
+  EXPECT_NEAR(RingAt().x, pivot.x, 1.0f);
+  EXPECT_NEAR(RingAt().y, pivot.y, 1.0f);
 
   card.unlockButton->Click();
   Settle();

@@ -131,6 +131,24 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     return Settled(tutorial);
   }
 
+  /// The city tutorial as the game runs it at level 6: its ring on the home panel's city button, or, once the
+  /// city is open, on the card of the building to buy.
+  PelkoBase::BasePanel* CityTutorial(bool cardStep) {
+    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_CITY_BUILDER", true}});
+    SaveGameManager* save = SaveGameManager::Instance();
+    save->SetLevel(6);
+    save->SetCash(100000);
+    mode->RestartLevel();
+    RunUntilLoaded(*mode);
+    RunSeconds(0.2f);
+    MainPanel* home = nullptr;
+    if (cardStep && Ui().TryGetCurrentPanel(home) && home->cityBuilderButton) {
+      home->cityBuilderButton->GetComponentInChildren<engine::Button>()->Click();
+      RunSeconds(0.2f);
+    }
+    return Settled(Game::UI::UITutorial::Instance());
+  }
+
   /// The daily gift opened: its reward (an item, or the gift money when every item is owned) on show.
   PelkoBase::BasePanel* DailyReward(bool money) {
     DailyPanel* daily = Ui().ShowPanel<DailyPanel>();
@@ -290,6 +308,8 @@ const ScreenCase SCREENS[] = {
      [](ScreenContrast& f) { return f.Panel<PelkoBase::Meta::CityBuilderRewardPanel>(); }},
     {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},
     {"UITutorialMessageOnTop", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(false); }},
+    {"CityTutorialOpen", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.CityTutorial(false); }},
+    {"CityTutorialCard", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.CityTutorial(true); }},
 };
 
 TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {
