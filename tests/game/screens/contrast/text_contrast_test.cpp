@@ -27,6 +27,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/player.h"
 #include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/shown_city.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
@@ -146,7 +147,18 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
       home->cityBuilderButton->GetComponentInChildren<engine::Button>()->Click();
       RunSeconds(0.2f);
     }
-    return Settled(Game::UI::UITutorial::Instance());
+    Game::UI::UITutorial* tutorial = Game::UI::UITutorial::Instance();
+    if (cardStep && tutorial) {
+      // Drawn for the window, the card settles under its building after the view opens: the ring is on it.
+      for (const auto& card : PelkoBase::Meta::ShownCity::Of(runtime).View()->Cards()) {
+        if (!card->Owner().ActiveInHierarchy()) continue;
+        const engine::Vec3 ring = tutorial->highlightCircle->GetTransform().Position();
+        const engine::Vec3 pivot = card->GetTransform().Position();
+        EXPECT_NEAR(ring.x, pivot.x, 1.0f);
+        EXPECT_NEAR(ring.y, pivot.y, 1.0f);
+      }
+    }
+    return Settled(tutorial);
   }
 
   /// The daily gift opened: its reward (an item, or the gift money when every item is owned) on show.
