@@ -13,7 +13,7 @@
 // the unlocks and the upgrades.
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/scoped_connection.h"
