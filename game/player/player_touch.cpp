@@ -3,6 +3,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/app/config/remote_config.h"
 #include "game/app/tuning/variables.h"
+#include "game/framework/tutorials/tutorial_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/player/character/character.h"
 #include "game/player/player.h"
@@ -14,6 +15,11 @@ namespace {
 
 // The run starts from the home panel (or the in-run panel): a touch while another panel stands in
 // their place at the start (the daily gift, the idle earnings) belongs to that panel's buttons.
+bool InTutorial() {
+  const PelkoBase::Tutorials::TutorialManager* tutorials = PelkoBase::Tutorials::TutorialManager::Instance();
+  return tutorials && tutorials->IsInTutorial;
+}
+
 bool RunScreenShown() {
   const PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
   const PelkoBase::BasePanel* current = ui ? ui->GetCurrentPanel() : nullptr;
@@ -23,8 +29,8 @@ bool RunScreenShown() {
 }  // namespace
 
 void Player::OnFingerDown(const engine::Finger& finger) {
-  // A touch on the open gallery is the screen's, not the run's.
-  if (GalleryOpen()) return;
+  // A touch on the open gallery, or one a tutorial leads to its button, is the screen's, not the run's.
+  if (GalleryOpen() || InTutorial()) return;
   switch (State()) {
     case GameState::Start:
       // A touch on a button of the home panel is the button's: the run waits.

@@ -2,6 +2,10 @@
 
 #include "engine/scene/reflection.h"
 #include "game/screens/chest_room/chest_room.h"
+#include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/city_builder_tutorial.h"
+#include "game/screens/city/ui_claim_gauge.h"
+#include "game/screens/city/ui_open_city_builder_button.h"
 #include "game/screens/collectibles/collectible_button.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/collectibles/game_done_collectibles.h"
@@ -44,7 +48,6 @@
 #include "game/screens/item_offer/buy_item_screen.h"
 #include "game/screens/item_offer/buyable_item_card.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 
 void RegisterScreenTypes() {
@@ -94,7 +97,6 @@ void RegisterScreenTypes() {
   registry.Add<Gift>();
   registry.Add<OpenGiftEvent>();
   registry.Add<CameraStage>();
-  registry.Add<CityBuilderRewardPanel>();
   registry.Add<Game::UI::UITutorial>();
   registry.Add<CollectibleButton>();
   registry.Add<CollectibleOverlay>();
@@ -104,4 +106,10 @@ void RegisterScreenTypes() {
   registry.Add<ChestRoom>();
   registry.Add<RoomChest>();
   registry.Add<ChestRoomKey>();
+
+  // The city builder's screens and tutorial.
+  registry.Add<PelkoBase::Meta::CityBuilderRewardPanel>();
+  registry.Add<PelkoBase::Meta::UIOpenCityBuilderButton>();
+  registry.Add<PelkoBase::Meta::UIClaimGauge>();
+  registry.Add<PelkoBase::Tutorials::CityBuilderTutorial>();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reading what `moneyrun --headless --autoplay` writes: its summary lines
 // ("level 3: goal, money 120, banked 840, gates 2, island, items 1", one per level once it is final; a bonus
-// level's starts "bonus level 3:") and the error
+// level's starts "bonus level 3:"; with the city builder on it goes on ", claimed 0, spent 1500, unlocked 1,
+// upgraded 2") and the error
 // lines of its standard error (the log's "error: ..." lines and sanitizer reports).
 
 #include <cstdio>
@@ -23,6 +24,14 @@ struct SummaryLine {
   int gates = 0;
   bool island = false;
   int items = 0;
+  /// The city builder's fields, when the line has them.
+  struct City {
+    long long claimed = 0;
+    long long spent = 0;
+    int unlocked = 0;
+    int upgraded = 0;
+  };
+  std::optional<City> city;
 };
 
 inline std::optional<SummaryLine> ParseSummaryLine(std::string line) {
@@ -45,9 +54,20 @@ inline std::optional<SummaryLine> ParseSummaryLine(std::string line) {
   int items = 0;
   int itemsEnd = 0;
   if (comma == std::string::npos || std::sscanf(rest.c_str() + comma, ", items %d%n", &items, &itemsEnd) != 1 ||
-      comma + static_cast<std::size_t>(itemsEnd) != rest.size() || items < 0)
+      items < 0)
     return std::nullopt;
   parsed.items = items;
+  std::size_t end = comma + static_cast<std::size_t>(itemsEnd);
+  if (end != rest.size()) {
+    SummaryLine::City city;
+    int cityEnd = 0;
+    if (std::sscanf(rest.c_str() + end, ", claimed %lld, spent %lld, unlocked %d, upgraded %d%n", &city.claimed,
+                    &city.spent, &city.unlocked, &city.upgraded, &cityEnd) != 4)
+      return std::nullopt;
+    end += static_cast<std::size_t>(cityEnd);
+    parsed.city = city;
+  }
+  if (end != rest.size()) return std::nullopt;
   parsed.outcome = outcome;
   const std::string& name = parsed.outcome;
   if (name != "goal" && name != "vehicle" && name != "failed" && name != "stuck" && name != "playing")

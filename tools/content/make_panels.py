@@ -4,6 +4,7 @@ collection the UI manager creates them from (UI/UiElements.json). Each group
 of screens has its own module (ui_*.py); their blocks are in ui_widgets.py."""
 
 import ui_chest_room
+import ui_city
 import ui_collectibles
 import ui_end_flow
 import ui_game_over
@@ -11,12 +12,11 @@ import ui_gifts
 import ui_home
 import ui_hud
 import ui_island
-import ui_rewards
 import ui_tutorial
 from content_json import write
 
-MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_rewards, ui_chest_room, ui_tutorial,
-           ui_collectibles, ui_island)
+MODULES = (ui_home, ui_hud, ui_end_flow, ui_game_over, ui_gifts, ui_chest_room, ui_tutorial, ui_collectibles,
+           ui_island, ui_city)
 
 
 def screens():

@@ -2,7 +2,7 @@
 """Writes the white shapes the screens tint (content/Resources/UI/Sprites/):
 a rounded rectangle to nine-slice into cards, plates and buttons of any size,
 a disc, a ring, a square with a round hole (the dimming around a highlight), a heart, a coin, a prize wheel's sectors, a pointer, the
-video sign, a hand and a gear. Edges are smoothed (4 x 4 samples a pixel).
+video sign, a hand, a gear and a city skyline. Edges are smoothed (4 x 4 samples a pixel).
 
 An Image shows one with "sprite": {"asset": "UI/Sprites/<name>"}; the rounded
 one with "type": "Sliced" and "sliceBorder" SLICE on every side."""
@@ -84,9 +84,20 @@ def gear(x, y):
     return 0.15 <= r <= (0.48 if tooth else 0.37)
 
 
+def skyline(x, y):
+    """Four towers of different heights side by side, rows of windows cut out of the tallest."""
+    towers = [(0.06, 0.28, 0.55), (0.28, 0.52, 0.92), (0.52, 0.74, 0.7), (0.74, 0.94, 0.42)]
+    for left, right, top in towers:
+        if left <= x <= right and 0.06 <= y <= top:
+            window = 0.34 <= x <= 0.46 and 0.3 <= y <= top - 0.08 and int(y * 20) % 3 == 0
+            return not window
+    return False
+
+
 SHAPES = [("Rounded", 2 * SLICE + 16, rounded), ("Disc", 128, disc), ("Ring", 256, ring), ("Hole", 256, hole),
           ("Heart", 128, heart), ("Coin", 96, coin), ("Sectors", 512, sectors), ("Pointer", 96, pointer),
-          ("Play", 64, play), ("Hand", 128, hand), ("Gear", 128, gear)]
+          ("Play", 64, play), ("Hand", 128, hand), ("Gear", 128, gear),
+          ("Skyline", 128, skyline)]
 
 
 def main():

@@ -5,6 +5,7 @@ the options overlay and the rating prompt.
 Every text sits on an opaque plate or button face; the face colours below keep white text
 above a contrast of 4.5:1."""
 
+import ui_city
 import ui_collectibles
 import ui_island
 from content_json import write
@@ -211,8 +212,7 @@ def main_panel():
             upgrade_button("IdleEarnings", "IDLE EARNINGS", "IDLE_EARNINGS", "UpgradeIdleEarnings", 330),
         ], ident="upgrades"),
         ui_island.island_button(),
-        # The city builder comes with its own screens.
-        node("City Builder", [rect((1, 0.5), (1, 0.5), (10, 10), (-80, 0))], ident="cityBuilderButton", active=False),
+        ui_city.home_button(),
     ])
 
 

@@ -13,6 +13,7 @@
 #include "game/framework/follow/follow.h"
 #include "game/framework/modes/game_mode_controller.h"
 #include "game/framework/ragdoll/ragdoll_controller.h"
+#include "game/framework/tutorials/tutorial_manager.h"
 #include "game/framework/ui/ui_panel_types.h"
 #include "game/framework/utils/min_max.h"
 
@@ -37,6 +38,7 @@ void RegisterFrameworkTypes() {
   registry.Add<RagdollController>();
   registry.Add<RewardedVideoButton>();
   registry.Add<Utils::Extensions::AnimatorStateNames>();
+  registry.Add<Tutorials::TutorialManager>();
   RegisterUiPanelTypes();
 }
 

@@ -38,9 +38,14 @@ T* SingletonIn(engine::Runtime& runtime) {
 }  // namespace
 
 std::string LevelRecord::SummaryLine() const {
-  return fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}, items {}", bonus ? "bonus " : "", level,
-                     outcome, static_cast<long long>(std::nearbyint(money)), banked, gates,
-                     island ? "island" : "no island", items);
+  std::string line =
+      fmt::format("{}level {}: {}, money {}, banked {}, gates {}, {}, items {}", bonus ? "bonus " : "", level, outcome,
+                  static_cast<long long>(std::nearbyint(money)), banked, gates, island ? "island" : "no island", items);
+  if (city) {
+    line += fmt::format(", claimed {}, spent {}, unlocked {}, upgraded {}", city->claimed, city->spent, city->unlocked,
+                        city->upgraded);
+  }
+  return line;
 }
 
 AutoplayBot::AutoplayBot(AutoplaySettings settings)
@@ -118,6 +123,7 @@ void AutoplayBot::FollowLevel(engine::Runtime& runtime, Player* player) {
   const GameState state = player->State();
   if (recordOpen_) {
     LevelRecord& record = records_.back();
+    if (record.city) *record.city += screens_.City().TakeTally();
     record.gates = player->GatesPassed();
     if (!goalMoneyTaken_) record.money = player->Earnings();
     if (player->ReachedGoal()) goalMoneyTaken_ = true;
@@ -139,6 +145,7 @@ void AutoplayBot::OpenRecord(Player& player, double now) {
   if (SaveGameManager* save = SaveGameManager::Instance()) record.level = save->CurrentLevel();
   record.bonus = player.currentLevelType && player.currentLevelType->Value() == LevelType::Bonus;
   record.money = player.Earnings();
+  if (RemoteConfig::Of(player.GetRuntime()).UseCityBuilder()) record.city.emplace();
   records_.push_back(record);
   recordOpen_ = true;
   goalMoneyTaken_ = false;

@@ -52,10 +52,13 @@ struct LevelRecord {
   int revives = 0;
   bool island = false;  // the win vehicle brought the runner to the island
   int items = 0;        // items that entered the inventory at the level's end (bought at the item offer)
+  /// With the city builder on: what the bot did in the city while the level was followed.
+  std::optional<CityTally> city;
 
   /// "level 3: goal, money 120, banked 840, gates 2, island, items 1" (money rounded
   /// half to even; "no island" when the level ended elsewhere); a bonus level's
-  /// line starts "bonus level 3:".
+  /// line starts "bonus level 3:". With the city builder the line goes on
+  /// ", claimed 0, spent 1500, unlocked 1, upgraded 2".
   std::string SummaryLine() const;
 };
 

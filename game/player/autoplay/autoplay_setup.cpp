@@ -16,7 +16,8 @@ std::vector<engine::app::GameFlag> AutoplayFlags() {
        .autoplay = true},
       {.name = "spend",
        .choices = {"yes", "no"},
-       .help = "whether the bot buys the cheapest affordable item offered, opens gifts and claims idle earnings",
+       .help = "whether the bot buys the cheapest affordable item offered, opens gifts, claims idle earnings and buys "
+               "city buildings",
        .autoplay = true},
   };
 }

@@ -38,6 +38,9 @@
 #include "game/run/worlds/world_collection.h"
 #include "game/run/worlds/world_data.h"
 #include "game/screens/chest_room/chest_room.h"
+#include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/city_builder_tutorial.h"
+#include "game/screens/city/shown_city.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -115,6 +118,7 @@ void LevelMode::Describe(engine::TypeBuilder<LevelMode>& t) {
   t.Field<&LevelMode::currentLevelType>("currentLevelType");
   t.Field<&LevelMode::goToBonusLevel>("goToBonusLevel");
   t.Field<&LevelMode::music>("music");
+  t.Field<&LevelMode::cityBuilderTutorial>("cityBuilderTutorial");
 }
 
 LevelMode* LevelMode::Current() {
@@ -187,6 +191,8 @@ void LevelMode::OnEnter() {
     ui->CacheOverlay<ChestRoom>();
   }
 
+  // Before the first level: its home panel takes the city at its creation.
+  ShowCityToScreens();
   StartLevel(LevelType::Normal, false);
 
   const SaveGameManager* save = Save();
@@ -200,6 +206,7 @@ void LevelMode::OnEnter() {
 void LevelMode::OnExit() {
   GameMode::OnExit();
   ShownIsland::Of(GetRuntime()).Clear();
+  PelkoBase::Meta::ShownCity::Of(GetRuntime()).Clear();
   isLoading = false;
   valueConnections.clear();
   if (cityMap) cityMap->Unbind();
@@ -253,7 +260,15 @@ engine::Routine LevelMode::OnEnterRoutine() {
       co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
     }
   }
-  // The city-builder income comes with the city builder; until then nothing is claimable.
+  if (ui && cityMapGain && cityMapGain->CanClaim()) {
+    PelkoBase::Meta::CityBuilderRewardPanel* reward = ui->ShowPanel<PelkoBase::Meta::CityBuilderRewardPanel>();
+    const engine::Ref<PelkoBase::BasePanel> shown(reward);
+    // The claim starts the timer's next period.
+    const engine::ScopedConnection claimed = reward ? reward->onRewardClaimed.Connect(engine::Listener<>::Bind(
+                                                          cityMapGain.Get(), &PelkoBase::Meta::CityMapGain::OnClaimed))
+                                                    : engine::ScopedConnection();
+    co_await engine::WaitWhile([ui, &shown] { return shown && ui->GetCurrentPanel() == shown.Get(); });
+  }
   isReady = true;
 }
 

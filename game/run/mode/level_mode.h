@@ -52,6 +52,9 @@ class CityMap;
 class CityMapGain;
 class UiCityMap;
 }  // namespace PelkoBase::Meta
+namespace PelkoBase::Tutorials {
+class CityBuilderTutorial;
+}  // namespace PelkoBase::Tutorials
 
 class LevelMode final : public PelkoBase::GameMode {
  public:
@@ -138,6 +141,8 @@ class LevelMode final : public PelkoBase::GameMode {
   std::shared_ptr<LevelTypeValue> currentLevelType;
   std::shared_ptr<PelkoBase::BoolValue> goToBonusLevel;
   std::shared_ptr<AudioSfx> music;
+  /// Started at every level load.
+  engine::Ref<PelkoBase::Tutorials::CityBuilderTutorial> cityBuilderTutorial;
   /// Raised at the end of every level load.
   engine::Event<> onLevelLoaded;
 
@@ -174,6 +179,8 @@ class LevelMode final : public PelkoBase::GameMode {
   void ListenToRun();
   /// The city on the saved game, and the city view's opening and closing on the run view.
   void ListenToCity();
+  /// Hands the city to the screens (ShownCity) and starts the city tutorial on every level load.
+  void ShowCityToScreens();
   void OnStockPicked(StockPick pick);
   void OnStockCompleted(StockResult result);
 

@@ -5,6 +5,7 @@
 #include "game/framework/ui/set_active.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/meta/items/shown_island.h"
+#include "game/screens/city/shown_city.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/home/options_overlay.h"
 #include "game/screens/home/world_overlay.h"
@@ -49,6 +50,14 @@ void MainPanel::Awake() {
     BindButton(engine::Ref<engine::Button>(openMetaButton->GetComponent<engine::Button>()), this,
                &MainPanel::OnShowMetaClicked);
   }
+  if (cityBuilderButton) {
+    BindButton(engine::Ref<engine::Button>(cityBuilderButton->GetComponentInChildren<engine::Button>(true)), this,
+               &MainPanel::OnCityBuilderClicked);
+  }
+  if (PelkoBase::Meta::UiCityMap* city = PelkoBase::Meta::ShownCity::Of(GetRuntime()).View()) {
+    cityOpened = city->Opened().Connect(engine::Listener<>::Bind(this, &MainPanel::OnShowCityBuilder));
+    cityClosed = city->Closed().Connect(engine::Listener<>::Bind(this, &MainPanel::OnHideCityBuilder));
+  }
   if (islandSpawned) {
     islandSpawnedChanged =
         islandSpawned->Connect(PelkoBase::BoolValue::ValueListener::Bind(this, &MainPanel::OnIslandSpawned));
@@ -63,13 +72,23 @@ void MainPanel::Show() {
   if (currentLevelType && currentLevelType->Value() == LevelType::Bonus) {
     if (ui) ui->HideOverlay<WorldOverlay>();
   } else {
-    if (WorldOverlay* strip = ui ? ui->ShowOverlay<WorldOverlay>() : nullptr) strip->SetProgressIndicatorActive(true);
+    ShowWorldStrip();
     visible = save && save->CurrentLevel() > 1;
   }
   if (uiMoney) uiMoney->Owner().SetActive(visible);
   SetListsActive(visible);
-  const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
   RefreshMetaButton();
+  RefreshCityBuilderButton();
+}
+
+void MainPanel::ShowWorldStrip() {
+  PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance();
+  if (WorldOverlay* strip = ui ? ui->ShowOverlay<WorldOverlay>() : nullptr) strip->SetProgressIndicatorActive(true);
+}
+
+void MainPanel::RefreshCityBuilderButton() {
+  const RemoteConfig& remote = RemoteConfig::Of(GetRuntime());
+  const SaveGameManager* save = SaveGameManager::Instance();
   SetActive(cityBuilderButton, remote.UseCityBuilder() && save && save->Level() >= remote.CityBuilderMinLevel());
 }
 
@@ -126,6 +145,28 @@ void MainPanel::OnMetaOverlayClosed() {
   SetAllActive(hideOnOverlays, visible);
   RefreshMetaButton();
   metaOverlayClosed.Reset();
+}
+
+void MainPanel::OnCityBuilderClicked() {
+  if (PelkoBase::Meta::UiCityMap* city = PelkoBase::Meta::ShownCity::Of(GetRuntime()).View()) city->Open();
+}
+
+// The city view draws its own cash and back button over the city: every part of the home panel goes
+// while it is open (hideOnCityBuilder with them), and comes back as it was.
+void MainPanel::OnShowCityBuilder() {
+  hiddenForCity.clear();
+  for (const std::unique_ptr<engine::SceneObject>& part : Owner().Children()) {
+    if (!part->ActiveSelf()) continue;
+    part->SetActive(false);
+    hiddenForCity.emplace_back(part.get());
+  }
+  if (PelkoBase::UiManager* ui = PelkoBase::UiManager::Instance()) ui->HideOverlay<WorldOverlay>();
+}
+
+void MainPanel::OnHideCityBuilder() {
+  SetAllActive(hiddenForCity, true);
+  hiddenForCity.clear();
+  if (!currentLevelType || currentLevelType->Value() != LevelType::Bonus) ShowWorldStrip();
 }
 
 void MainPanel::SetListsActive(bool active) {

@@ -12,7 +12,10 @@
 // button shows without the city builder while the level has an island (the
 // shown island, and islandSpawned when it appears or goes); it opens the
 // island overlay (UI::Meta::MetaOverlay) with hideOnOverlays and itself hidden. Closing
-// the options or the island overlay restores the lists as Show left them.
+// the options or the island overlay restores the lists as Show left them. The
+// city-builder button opens the run mode's city view (ShownCity); while the
+// view is open the panel's parts (hideOnCityBuilder among them) and the world
+// strip are hidden, and they come back as they were when it closes.
 
 #include <memory>
 #include <vector>
@@ -43,6 +46,11 @@ class MainPanel final : public PelkoBase::BasePanel {
   void OnIslandSpawned(bool spawned);
   void OnShowMetaClicked();
   void OnMetaOverlayClosed();
+  /// Opens the city view; bound to the city-builder button.
+  void OnCityBuilderClicked();
+  /// The city view opened and closed.
+  void OnShowCityBuilder();
+  void OnHideCityBuilder();
 
   std::vector<engine::Ref<engine::SceneObject>> hideOnOverlays;
   std::vector<engine::Ref<engine::SceneObject>> hideOnCityBuilder;
@@ -58,10 +66,16 @@ class MainPanel final : public PelkoBase::BasePanel {
   void SetListsActive(bool active);
   /// The island button shows without the city builder while the level has an island.
   void RefreshMetaButton();
+  /// The city-builder button shows with the city builder from the saved level CityBuilderMinLevel on.
+  void RefreshCityBuilderButton();
+  void ShowWorldStrip();
 
   engine::ScopedConnection optionsClosed;
   engine::ScopedConnection collectibleClosed;
   engine::ScopedConnection metaOverlayClosed;
   engine::ScopedConnection islandSpawnedChanged;
+  engine::ScopedConnection cityOpened;
+  engine::ScopedConnection cityClosed;
+  std::vector<engine::Ref<engine::SceneObject>> hiddenForCity;  // the parts the open city view hid
   bool visible = false;  // the cash counter and the lists, as the last Show chose
 };

@@ -13,6 +13,14 @@ void MoveTo(engine::Transform& element, engine::Vec3 world) {
   element.SetPosition(world);
 }
 
+// How far to move a span [low, high] so that it lies within [from, to]; centred when it is wider.
+float ShiftInto(float low, float high, float from, float to) {
+  if (high - low >= to - from) return (from + to - low - high) / 2.0f;
+  if (low < from) return from - low;
+  if (high > to) return to - high;
+  return 0.0f;
+}
+
 }  // namespace
 
 void UITutorial::Describe(engine::TypeBuilder<UITutorial>& t) {
@@ -97,6 +105,21 @@ void UITutorial::MoveMessageTo(engine::RectTransform* marker) {
   if (!message || !marker) return;
   marker->RefreshChain();  // the marker may follow the circle, placed since the last layout
   MoveTo(message->GetTransform(), marker->GetTransform().Position());
+  KeepMessageOnCanvas();
+}
+
+// A highlight near an edge would put half the plate off the screen: it moves in as far as needed.
+void UITutorial::KeepMessageOnCanvas() {
+  engine::RectTransform* plate = message ? engine::FindRect(message->Owner()) : nullptr;
+  engine::RectTransform* plane = canvasRect.Get();
+  if (!plate || !plane) return;
+  const engine::UiRect area = plane->WorldRect();
+  const engine::UiRect rect = plate->WorldRect();
+  const engine::Vec2 shift(ShiftInto(rect.min.x, rect.Max().x, area.min.x, area.Max().x),
+                           ShiftInto(rect.min.y, rect.Max().y, area.min.y, area.Max().y));
+  if (shift == engine::Vec2(0.0f)) return;
+  engine::Transform& placed = plate->GetTransform();
+  placed.SetPosition(placed.Position() + engine::Vec3(shift, 0.0f));
 }
 
 }  // namespace Game::UI

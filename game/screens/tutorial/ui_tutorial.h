@@ -18,6 +18,10 @@
 // In the template the dimmed background is a child of the circle, drawn around
 // the circle's hole, so it follows the circle wherever it is placed; the
 // above-the-highlight marker is a child of the circle too.
+//
+// A message moved to a marker is moved on the least that keeps its plate whole
+// on canvasRect, so a highlight near an edge does not push half the text off
+// the screen; one shown at a screen point stands exactly there.
 
 #include <string>
 
@@ -76,6 +80,8 @@ class UITutorial final : public PelkoBase::BasePanel {
  private:
   void PlaceOnCanvas(engine::Transform& element, engine::Vec2 screenPosition);
   void MoveMessageTo(engine::RectTransform* marker);
+  /// Moves the placed message the least that keeps it whole on canvasRect.
+  void KeepMessageOnCanvas();
 
   // Found at creation, and again should the scene's camera be replaced.
   engine::Ref<engine::Camera> mainCam;

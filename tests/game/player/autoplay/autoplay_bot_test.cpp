@@ -167,22 +167,28 @@ TEST_F(AutoplayBotTest, TheRideToTheIslandMarksTheLevelItEnds) {
   EXPECT_THAT(lines[0], testing::EndsWith("goal, money 0, banked 0, gates 0, island, items 0"));
 }
 
-TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedGatesIslandAndItems) {
+TEST(LevelRecordTest, TheSummaryLineNamesLevelOutcomeMoneyBankedGatesIslandItemsAndTheCity) {
   const struct {
     LevelRecord record;
     const char* line;
   } cases[] = {
-      {{3, false, "goal", 120.4f, 840, 2, 0, false, 1},
+      {{3, false, "goal", 120.4f, 840, 2, 0, false, 1, {}},
        "level 3: goal, money 120, banked 840, gates 2, no island, items 1"},
-      {{7, false, "failed", 0.0f, 0, 0, 1, false, 0},
+      {{7, false, "failed", 0.0f, 0, 0, 1, false, 0, {}},
        "level 7: failed, money 0, banked 0, gates 0, no island, items 0"},
-      {{12, false, "vehicle", 1234.5f, 6172, 3, 0, true, 2},
+      {{12, false, "vehicle", 1234.5f, 6172, 3, 0, true, 2, {}},
        "level 12: vehicle, money 1234, banked 6172, gates 3, island, items 2"},
-      {{6, true, "goal", 34.0f, 340, 0, 0, false, 0},
+      {{6, true, "goal", 34.0f, 340, 0, 0, false, 0, {}},
        "bonus level 6: goal, money 34, banked 340, gates 0, no island, items 0"},
       // Banked money is 64-bit: past what a 32-bit count holds it keeps every digit.
-      {{40, false, "goal", 9.0f, 4294967301LL, 1, 0, false, 0},
+      {{40, false, "goal", 9.0f, 4294967301LL, 1, 0, false, 0, {}},
        "level 40: goal, money 9, banked 4294967301, gates 1, no island, items 0"},
+      // With the city builder the line goes on with what the bot did in the city.
+      {{8, false, "goal", 50.0f, 300, 2, 0, false, 0, CityTally{1250, 900, 1, 2}},
+       "level 8: goal, money 50, banked 300, gates 2, no island, items 0, claimed 1250, spent 900, unlocked 1, "
+       "upgraded 2"},
+      {{9, false, "failed", 0.0f, 0, 1, 0, false, 0, CityTally{}},
+       "level 9: failed, money 0, banked 0, gates 1, no island, items 0, claimed 0, spent 0, unlocked 0, upgraded 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.SummaryLine(), c.line);
 }

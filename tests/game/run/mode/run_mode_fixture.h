@@ -22,6 +22,7 @@
 #include "game/presentation/music/music_manager.h"
 #include "game/run/mode/level_mode.h"
 #include "game/screens/chest_room/chest_room.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -35,7 +36,6 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "tests/game/presentation/music/music_fixture.h"
 #include "tests/game/recording_analytics.h"
 #include "tests/support/temp_dir.h"
@@ -148,7 +148,7 @@ class RunModeScene {
     AddScreen<GameOverPanel>(*elements, "GameOverPanel");
     AddScreen<IdleEarningsPanel>(*elements, "IdleEarningsPanel");
     AddScreen<DailyPanel>(*elements, "DailyPanel");
-    AddScreen<CityBuilderRewardPanel>(*elements, "CityBuilderRewardPanel");
+    AddScreen<PelkoBase::Meta::CityBuilderRewardPanel>(*elements, "CityBuilderRewardPanel");
     AddScreen<RateOverlay>(*elements, "RateOverlay");
     AddScreen<OptionsOverlay>(*elements, "OptionsOverlay");
     AddScreen<WorldOverlay>(*elements, "WorldOverlay");

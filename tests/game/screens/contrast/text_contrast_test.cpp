@@ -28,6 +28,8 @@
 #include "game/meta/items/meta_data.h"
 #include "game/player/player.h"
 #include "game/screens/chest_room/chest_room.h"
+#include "game/screens/city/city_builder_reward_panel.h"
+#include "game/screens/city/shown_city.h"
 #include "game/screens/collectibles/collectible_overlay.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
@@ -44,7 +46,6 @@
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/island/meta_overlay.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "game/track/boards/invest_overlay.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
@@ -162,6 +163,35 @@ class ScreenContrast : public run_mode_test::MainSceneTest, public testing::With
     } else {
       tutorial->ShowMessage("Buy your first building");
       tutorial->SetMessageOnTop();
+    }
+    return Settled(tutorial);
+  }
+
+  /// The city tutorial as the game runs it at level 6: its ring on the home panel's city button, or, once the
+  /// city is open, on the card of the building to buy.
+  PelkoBase::BasePanel* CityTutorial(bool cardStep) {
+    engine::RemoteConfigClient::Of(runtime).SetSourceValues({{"B_USE_CITY_BUILDER", true}});
+    SaveGameManager* save = SaveGameManager::Instance();
+    save->SetLevel(6);
+    save->SetCash(100000);
+    mode->RestartLevel();
+    RunUntilLoaded(*mode);
+    RunSeconds(0.2f);
+    MainPanel* home = nullptr;
+    if (cardStep && Ui().TryGetCurrentPanel(home) && home->cityBuilderButton) {
+      home->cityBuilderButton->GetComponentInChildren<engine::Button>()->Click();
+      RunSeconds(0.2f);
+    }
+    Game::UI::UITutorial* tutorial = Game::UI::UITutorial::Instance();
+    if (cardStep && tutorial) {
+      // Drawn for the window, the card settles under its building after the view opens: the ring is on it.
+      for (const auto& card : PelkoBase::Meta::ShownCity::Of(runtime).View()->Cards()) {
+        if (!card->Owner().ActiveInHierarchy()) continue;
+        const engine::Vec3 ring = tutorial->highlightCircle->GetTransform().Position();
+        const engine::Vec3 pivot = card->GetTransform().Position();
+        EXPECT_NEAR(ring.x, pivot.x, 1.0f);
+        EXPECT_NEAR(ring.y, pivot.y, 1.0f);
+      }
     }
     return Settled(tutorial);
   }
@@ -324,10 +354,12 @@ const ScreenCase SCREENS[] = {
     {"DailyPanelItem", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(false); }},
     {"DailyPanelMoney", "DailyPanel", [](ScreenContrast& f) { return f.DailyReward(true); }},
     {"GameDonePanelGift", "GameDonePanel", [](ScreenContrast& f) { return f.EndOfLevelGift(); }},
-    {"CityBuilderRewardPanel", "CityBuilderRewardPanel",
-     [](ScreenContrast& f) { return f.Panel<CityBuilderRewardPanel>(); }},
+    {"CityBuilderRewardPanel", "PelkoBase::Meta::CityBuilderRewardPanel",
+     [](ScreenContrast& f) { return f.Panel<PelkoBase::Meta::CityBuilderRewardPanel>(); }},
     {"UITutorialHighlight", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(true); }},
     {"UITutorialMessageOnTop", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.Tutorial(false); }},
+    {"CityTutorialOpen", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.CityTutorial(false); }},
+    {"CityTutorialCard", "Game::UI::UITutorial", [](ScreenContrast& f) { return f.CityTutorial(true); }},
 };
 
 TEST_P(ScreenContrast, EveryTextStandsOutFromWhatIsBehindIt) {

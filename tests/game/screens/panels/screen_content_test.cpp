@@ -12,6 +12,7 @@
 #include "game/framework/core/value_assets.h"
 #include "game/presentation/audio_sfx.h"
 #include "game/screens/chest_room/chest_room.h"
+#include "game/screens/city/city_builder_reward_panel.h"
 #include "game/screens/end_flow/game_done_panel.h"
 #include "game/screens/game_over/game_over_panel.h"
 #include "game/screens/gifts/daily_panel.h"
@@ -25,7 +26,6 @@
 #include "game/screens/hud/ingame_panel.h"
 #include "game/screens/hud/title_overlay.h"
 #include "game/screens/rewards/idle_earnings_panel.h"
-#include "game/screens/rewards/reward_panel.h"
 #include "game/screens/tutorial/ui_tutorial.h"
 #include "tests/game/run/mode/main_scene_fixture.h"
 #include "tests/support/log_capture.h"
@@ -48,7 +48,6 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
   const std::vector<std::string> expected = {
       "AirplaneOverlay",
       "ChestRoom",
-      "CityBuilderRewardPanel",
       "CoinCounterPanel",
       "CollectibleOverlay",
       "CrashOverlay",
@@ -63,6 +62,7 @@ TEST_F(ScreensContent, EveryRunScreenHasOneTemplate) {
       "InvestOverlay",
       "MainPanel",
       "OptionsOverlay",
+      "PelkoBase::Meta::CityBuilderRewardPanel",
       "RateOverlay",
       "TutorialOverlay",
       "UI::Meta::MetaOverlay", "UpgradeOverlay",
@@ -80,7 +80,7 @@ TEST_F(ScreensContent, EveryScreenShowsInTheMainScene) {
   ui.ShowPanel<GameOverPanel>();
   ui.ShowPanel<IdleEarningsPanel>();
   ui.ShowPanel<DailyPanel>();
-  ui.ShowPanel<CityBuilderRewardPanel>();
+  ui.ShowPanel<PelkoBase::Meta::CityBuilderRewardPanel>();
   ui.ShowOverlay<RateOverlay>();
   ui.ShowOverlay<OptionsOverlay>();
   ui.ShowOverlay<ChestRoom>();

@@ -178,7 +178,8 @@ TEST_F(UiTutorialTest, AMessageOnTopStaysThereWhenShownAgain) {
 }
 
 TEST_F(UiTutorialTest, AMessageAboveTheHighlightFollowsTheCircle) {
-  for (const engine::Vec2 point : {engine::Vec2(200.0f, 300.0f), engine::Vec2(380.0f, 520.0f)}) {
+  // Points where the 430-pixel plate fits beside the ring; nearer an edge it moves in (below).
+  for (const engine::Vec2 point : {engine::Vec2(240.0f, 300.0f), engine::Vec2(310.0f, 520.0f)}) {
     tutorial->Highlight(point);
     tutorial->ShowMessage("Open");
     tutorial->SetMessageAboveHighlight();
@@ -189,6 +190,25 @@ TEST_F(UiTutorialTest, AMessageAboveTheHighlightFollowsTheCircle) {
         point.y + tutorial->highlightCircle->GetComponent<engine::RectTransform>()->WorldRect().size.y / 2;
     EXPECT_GT(Message().y, ringTop);
     EXPECT_LT(Message().y, ringTop + 200.0f);
+  }
+}
+
+// A ring near an edge (the home panel's city button stands at the right) used to leave half the
+// message off the screen; the plate moves in just enough, still above the ring.
+TEST_F(UiTutorialTest, AMessageNearAnEdgeMovesInUntilItIsWholeOnTheScreen) {
+  const struct {
+    engine::Vec2 point;
+    float left;  // where the plate's left edge must be
+  } cases[] = {{{482.0f, 450.0f}, 540.0f - 430.0f}, {{30.0f, 450.0f}, 0.0f}};
+  for (const auto& c : cases) {
+    tutorial->Highlight(c.point);
+    tutorial->ShowMessage("Open");
+    tutorial->SetMessageAboveHighlight();
+    RunSeconds(0.1f);
+    const engine::UiRect plate = tutorial->message->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_NEAR(plate.min.x, c.left, 0.5f) << c.point.x;
+    EXPECT_NEAR(plate.size.x, 430.0f, 0.5f);
+    EXPECT_GT(plate.min.y, c.point.y) << "still above the ring";
   }
 }
 
