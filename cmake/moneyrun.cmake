@@ -77,13 +77,14 @@ function(moneyrun_test name)
 endfunction()
 
 # moneyrun_benchmark(<name> SOURCES ... [DEPS ...])
-# Sees the headers of its own folder (bench/<subject>/), the shared bench/bench_program.h
+# Sees the headers of its own folder (bench/<subject>/), the shared bench/bench_program.h and
+# bench/allocation_count.h (its .cpp is compiled in by the benchmarks that count allocations)
 # and the headers of what it links.
 function(moneyrun_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  moneyrun_include_root(${name} ${folder} bench/bench_program.h)
+  moneyrun_include_root(${name} ${folder} bench/bench_program.h bench/allocation_count.h)
   target_link_libraries(${name} PRIVATE moneyrun_options benchmark::benchmark_main ${ARG_DEPS})
 endfunction()
 

@@ -2,37 +2,17 @@
 // kit is warm (its voice slots and pitched clips made), with random pitch and
 // with a sequence of clips, and for a name that has no item (PlayAndStop:
 // allocs_per_play); a play and its stop <= 2 µs.
-// Allocations are counted by the global operator new replaced below.
+// Allocations are counted by the operator new of bench/allocation_count.cpp.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
 #include "engine/scene/runtime.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -61,7 +41,7 @@ void PlayAndStop(benchmark::State& state) {
     if (i % engine::VoicePool::kChannels == 0) runtime.Frame(1.0 / 60.0);
     audio.Stop(handle);
   }
-  const long long before = allocations.load();
+  const long long before = AllocationCount();
   long long plays = 0;
   for (auto _ : state) {
     const engine::AudioHandle handle = audio.Play(name);
@@ -69,7 +49,7 @@ void PlayAndStop(benchmark::State& state) {
     audio.Stop(handle);
     ++plays;
   }
-  state.counters["allocs_per_play"] = static_cast<double>(allocations.load() - before) / static_cast<double>(plays);
+  state.counters["allocs_per_play"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(plays);
 }
 BENCHMARK(PlayAndStop)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
 

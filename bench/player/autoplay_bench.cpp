@@ -14,7 +14,7 @@
 //     whole-image copies);
 //   - a 10-level run peaks at <= 150 MB and does not grow from level to level (TenLevels: peak_mb,
 //     growth_mb from the end of level 2 to the end of level 10).
-// Allocations are counted by the global operator new replaced below.
+// Allocations are counted by the operator new of bench/allocation_count.cpp.
 //
 // Pass --screenshot=PATH to write one drawn frame of the first level from the run camera.
 
@@ -22,17 +22,16 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "bench/bench_program.h"
 #include "bench/player/quiet_log.h"
 #include "engine/app/bot_driver.h"
@@ -51,26 +50,6 @@
 #include "game/player/autoplay/autoplay_bot.h"
 #include "game/player/pile/money_pile.h"
 #include "game/player/player.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Out of line, so that the compiler does not pair the frees below with the news of callers it inlines.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -119,19 +98,19 @@ void AutoplayLevel(benchmark::State& state) {
   std::vector<long long> perFrame;
   perFrame.reserve(static_cast<std::size_t>(FRAMES) * 64);
   for (auto _ : state) {
-    const long long before = allocations.load();
+    const long long before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     runtime.RunFrames(FRAMES, DT);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    counted += allocations.load() - before;
+    counted += AllocationCount() - before;
     frames += FRAMES;
   }
   state.counters["frames_per_second"] = seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0;
   // Levels are built while the bot plays on: their loading allocates, steady play must not.
   for (int frame = 0; frame < FRAMES; ++frame) {
-    const long long before = allocations.load();
+    const long long before = AllocationCount();
     runtime.RunFrames(1, DT);
-    perFrame.push_back(allocations.load() - before);
+    perFrame.push_back(AllocationCount() - before);
   }
   const auto zero = std::count(perFrame.begin(), perFrame.end(), 0LL);
   std::nth_element(perFrame.begin(), perFrame.begin() + FRAMES / 2, perFrame.end());
@@ -256,9 +235,9 @@ void RunnerAndPile(benchmark::State& state) {
   long long counted = 0;
   long long frames = 0;
   for (auto _ : state) {
-    const long long before = allocations.load();
+    const long long before = AllocationCount();
     runtime.RunFrames(FRAMES, DT);
-    counted += allocations.load() - before;
+    counted += AllocationCount() - before;
     frames += FRAMES;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;

@@ -26,9 +26,7 @@ void SkyMaterial::Describe(TypeBuilder<SkyMaterial>& t) {
   t.Field<&SkyMaterial::exponent>("exponent").Range(0.01, 64);
 }
 
-const std::shared_ptr<Texture>& Material::GetTexture() const {
-  return texture_.Get(texturePath.empty() ? texturePath : ContentFile(texturePath).string());
-}
+const std::shared_ptr<Texture>& Material::GetTexture() const { return texture_.Get(*this, texturePath); }
 
 void Material::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
 

@@ -1,15 +1,16 @@
 #include "engine/render/path_texture.h"
 
 #include "engine/render/texture.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
-const std::shared_ptr<Texture>& PathTexture::Get(const std::string& path) const {
+const std::shared_ptr<Texture>& PathTexture::Get(const Asset& owner, const std::string& contentPath) const {
   if (setInCode_) return texture_;
-  if (loadTried_ && loadedPath_ == path) return texture_;
+  if (loadTried_ && loadedPath_ == contentPath) return texture_;
   loadTried_ = true;
-  loadedPath_ = path;
-  texture_ = path.empty() ? nullptr : Texture::Load(path);
+  loadedPath_ = contentPath;
+  texture_ = contentPath.empty() ? nullptr : Texture::Load(owner.ContentFile(contentPath).string());
   return texture_;
 }
 

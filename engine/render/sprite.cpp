@@ -18,9 +18,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, fl
   return sprite;
 }
 
-const std::shared_ptr<Texture>& Sprite::GetTexture() const {
-  return texture_.Get(texturePath.empty() ? texturePath : ContentFile(texturePath).string());
-}
+const std::shared_ptr<Texture>& Sprite::GetTexture() const { return texture_.Get(*this, texturePath); }
 
 void Sprite::SetTexture(std::shared_ptr<Texture> texture) { texture_.Set(std::move(texture)); }
 
