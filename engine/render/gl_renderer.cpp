@@ -214,6 +214,16 @@ void GlRenderer::PrepareStreams(const RenderQueue& queue) {
   nextIndex_ = 0;
 }
 
+void GlRenderer::DrawInstances(const Mesh& mesh, GLsizei count) {
+  const GlMesh& gl = cache_->Mesh(mesh);
+  glBindVertexArray(gl.vertexArray);
+  PointInstances(nextInstance_);
+  glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr, count);
+  nextInstance_ += static_cast<std::size_t>(count);
+  current_.instances += count;
+  current_.triangles += gl.indexCount / 3 * count;
+}
+
 void GlRenderer::PointInstances(std::size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   constexpr GLsizei stride = sizeof(Instance);
@@ -259,13 +269,7 @@ void GlRenderer::DrawList(const std::vector<DrawItem>& items) {
     if (item.mesh) {
       GLsizei count = 0;
       for (std::size_t k = i; k < end; ++k) count += static_cast<GLsizei>(items[k].instanceCount);
-      const GlMesh& mesh = cache_->Mesh(*item.mesh);
-      glBindVertexArray(mesh.vertexArray);
-      PointInstances(nextInstance_);
-      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
-      nextInstance_ += static_cast<std::size_t>(count);
-      current_.instances += count;
-      current_.triangles += mesh.indexCount / 3 * count;
+      DrawInstances(*item.mesh, count);
     } else {
       std::size_t indexCount = 0;
       for (std::size_t k = i; k < end; ++k) indexCount += items[k].indexCount;
@@ -308,13 +312,7 @@ void GlRenderer::DrawOutlines(const SceneFrame& frame) {
     outline_->Set(u.centre, item.mesh->LocalBounds().Center());
     outline_->Set(u.width, item.width * pixelsPerReference);
     outline_->Set(u.color, item.color);
-    const GlMesh& mesh = cache_->Mesh(*item.mesh);
-    glBindVertexArray(mesh.vertexArray);
-    PointInstances(nextInstance_);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
-    nextInstance_ += static_cast<std::size_t>(count);
-    current_.instances += count;
-    current_.triangles += mesh.indexCount / 3 * count;
+    DrawInstances(*item.mesh, count);
     ++current_.drawCalls;
     i = end;
   }

@@ -62,6 +62,8 @@ class GlRenderer final : public Renderer {
   void DrawList(const std::vector<DrawItem>& items);
   void DrawOutlines(const SceneFrame& frame);
   void UseMaterial(const Material& material, const Texture* texture, bool twoSided);
+  /// One instanced draw of the mesh for the next `count` instances of the instance buffer.
+  void DrawInstances(const Mesh& mesh, GLsizei count);
   void PointInstances(std::size_t first);
 
   std::unique_ptr<GlProgram> surface_;

@@ -8,19 +8,36 @@ inline constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kColor = 3;
 inline constexpr unsigned kModel = 4;         // four columns: 4..7
 inline constexpr unsigned kNormalMatrix = 8;  // three columns: 8..10
 
+// Pieces the programs share, spliced in by string-literal concatenation.
+// The per-instance inputs: the model matrix's columns and the normal matrix's.
+#define MONEYRUN_GLSL_INSTANCE_INPUTS        \
+  "layout(location = 4) in vec4 aModel0;\n"  \
+  "layout(location = 5) in vec4 aModel1;\n"  \
+  "layout(location = 6) in vec4 aModel2;\n"  \
+  "layout(location = 7) in vec4 aModel3;\n"  \
+  "layout(location = 8) in vec3 aNormal0;\n" \
+  "layout(location = 9) in vec3 aNormal1;\n" \
+  "layout(location = 10) in vec3 aNormal2;\n"
+// Distance fog: Fogged(rgb, distance from the camera).
+#define MONEYRUN_GLSL_FOG                                                                                      \
+  "uniform vec3 uCameraPosition;\n"                                                                            \
+  "uniform int uFog;\n"                                                                                        \
+  "uniform vec3 uFogColor;\n"                                                                                  \
+  "uniform float uFogStart;\n"                                                                                 \
+  "uniform float uFogEnd;\n"                                                                                   \
+  "vec3 Fogged(vec3 rgb, float distance) {\n"                                                                  \
+  "  if (uFog == 0) return rgb;\n"                                                                             \
+  "  float visibility = uFogEnd > uFogStart ? clamp((uFogEnd - distance) / (uFogEnd - uFogStart), 0.0, 1.0)\n" \
+  "                                         : (distance < uFogStart ? 1.0 : 0.0);\n"                           \
+  "  return mix(uFogColor, rgb, visibility);\n"                                                                \
+  "}\n"
+
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec3 aNormal0;
-layout(location = 9) in vec3 aNormal1;
-layout(location = 10) in vec3 aNormal2;
-uniform mat4 uViewProjection;
+)" MONEYRUN_GLSL_INSTANCE_INPUTS R"(uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
@@ -53,12 +70,7 @@ uniform float uRimStrength;
 uniform float uRimPower;
 uniform vec3 uGlowColor;
 uniform float uIlluminate;
-uniform vec3 uCameraPosition;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-out vec4 outColor;
+)" MONEYRUN_GLSL_FOG R"(out vec4 outColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUv);
   if (uVertexColors != 0) base *= vColor;
@@ -74,12 +86,7 @@ void main() {
     rgb = rgb * (uAmbient + uLightColor * diffuse) + uRimColor * rim;
   }
   rgb = mix(rgb, uGlowColor, clamp(uIlluminate, 0.0, 1.0) * 0.6) + uGlowColor * (0.25 * uIlluminate);
-  if (uFog != 0) {
-    float visibility = uFogEnd > uFogStart ? clamp((uFogEnd - distance) / (uFogEnd - uFogStart), 0.0, 1.0)
-                                           : (distance < uFogStart ? 1.0 : 0.0);
-    rgb = mix(uFogColor, rgb, visibility);
-  }
-  outColor = vec4(rgb, base.a);
+  outColor = vec4(Fogged(rgb, distance), base.a);
 }
 )";
 
@@ -90,14 +97,7 @@ void main() {
 // that box corners keep a full band on both edges.
 inline constexpr const char* kOutlineVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec3 aNormal0;
-layout(location = 9) in vec3 aNormal1;
-layout(location = 10) in vec3 aNormal2;
-uniform mat4 uViewProjection;
+)" MONEYRUN_GLSL_INSTANCE_INPUTS R"(uniform mat4 uViewProjection;
 uniform vec3 uCentre;
 uniform vec2 uViewportSize;
 uniform float uWidth;
@@ -121,21 +121,9 @@ void main() {
 inline constexpr const char* kOutlineFragment = R"(#version 330 core
 in vec3 vWorldPosition;
 uniform vec4 uColor;
-uniform vec3 uCameraPosition;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-out vec4 outColor;
+)" MONEYRUN_GLSL_FOG R"(out vec4 outColor;
 void main() {
-  vec3 rgb = uColor.rgb;
-  if (uFog != 0) {
-    float distance = length(uCameraPosition - vWorldPosition);
-    float visibility = uFogEnd > uFogStart ? clamp((uFogEnd - distance) / (uFogEnd - uFogStart), 0.0, 1.0)
-                                           : (distance < uFogStart ? 1.0 : 0.0);
-    rgb = mix(uFogColor, rgb, visibility);
-  }
-  outColor = vec4(rgb, 1.0);
+  outColor = vec4(Fogged(uColor.rgb, length(uCameraPosition - vWorldPosition)), 1.0);
 }
 )";
 
@@ -191,3 +179,6 @@ void main() { outColor = vColor * texture(uTexture, vUv); }
 )";
 
 }  // namespace engine::gl_shaders
+
+#undef MONEYRUN_GLSL_INSTANCE_INPUTS
+#undef MONEYRUN_GLSL_FOG
