@@ -1,6 +1,7 @@
-// The chest room end to end: a save holding three keys plays a level with
-// the bot, the end of the level opens the chest room, the bot opens a chest
-// per key and leaves, and the file keeps the prizes and the spent keys.
+// The chest room end to end: a save holding three keys, or keys picked up on
+// the track, play levels with the bot; the end of the level with the third key
+// opens the chest room, the bot opens a chest per key and leaves, and the file
+// keeps the prizes and the spent keys.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -35,27 +36,36 @@ struct Played {
   nlohmann::json record;  // the saved game afterwards
 };
 
-/// Level 4 of an earlier launch holding `keys` keys, played by the bot with the same seed.
-std::optional<Played> PlayLevelFour(int keys) {
+/// `levels` levels from `level` of an earlier launch holding `keys` keys, played by the bot with
+/// one seed and the spending policy; the summary is the last level's, its `banked` the sum of them all.
+std::optional<Played> Play(int level, int keys, int levels = 1, const char* spend = "no") {
   const test_support::TempDir data;
   std::ofstream(data / SaveGameManager::FILE_NAME)
       << nlohmann::json{{"SaveData100",
-                         {{"level", 4}, {"cash", START_CASH}, {"networth", START_CASH}, {"chestRoomKeys", keys}}}}
+                         {{"level", level}, {"cash", START_CASH}, {"networth", START_CASH}, {"chestRoomKeys", keys}}}}
              .dump();
   const test_support::ProgramRun run = test_support::RunMoneyrun(
-      fmt::format("--headless --autoplay --now {} --content {} --levels 1 --seed 3 --spend no", NOW,
-                  MONEYRUN_CONTENT_DIR),
+      fmt::format("--headless --autoplay --now {} --content {} --levels {} --seed 3 --spend {}", NOW,
+                  MONEYRUN_CONTENT_DIR, levels, spend),
       {.dataDir = data.Path()});
   EXPECT_EQ(run.exitCode, 0) << run.out;
   std::istringstream out(run.out);
-  std::string line;
-  std::getline(out, line);
-  const std::optional<test_support::SummaryLine> summary = test_support::ParseSummaryLine(line);
-  EXPECT_TRUE(summary) << line;
+  std::optional<test_support::SummaryLine> summary;
+  long long banked = 0;
+  for (std::string line; std::getline(out, line);) {
+    summary = test_support::ParseSummaryLine(line);
+    EXPECT_TRUE(summary) << line;
+    if (!summary) return std::nullopt;
+    EXPECT_TRUE(summary->outcome == "goal" || summary->outcome == "vehicle") << line;
+    banked += summary->banked;
+  }
+  EXPECT_TRUE(summary) << run.out;
   if (!summary) return std::nullopt;
-  EXPECT_TRUE(summary->outcome == "goal" || summary->outcome == "vehicle") << line;
+  summary->banked = banked;
   return Played{*summary, SavedRecord(data.Path())};
 }
+
+std::optional<Played> PlayLevelFour(int keys) { return Play(4, keys); }
 
 // Three keys held from the start: no more are picked up, and the level plays as it does without
 // keys up to its end, so the difference in what it banked is what the chests paid.
@@ -68,6 +78,19 @@ TEST(AutoplayChestRoomTest, ThreeKeysOpenTheChestRoomAndItsPrizesAreBanked) {
   const bool itemWon = with->record.value("items", nlohmann::json::array()).size() >
                        without->record.value("items", nlohmann::json::array()).size();
   EXPECT_GE(with->summary.banked - without->summary.banked, (itemWon ? 2 : 3) * SMALLEST_CHEST);
+}
+
+// From level 3 (seed 3, buying what it can) the bot picks up two keys on the way to level 8; the
+// third, on level 9, opens the room at that level's end, which spends all three.
+TEST(AutoplayChestRoomTest, KeysPickedOnTheTrackOpenTheRoomWithTheThird) {
+  const std::optional<Played> twoKeys = Play(3, 0, 7, "yes");
+  ASSERT_TRUE(twoKeys);
+  ASSERT_EQ(twoKeys->summary.level, 8);
+  ASSERT_EQ(twoKeys->record.value("chestRoomKeys", -1), 2) << "two keys picked on the way";
+  const std::optional<Played> third = Play(3, 0, 8, "yes");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->summary.level, 9);
+  EXPECT_EQ(third->record.value("chestRoomKeys", -1), 0) << "the third key opened the room";
 }
 
 }  // namespace
