@@ -16,7 +16,7 @@ from content_json import asset, write
 TRACK_SOUNDS = {
     "checkpoint": (0, 0.7, 0), "crash": (0, 0.9, 0), "jump": (0, 0.8, 0.05), "goal_fanfare": (0, 1.0, 0),
     "slot_spin": (0, 0.7, 0), "surfboard_break": (0, 0.8, 0.06), "gold_digger": (0, 0.8, 0.05),
-    "bank": (0, 0.9, 0), "ui_click": (0, 0.4, 0.04),
+    "bank": (0, 0.9, 0),
 }
 SECOND = "Audio/Sfx2/"
 
