@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +38,10 @@ TEST_P(CacheFileName, IsTheLastPartOfTheAddressBehindAHash) {
     return;
   }
   ASSERT_TRUE(result.Ok()) << result.error;
-  EXPECT_TRUE(std::regex_match(result.name, std::regex("[0-9a-f]{8}-.*"))) << result.name;
+  ASSERT_GT(result.name.size(), 9u) << result.name;
+  EXPECT_EQ(result.name.find_first_not_of("0123456789abcdef"), 8u)
+      << "eight hex digits, then the name: " << result.name;
+  EXPECT_EQ(result.name[8], '-') << result.name;
   EXPECT_EQ(result.name.substr(9), c.fileName);
 }
 
