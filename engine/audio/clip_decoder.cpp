@@ -80,6 +80,12 @@ std::shared_ptr<const PcmClip> DecodeClipFile(const std::string& file, std::stri
   }
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeVorbis(bytes, error);
+  // Anything else is told apart here rather than by SDL: its error text lives in thread storage
+  // that a thread SDL did not start never frees, and files are checked on worker threads.
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    error = "neither a WAV nor an OGG Vorbis file";
+    return nullptr;
+  }
   return DecodeWave(bytes, error);
 }
 
