@@ -141,7 +141,6 @@ engine::Routine GameDonePanel::StartEndFlowCo(bool playerReachedGoal) {
     room->Show();
     chestRoom = room;
     co_await engine::WaitWhile([this] { return chestRoom && chestRoom->Owner().ActiveSelf(); });
-    if (cash && save) cash->SetValue(save->Cash());
     SetActive(income, true);
   }
 
